@@ -1,0 +1,63 @@
+#pragma once
+// The drawing surface every element draws on: the operations of a paint box or
+// printer canvas, nothing more. Screen canvases work in pixels with y down; the
+// printer canvas, once switched to the low-metric mapping, in tenths of a
+// millimetre with y up and text anchored at its top-left corner.
+#include <cstdint>
+#include <string>
+
+// A colour value 0x00BBGGRR (red in the low byte).
+using TFarbe = std::uint32_t;
+
+enum class TStiftStil : std::uint8_t { solid, dot };
+enum class TPinselStil : std::uint8_t { solid, clear };
+
+// Font style flags, combined with |.
+enum TSchriftStil : std::uint8_t {
+    fsNormal = 0,
+    fsBold = 1,
+    fsItalic = 2,
+    fsUnderline = 4,
+    fsStrikeOut = 8,
+};
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    virtual TFarbe penColor() const = 0;
+    virtual void setPenColor(TFarbe c) = 0;
+    virtual TStiftStil penStyle() const = 0;
+    virtual void setPenStyle(TStiftStil s) = 0;
+    virtual int penWidth() const = 0;
+    virtual void setPenWidth(int w) = 0;
+
+    virtual TFarbe brushColor() const = 0;
+    virtual void setBrushColor(TFarbe c) = 0;
+    virtual TPinselStil brushStyle() const = 0;
+    virtual void setBrushStyle(TPinselStil s) = 0;
+
+    virtual TFarbe fontColor() const = 0;
+    virtual void setFontColor(TFarbe c) = 0;
+    virtual int fontHeight() const = 0;
+    virtual void setFontHeight(int h) = 0;
+    virtual std::string fontName() const = 0;
+    virtual void setFontName(const std::string& n) = 0;
+    virtual std::uint8_t fontStyle() const = 0;
+    virtual void setFontStyle(std::uint8_t s) = 0;
+
+    virtual void moveTo(int x, int y) = 0;
+    virtual void lineTo(int x, int y) = 0;
+    // Texts are the source's bytes; the canvas decides how to show them.
+    virtual void textOut(int x, int y, const std::string& s) = 0;
+    virtual int textWidth(const std::string& s) = 0;
+    virtual int textHeight(const std::string& s) = 0;
+    virtual void rectangle(int x1, int y1, int x2, int y2) = 0;
+    virtual void roundRect(int x1, int y1, int x2, int y2, int w, int h) = 0;
+    // Paints the interior of the box around (x, y) bounded by the given colour.
+    virtual void floodFill(int x, int y, TFarbe grenze) = 0;
+
+    // Switches a printer canvas to tenths of a millimetre, y up, text anchored
+    // at its top-left corner. A screen canvas ignores it.
+    virtual void setLometric() = 0;
+};

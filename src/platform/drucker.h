@@ -1,0 +1,24 @@
+#pragma once
+// The platform's printer object as the core sees it. The print job (begin,
+// new page, end) and the canvas of the current page. Printing code reaches the
+// current printer through Printer(), which is set for the length of a job.
+#include "platform/canvas.h"
+
+#include <string>
+
+class TDrucker {
+public:
+    virtual ~TDrucker() = default;
+    virtual void setTitle(const std::string& titel) = 0;
+    virtual void beginDoc() = 0;
+    virtual void newPage() = 0;
+    virtual void endDoc() = 0;
+    virtual Canvas& canvas() = 0;
+    // Size of the printable area in millimetres.
+    virtual int horzSizeMM() const = 0;
+    virtual int vertSizeMM() const = 0;
+};
+
+// The current printer; nullptr when none is installed.
+TDrucker* Printer();
+void setzePrinter(TDrucker* d);

@@ -1,0 +1,18 @@
+#pragma once
+// Where messages the user must see go: a modal box in the desktop program,
+// stderr on the command line, a list in tests. There is one sink program-wide.
+#include <string>
+
+enum class TMeldungsArt { Information, Bestaetigung, Fehler };
+
+class TMeldungsziel {
+public:
+    virtual ~TMeldungsziel() = default;
+    // Shows the text and returns once the user has seen it.
+    virtual void zeige(TMeldungsArt art, const std::string& text) = 0;
+};
+
+// The current sink; never null (the default writes to stderr).
+TMeldungsziel& Meldungsziel();
+// Installs a sink (not owned); nullptr restores the default.
+void setzeMeldungsziel(TMeldungsziel* ziel);

@@ -1,0 +1,60 @@
+#pragma once
+// TParser: one source file in one buffer, its lines and text ranges, and its
+// token table (built by the scanner when the parser is constructed).
+#include "platform/fortschritt.h"
+#include "source/symbole.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A file that cannot be used (missing, unreadable, a directory, too large).
+// what() is the message for the user; it names the file.
+class TDateiFehler : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+constexpr std::uint32_t MaxTextLaenge = 6000000;
+
+class TParser {
+public:
+    // Loads the file (BOM dropped, LF-only line ends turned into CR LF) and
+    // scans it. Throws TDateiFehler when the file cannot be used. Ok is false
+    // for an empty file. fortschritt may be null.
+    TParser(const std::string& pfad, TFortschritt* fortschritt, bool& Ok);
+    // The same over bytes already in memory, kept exactly as given.
+    TParser(std::string bytes, TFortschritt* fortschritt, bool& Ok, int /*ausSpeicher*/);
+
+    // Text between Anfang and Ende (both included) into S; returns the line
+    // number of Anfang, 0 on a bad request.
+    int gibText(std::string& S, int MaxLen, std::int32_t Anfang, std::int32_t Ende);
+    // Text of line Nr into S; Nr beyond the last line comes back as 0.
+    void gibZeile(int& Nr, std::string& S);
+    int gibZeilenAnzahl() const { return ZeilenAnzahl; }
+
+    // Token table: entries 1 .. SymbolAnzahl (index 0 is unused).
+    const TSymbol& Symbol(int i) const { return Symbole[static_cast<std::size_t>(i)]; }
+    std::uint8_t Code(int i) const { return Symbole[static_cast<std::size_t>(i)].Code; }
+    std::int32_t SymbolAnzahl = 0;
+    std::vector<TSymbol> Symbole;
+
+    const std::string& text() const { return Quelltext; }
+    std::uint32_t TextLaenge = 0;
+    std::int32_t ZeilenAnzahl = 0;
+
+private:
+    void aufbauen(bool& Ok);
+    void setzeZeilenEnde();
+
+    std::uint32_t LesePos = 1;
+    std::int32_t TextZeile = 1;
+    std::uint32_t TextZeilenAnfang = 1;
+    std::uint32_t TextZeilenEnde = 1;
+    std::string Quelltext; // byte p of the file is Quelltext[p - 1]
+    TFortschritt* Fortschritt = nullptr;
+    std::uint32_t FortschrittSchwelle = 0;
+    std::int32_t LeseZeile = 1;
+    std::uint32_t LeseZeilenAnfang = 1;
+};

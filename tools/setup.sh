@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what the build needs on a Debian machine (through sudo when not
+# root), configures and builds. Quick when nothing changed.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build="${VELTRANO_BUILD:-$top/build}"
+
+pakete=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6-dev
+        libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth
+        poppler-utils ccache)
+fehlend=()
+for p in "${pakete[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
+done
+if [ ${#fehlend[@]} -gt 0 ]; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get update -qq || true
+    $sudo apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+fi
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" -j"$(nproc)"
