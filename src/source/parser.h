@@ -1,22 +1,13 @@
 #pragma once
 // TParser: one source file in one buffer, its lines and text ranges, and its
 // token table (built by the scanner when the parser is constructed).
+#include "platform/datei.h"
 #include "platform/fortschritt.h"
 #include "source/symbole.h"
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
-
-// A file that cannot be used (missing, unreadable, a directory, too large).
-// what() is the message for the user; it names the file.
-class TDateiFehler : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-constexpr std::uint32_t MaxTextLaenge = 6000000;
 
 class TParser {
 public:

@@ -1,0 +1,20 @@
+#pragma once
+// Reading a source file whole (the file-stream part of the platform).
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+// A file that cannot be used (missing, unreadable, a directory, too large).
+// what() is the one-line message for the user; it names the file.
+class TDateiFehler : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+constexpr std::uint32_t MaxTextLaenge = 6000000;
+
+// The file's bytes as the parser takes them: a leading UTF-8 byte-order mark
+// dropped; a file with LF bytes but no CR byte gets CR LF line ends; anything
+// else byte for byte. Throws TDateiFehler when the file cannot be read or the
+// result would exceed MaxTextLaenge.
+std::string ladeQuelltext(const std::string& pfad);
