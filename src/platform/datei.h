@@ -1,5 +1,6 @@
 #pragma once
-// Reading a source file whole (the file-stream part of the platform).
+// Reading a source file whole, and replacing a file safely (the file-stream
+// part of the platform).
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -7,7 +8,7 @@
 // A file that cannot be used (missing, unreadable, a directory, too large).
 // what() is the one-line message for the user; it names the file.
 class TDateiFehler : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -18,3 +19,10 @@ constexpr std::uint32_t MaxTextLaenge = 6000000;
 // else byte for byte. Throws TDateiFehler when the file cannot be read or the
 // result would exceed MaxTextLaenge.
 std::string ladeQuelltext(const std::string& pfad);
+
+// Writes inhalt to a new file beside pfad and renames it into place, so that
+// pfad holds either its old bytes or all of the new ones, never a part. A
+// symbolic link at pfad is followed: its target is replaced. The permissions
+// of an existing file are kept. Returns false when anything failed; the old
+// file is then untouched and no temporary file is left behind.
+bool ersetzeDatei(const std::string& pfad, const std::string& inhalt);

@@ -1,0 +1,156 @@
+#include "platform/datei.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The file's name as it appears in a message: control bytes would break the
+// one-line message, so they are shown as '?'.
+std::string Anzeigename(const std::string& pfad) {
+    std::string n = pfad;
+    for (char& c : n)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return n;
+}
+
+[[noreturn]] void scheitere(const std::string& pfad, const char* was, int fehler) {
+    throw TDateiFehler("cannot " + std::string(was) + " " + Anzeigename(pfad) + ": " +
+                       std::strerror(fehler));
+}
+
+[[noreturn]] void zuGross(const std::string& pfad) {
+    throw TDateiFehler(Anzeigename(pfad) + " is too large: more than " +
+                       std::to_string(MaxTextLaenge) + " bytes");
+}
+
+class TDateiHandle {
+  public:
+    explicit TDateiHandle(int fd) : fd_(fd) {}
+    ~TDateiHandle() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    TDateiHandle(const TDateiHandle&) = delete;
+    TDateiHandle& operator=(const TDateiHandle&) = delete;
+    int get() const { return fd_; }
+    // Closes now and reports whether the last writes reached the file.
+    bool schliesse() {
+        int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+constexpr std::size_t BomLaenge = 3;
+
+} // namespace
+
+std::string ladeQuelltext(const std::string& pfad) {
+    TDateiHandle datei(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC));
+    if (datei.get() < 0) scheitere(pfad, "open", errno);
+    struct stat st {};
+    if (::fstat(datei.get(), &st) != 0) scheitere(pfad, "read", errno);
+    if (S_ISDIR(st.st_mode)) scheitere(pfad, "read", EISDIR);
+
+    // Dropping the mark shortens the text and line-end conversion only
+    // lengthens it, so a file longer than the limit plus a mark is refused
+    // before it is read. Pipes and devices report no size; they are read
+    // until they end or pass that bound.
+    const std::size_t obergrenze = MaxTextLaenge + BomLaenge;
+    if (S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) > obergrenze) zuGross(pfad);
+    std::string text;
+    text.resize(S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) + 1 : 65536);
+    std::size_t gelesen = 0;
+    for (;;) {
+        if (gelesen == text.size()) text.resize(std::min(text.size() * 2, obergrenze + 1));
+        ssize_t n = ::read(datei.get(), text.data() + gelesen, text.size() - gelesen);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            scheitere(pfad, "read", errno);
+        }
+        if (n == 0) break;
+        gelesen += static_cast<std::size_t>(n);
+        if (gelesen > obergrenze) zuGross(pfad);
+    }
+    text.resize(gelesen);
+
+    if (text.compare(0, BomLaenge, "\xEF\xBB\xBF") == 0) text.erase(0, BomLaenge);
+    if (text.find('\r') == std::string::npos) {
+        std::size_t lfs = 0;
+        for (char c : text)
+            lfs += c == '\n';
+        if (text.size() + lfs > MaxTextLaenge) zuGross(pfad);
+        if (lfs > 0) {
+            std::string mitCr;
+            mitCr.reserve(text.size() + lfs);
+            for (char c : text) {
+                if (c == '\n') mitCr.push_back('\r');
+                mitCr.push_back(c);
+            }
+            text = std::move(mitCr);
+        }
+    }
+    if (text.size() > MaxTextLaenge) zuGross(pfad);
+    return text;
+}
+
+bool ersetzeDatei(const std::string& pfad, const std::string& inhalt) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path ziel(pfad);
+    if (fs::is_symlink(ziel, ec)) {
+        fs::path echt = fs::weakly_canonical(ziel, ec);
+        if (!ec) ziel = echt;
+    }
+    fs::path verzeichnis = ziel.parent_path();
+    if (verzeichnis.empty()) verzeichnis = ".";
+    const std::string name = ziel.filename().string();
+
+    struct stat alt {};
+    const bool gabEs = ::stat(ziel.c_str(), &alt) == 0;
+
+    std::string temp;
+    int fd = -1;
+    for (int versuch = 0; fd < 0 && versuch < 100; ++versuch) {
+        temp = (verzeichnis / ("." + name + "." + std::to_string(::getpid()) + "-" +
+                               std::to_string(versuch) + ".tmp"))
+                   .string();
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    TDateiHandle datei(fd);
+
+    bool ok = true;
+    if (gabEs && S_ISREG(alt.st_mode)) ok = ::fchmod(fd, alt.st_mode & 07777) == 0;
+    for (std::size_t geschrieben = 0; ok && geschrieben < inhalt.size();) {
+        ssize_t n = ::write(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            ok = false;
+        else
+            geschrieben += static_cast<std::size_t>(n);
+    }
+    // Without the flush a crash right after the rename could leave an empty file.
+    ok = ok && ::fsync(fd) == 0;
+    ok = datei.schliesse() && ok;
+    ok = ok && ::rename(temp.c_str(), ziel.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    int dir = ::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
