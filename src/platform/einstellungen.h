@@ -22,6 +22,8 @@ struct TEinstellungen {
     // section "Farben": keys "1" .. "12", the colours of depths 0 .. 11
     TFarbe Farben[12] = {0x000000, 0x008000, 0x0000FF, 0xFF0000, 0x00FF00, 0x000080,
                          0x800000, 0x008080, 0x800080, 0xFF00FF, 0xFFFF00, 0x808000};
+
+    bool operator==(const TEinstellungen&) const = default;
 };
 
 // The settings of this run. Tests reset them with Einstellungen = TEinstellungen{}.
@@ -29,3 +31,16 @@ extern TEinstellungen Einstellungen;
 
 // The colour of a depth 0 .. 11 (other values are reduced into range).
 TFarbe Tiefenfarbe(int tiefe);
+
+// Reads every setting from the initialisation file at pfad; a missing file,
+// section or key, or a value that is not a number, leaves that setting at
+// its default. The labels keep their first character only.
+void ladeEinstellungen(const std::string& pfad);
+// Writes every setting into the file at pfad, keeping the file's other lines.
+// A failure is shown through the message sink as "Unable to write to <pfad>"
+// and returns false; the file is then as it was. With verzeichnisAnlegen the
+// missing directories of pfad are created first.
+bool speichereEinstellungen(const std::string& pfad, bool verzeichnisAnlegen = false);
+// Where the settings live unless the command line names a file:
+// $XDG_CONFIG_HOME/veltrano/Struk.ini, by default ~/.config/veltrano/Struk.ini.
+std::string standardEinstellungsPfad();
