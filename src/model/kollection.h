@@ -1,0 +1,98 @@
+#pragma once
+// Element collections: the ordered children of a composite, each in a node
+// with the sizes the element reported and the gaps chosen by the inserting
+// code. tKollection stacks its elements top to bottom; tKollectionNE sets
+// them side by side.
+//
+// Ownership: a collection owns the elements it holds (and their Naechster
+// chains) unless it is dissolved with Aufloesen. The collection is a singly
+// linked list with a tail pointer, so appending costs constant time; every
+// walk is a loop. A collection has one cursor `aktuell`: one walk at a time.
+#include "model/struk.h"
+
+#include <cstdint>
+#include <string>
+
+struct tKnoten {
+    TStruk* Objekt = nullptr; // owned by the collection; none after leereLoeschen
+    bool sichtbar = false;    // drawn by the last screen drawing that reached it
+    std::int32_t Nummer = 0;  // Anzahl right after the insertion
+    std::uint32_t Breite = 0;
+    std::int32_t Hoehe = 0;
+    // The printed size, or the contents-entry size after InhaltBerechnen.
+    std::uint32_t DruckBreite = 0;
+    std::int32_t DruckHoehe = 0;
+    std::uint16_t Abstand = 0;      // gap below the element on screen
+    std::uint16_t DruckAbstand = 0; // gap below the element on paper
+    tKnoten* weiter = nullptr;
+};
+
+// The lowest visible y of the structure page while it is drawn (paint-box
+// coordinates). The document root sets it before every drawing; until then
+// everything counts as visible.
+extern std::int32_t Zeichengrenze;
+
+class tKollection {
+  public:
+    tKnoten* erster = nullptr;
+    tKnoten* aktuell = nullptr;
+    std::int32_t Anzahl = 0;    // insertions so far; not lowered by removals
+    Canvas* PaintBox = nullptr; // set by Druck for the page set-up; not owned
+
+    // The constructor is the collection's erzeuge: an empty collection.
+    tKollection() = default;
+    tKollection(const tKollection&) = delete;
+    tKollection& operator=(const tKollection&) = delete;
+    // Destroys the elements still held (Loeschen).
+    virtual ~tKollection();
+
+    virtual void leereLoeschen();
+    virtual void LeereObjEntfernen();
+    virtual void zeichne(std::int32_t x, std::int32_t y, std::int32_t right, std::int32_t bottom);
+    virtual void zeichneProg(std::int32_t x, std::int32_t y, std::int32_t right,
+                             std::int32_t bottom);
+    virtual void geoBerechnen(TGroesse& groesse);
+    virtual void Drucken(std::int32_t x, std::int32_t y, std::int32_t right, std::int32_t bottom);
+    virtual void DruckBerechnen(TGroesse& groesse);
+    virtual void Maus(std::int32_t X, std::int32_t Y, std::int32_t& dX, std::int32_t& dY);
+    virtual void InhaltDrucken(std::int32_t x, std::int32_t y, std::int32_t right,
+                               std::int32_t bottom);
+    virtual void InhaltBerechnen(TGroesse& groesse);
+    virtual void initInhalt();
+    virtual void initGroesse();
+
+    // Appends element (taking ownership) with its screen and print gaps.
+    void einfuegen(TStruk* element, std::uint16_t abstand, std::uint16_t druckAbstand);
+    // Iterates the elements with the shared cursor: restart sets it to the
+    // first node; last becomes false while another element follows.
+    TStruk* gibObjekte(bool restart, bool& last);
+    // Prints the collection page by page (page composition, in printing).
+    void Druck(const std::string& titel, bool inhalt, Canvas* paintBox);
+    // Destroys every element and frees every node.
+    void Loeschen();
+    // Frees every node and leaves the elements to their owners.
+    void Aufloesen();
+
+    virtual const char* Klassenname() const { return "tKollection"; }
+
+    // The last node, for constant-time appends.
+    tKnoten* letzter = nullptr;
+
+  protected:
+    // Set once leereLoeschen has run over the current nodes: tidying is
+    // idempotent, and enclosing bodies tidy their subtrees again.
+    bool bereinigt = false;
+};
+
+class tKollectionNE : public tKollection {
+  public:
+    void zeichne(std::int32_t x, std::int32_t y, std::int32_t right, std::int32_t bottom) override;
+    void geoBerechnen(TGroesse& groesse) override;
+    const char* Klassenname() const override { return "tKollectionNE"; }
+};
+
+// Adds h to a height, saturating at 2147483647.
+inline void addiereHoehe(std::int32_t& hoehe, std::int64_t h) {
+    std::int64_t s = static_cast<std::int64_t>(hoehe) + h;
+    hoehe = s > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(s);
+}

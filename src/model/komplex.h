@@ -1,0 +1,86 @@
+#pragma once
+// TKomplex: the element that contains other elements, in its collection K,
+// and may carry a command bar. TLeiste: the command bar, a fold box at the
+// top-left corner (and, for large composites, at the other corners).
+// Folding changes only the screen.
+#include "model/kollection.h"
+#include "model/struk.h"
+
+#include <memory>
+#include <string>
+
+class TLeiste {
+  public:
+    TLeiste() = default;
+    virtual ~TLeiste() = default;
+
+    // The composite's rectangle given to the last zeichne.
+    std::int32_t Links = 0, Oben = 0, Rechts = 0, Unten = 0;
+    std::int32_t Breite = 0, Hoehe = 0; // from the last geoBerechnen
+    std::uint8_t Tiefe = 0;
+    bool gefaltet = false;
+    // Which corner boxes the last drawing drew.
+    bool KnopfLinksUnten = false, KnopfRechtsOben = false, KnopfRechtsUnten = false;
+    bool Eckknoepfe = false; // corner boxes allowed
+    std::uint16_t Kastengroesse = 15;
+    TFarbe Fuellfarbe = 0x00FFFF;
+    std::string Beschriftung;
+    Canvas* PaintBox = nullptr; // not owned
+
+    // Starts folded when the setting gefBeiStart is on.
+    virtual void erzeuge(const std::string& text, Canvas* paintBox, std::uint8_t tiefe,
+                         bool eckknoepfe);
+    virtual void Text(const std::string& s);
+    virtual void Maus(std::int32_t X, std::int32_t Y, std::int32_t& dX, std::int32_t& dY);
+    virtual void zeichne(std::int32_t x, std::int32_t y, std::int32_t right, std::int32_t bottom);
+    void geoBerechnen(TGroesse& groesse);
+    std::int32_t gibHoehe() const { return Kastengroesse; }
+
+  private:
+    void eckkasten(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                   std::int32_t fx, std::int32_t fy, std::int32_t sx1, std::int32_t sx2,
+                   std::int32_t sy, TFarbe stift);
+};
+
+std::unique_ptr<TLeiste> erzeugeLeiste(const std::string& text, Canvas* paintBox,
+                                       std::uint8_t tiefe, bool eckknoepfe);
+
+class TKomplex : public TStruk {
+  public:
+    std::unique_ptr<tKollection> K; // always present after construction
+    std::unique_ptr<TLeiste> BefehlLeiste;
+    std::int32_t Seite = 0;   // first printed page, 0 while none is recorded
+    std::string Inhaltszeile; // the contents-list entry
+
+    ~TKomplex() override;
+
+    void erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
+                 TParser* parser, Canvas* paintBox) override;
+    void geoBerechnen(TGroesse& groesse) override;
+    std::uint8_t erfasse(std::int32_t start, std::int32_t& last, bool& continued,
+                         bool& atEnd) override;
+    void leereLoeschen(std::int32_t kettenNr) override;
+    void zeichne(std::int32_t x, std::int32_t y, std::int32_t right, std::int32_t bottom) override;
+    void DruckBerechnen(TGroesse& groesse) override;
+    void Drucken(std::int32_t x, std::int32_t y, std::int32_t right, std::int32_t bottom,
+                 std::int32_t extra) override;
+    void Maus(std::int32_t X, std::int32_t Y, std::int32_t& dX, std::int32_t& dY) override;
+    std::int32_t gibLeistenHoehe() override;
+    void InhaltDrucken(std::int32_t x, std::int32_t y, std::int32_t right,
+                       std::int32_t bottom) override;
+    void InhaltBerechnen(TGroesse& groesse) override;
+    void initInhalt() override;
+
+    // The second constructor: koll (taken over) becomes K instead of a new one.
+    virtual void erzeugeMitKollection(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr,
+                                      TMemo* mem, TParser* parser, Canvas* paintBox,
+                                      std::unique_ptr<tKollection> koll);
+    virtual void initKollection();
+    // Creates the owned parts of a derived class (head lines, bodies).
+    virtual void initZeiger(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr,
+                            TMemo* mem, TParser* parser, Canvas* paintBox);
+    // Stores the rectangle; false when right and bottom are both negative.
+    virtual bool initPos(std::int32_t x, std::int32_t y, std::int32_t right, std::int32_t bottom);
+
+    const char* Klassenname() const override { return "TKomplex"; }
+};

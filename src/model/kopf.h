@@ -1,0 +1,37 @@
+#pragma once
+// TKopf: the head of a construct, with a chain of head lines and one body.
+// The head owns both. Capture, geometry and drawing of heads come with the
+// template head TWKopf (constructs).
+#include "model/komplex.h"
+#include "model/zeile.h"
+
+#include <memory>
+
+class TRumpf;
+
+class TKopf : public TKomplex {
+  public:
+    std::unique_ptr<tZeile> KopfZeilen; // first head line; further lines chained
+    std::unique_ptr<TRumpf> Rumpf;
+    std::int32_t KopfBreite = 0, KopfHoehe = 0, RumpfBreite = 0, RumpfHoehe = 0;
+    std::int32_t KopfDruckBreite = 0, KopfDruckHoehe = 0, RumpfDruckBreite = 0, RumpfDruckHoehe = 0;
+
+    TKopf();
+    ~TKopf() override;
+
+    // The TKomplex constructor, then the depth is raised by one and
+    // initZeiger runs with the depth passed in.
+    void erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
+                 TParser* parser, Canvas* paintBox) override;
+    void leereLoeschen(std::int32_t kettenNr) override;
+    void Maus(std::int32_t X, std::int32_t Y, std::int32_t& dX, std::int32_t& dY) override;
+    void initDruckGroesse() override;
+    void initGroesse() override;
+
+    virtual void montiereRumpf() {}
+
+    // The else branch of an if head, for the tree dump; none for other heads.
+    virtual TRumpf* gibElseRumpf() const { return nullptr; }
+
+    const char* Klassenname() const override { return "TKopf"; }
+};

@@ -1,0 +1,87 @@
+#pragma once
+// Bodies and body lines: the engine that turns the token table into the
+// element tree. A body (TRumpf) lets body lines (tRumpfZeile) take statement
+// text; where a line stops before a construct keyword, the dispatch
+// `struktur` creates the construct's element, lets it capture itself and
+// appends it to the body's collection.
+//
+// Nesting is bounded: while `Schachtelung` constructs are being captured
+// inside each other and the bound MaxSchachtelung is reached, a construct
+// keyword no longer opens a construct but is taken as text of a line, and the
+// user is told once per capture (see dispatch).
+#include "model/komplex.h"
+#include "model/zeile.h"
+
+class TRumpf : public TKomplex {
+  public:
+    bool Blockmodus = false;                // a begin (or initialization) block is open
+    bool beendet = false;                   // the capture found the body's end
+    bool Rahmen = true;                     // draw a rectangle around the body
+    std::int32_t KonstruktAbstand = 5;      // screen gap below inserted constructs
+    std::int32_t KonstruktDruckAbstand = 5; // print gap below inserted constructs
+
+    void erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
+                 TParser* parser, Canvas* paintBox) override;
+    void initNaechster() override;
+    void geoBerechnen(TGroesse& groesse) override;
+    std::uint8_t erfasse(std::int32_t start, std::int32_t& last, bool& continued,
+                         bool& atEnd) override;
+    void zeichne(std::int32_t x, std::int32_t y, std::int32_t right, std::int32_t bottom) override;
+    void DruckBerechnen(TGroesse& groesse) override;
+    void Drucken(std::int32_t x, std::int32_t y, std::int32_t right, std::int32_t bottom,
+                 std::int32_t extra) override;
+    void initGroesse() override;
+
+    // The dispatch: creates the element of the construct that code opens,
+    // lets it capture from start and appends it to K. Returns the code at
+    // which the element stopped. Defined with the constructs.
+    virtual std::uint8_t struktur(std::uint8_t code, std::int32_t start, std::int32_t& last,
+                                  bool& continued, bool& atEnd);
+
+    const char* Klassenname() const override { return "TRumpf"; }
+
+  protected:
+    // Appends the pending element Naechster to K with the given gaps.
+    void naechstenEinfuegen(std::uint16_t abstand, std::uint16_t druckAbstand);
+};
+
+class tRumpfZeile : public tkompZeile {
+  public:
+    TMenge Blockende; // the terminators once a block is open: {end}
+
+    void erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
+                 TParser* parser, Canvas* paintBox) override;
+    void initNaechster() override;
+    // Captures one body line and its continuations; blockOpen and finished
+    // are the body's Blockmodus and beendet.
+    std::uint8_t erfasseRumpf(std::int32_t start, std::int32_t& last, bool& continued, bool& atEnd,
+                              bool& blockOpen, bool& finished) override;
+
+    // Closes the line at the terminator at token i.
+    virtual std::uint8_t beenden(std::int32_t& i, std::int32_t& last, bool& continued, bool& atEnd,
+                                 bool& blockOpen, bool& finished);
+    // Examines token i; the result counts only when done is set.
+    virtual std::uint8_t test(std::int32_t& i, std::int32_t& last, bool& blockOpen, bool& finished,
+                              bool& continued, bool& atEnd, bool& done);
+    // This line's share of erfasseRumpf (the chain loop runs the
+    // continuations).
+    virtual std::uint8_t erfasseRumpfZeile(std::int32_t start, std::int32_t& last, bool& continued,
+                                           bool& atEnd, bool& blockOpen, bool& finished);
+
+    tRumpfZeile* alsRumpfZeile() override { return this; }
+    const char* Klassenname() const override { return "tRumpfZeile"; }
+
+  protected:
+    // The shared tail of the block-start and continuation rules: the line
+    // ends with token i, and the continuation captures on from i + 1.
+    std::uint8_t weiterNachToken(std::int32_t i, std::int32_t& last, bool& continued);
+};
+
+// Constructs being captured inside each other right now.
+extern int Schachtelung;
+// The nesting depth beyond which construct keywords are taken as text.
+constexpr int MaxSchachtelung = 1000;
+// Whether a construct may open at the current nesting depth.
+inline bool konstruktErlaubt() {
+    return Schachtelung < MaxSchachtelung;
+}
