@@ -1,12 +1,106 @@
 // veltrano: the desktop program, and the headless modes for scripts.
-#include <cstdio>
-#include <cstring>
+//
+// Exit status: 0 done; 1 the source could not be used; 2 the call's words are
+// wrong; 3 the output could not be made, or the mode is not in this build.
+#include "app/kommandozeile.h"
+#include "app/tokens.h"
+#include "platform/einstellungen.h"
 
-int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int NichtMoeglich = 3;
+
+// Headless modes draw through Qt: without a display they must run on the
+// offscreen platform, chosen before the QGuiApplication is created. A
+// platform the caller chose explicitly is left alone.
+[[maybe_unused]] void waehleBildschirmlosePlattform() {
+    auto gesetzt = [](const char* name) {
+        const char* w = std::getenv(name);
+        return w && *w;
+    };
+    if (!gesetzt("DISPLAY") && !gesetzt("WAYLAND_DISPLAY") && !gesetzt("QT_QPA_PLATFORM"))
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+int nichtVerfuegbar(const char* was) {
+    std::fprintf(stderr, "veltrano: %s is not available yet\n", was);
+    return NichtMoeglich;
+}
+
+// One function per mode; each returns the exit status.
+
+int laufeFenster(const TAufruf&, int&, char**) {
+    return nichtVerfuegbar("the desktop window");
+}
+
+int laufeTokens(const TAufruf& a) {
+#ifdef VELTRANO_MIT_PARSER
+    std::ios::sync_with_stdio(false);
+    return zeigeTokens(a.Quelle, std::cout);
+#else
+    (void)a;
+    return nichtVerfuegbar("--tokens");
+#endif
+}
+
+int laufeBaum(const TAufruf&) {
+    return nichtVerfuegbar("--tree");
+}
+int laufeSpur(const TAufruf&) {
+    return nichtVerfuegbar("--trace");
+}
+int laufeStatistik(const TAufruf&) {
+    return nichtVerfuegbar("--stats");
+}
+int laufePdf(const TAufruf&, int&, char**) {
+    return nichtVerfuegbar("--pdf");
+}
+int laufeBild(const TAufruf&, int&, char**) {
+    return nichtVerfuegbar("--image");
+}
+
+int fuehreAus(const TAufruf& a, int& argc, char** argv) {
+    switch (a.Modus) {
+    case TModus::Fenster:
+        return laufeFenster(a, argc, argv);
+    case TModus::Tokens:
+        return laufeTokens(a);
+    case TModus::Baum:
+        return laufeBaum(a);
+    case TModus::Spur:
+        return laufeSpur(a);
+    case TModus::Statistik:
+        return laufeStatistik(a);
+    case TModus::Pdf:
+        return laufePdf(a, argc, argv);
+    case TModus::Bild:
+        return laufeBild(a, argc, argv);
+    case TModus::Hilfe:
+        std::fputs(Gebrauch(), stdout);
+        return 0;
+    case TModus::Version:
         std::printf("veltrano %s\n", VELTRANO_VERSION);
         return 0;
     }
-    std::fprintf(stderr, "usage: veltrano [--settings FILE] [SOURCE]\n");
-    return 2;
+    return NichtMoeglich;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const TAuswertung auswertung = werteAus(std::vector<std::string>(argv + 1, argv + argc));
+    if (!auswertung.Ok) {
+        std::fprintf(stderr, "veltrano: %s\n%s", auswertung.Fehler.c_str(), Gebrauch());
+        return 2;
+    }
+    const TAufruf& a = auswertung.Aufruf;
+    if (a.Modus != TModus::Hilfe && a.Modus != TModus::Version)
+        ladeEinstellungen(a.Einstellungen.empty() ? standardEinstellungsPfad() : a.Einstellungen);
+    return fuehreAus(a, argc, argv);
 }

@@ -1,0 +1,134 @@
+#include "app/kommandozeile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+namespace {
+
+struct TOption {
+    const char* Name;
+    std::optional<TModus> Modus; // the mode the option names, if it names one
+    bool MitWert;
+};
+
+const TOption Optionen[] = {
+    {"--tokens", TModus::Tokens, false}, {"--tree", TModus::Baum, false},
+    {"--trace", TModus::Spur, false},    {"--pdf", TModus::Pdf, true},
+    {"--image", TModus::Bild, true},     {"--stats", TModus::Statistik, false},
+    {"--help", TModus::Hilfe, false},    {"--version", TModus::Version, false},
+    {"--settings", std::nullopt, true},  {"--print", std::nullopt, false},
+    {"--unfold", std::nullopt, false},
+};
+
+const TOption* findeOption(const std::string& name) {
+    for (const TOption& o : Optionen)
+        if (name == o.Name) return &o;
+    return nullptr;
+}
+
+bool endetAuf(const std::string& s, const std::string& endung) {
+    if (s.size() < endung.size()) return false;
+    return std::equal(
+        endung.begin(), endung.end(), s.end() - static_cast<long>(endung.size()),
+        [](char e, char c) { return e == std::tolower(static_cast<unsigned char>(c)); });
+}
+
+TAuswertung falsch(std::string grund) {
+    TAuswertung a;
+    a.Fehler = std::move(grund);
+    return a;
+}
+
+} // namespace
+
+TAuswertung werteAus(const std::vector<std::string>& woerter) {
+    TAufruf auf;
+    const char* modusName = nullptr;
+    bool einstellungenGesehen = false, druckGesehen = false, aufklappenGesehen = false;
+    std::vector<std::string> quellen;
+    bool nurQuellen = false;
+
+    for (std::size_t i = 0; i < woerter.size(); ++i) {
+        const std::string& w = woerter[i];
+        if (nurQuellen || w.size() < 2 || w[0] != '-') {
+            quellen.push_back(w);
+            continue;
+        }
+        if (w == "--") {
+            nurQuellen = true;
+            continue;
+        }
+        const std::size_t gleich = w.find('=');
+        const std::string name = w.substr(0, gleich);
+        const TOption* o = findeOption(name);
+        if (!o) return falsch("unknown option " + name);
+        std::string wert;
+        if (o->MitWert) {
+            if (gleich != std::string::npos) {
+                wert = w.substr(gleich + 1);
+            } else if (i + 1 < woerter.size() &&
+                       !findeOption(woerter[i + 1].substr(0, woerter[i + 1].find('=')))) {
+                wert = woerter[++i];
+            } else {
+                return falsch(name + " needs a file name");
+            }
+            if (wert.empty()) return falsch(name + " needs a file name");
+        } else if (gleich != std::string::npos) {
+            return falsch(name + " takes no value");
+        }
+
+        if (o->Modus) {
+            if (modusName)
+                return falsch(std::string(modusName) + " and " + name + " cannot be combined");
+            modusName = o->Name;
+            auf.Modus = *o->Modus;
+            auf.Ausgabe = wert;
+        } else {
+            bool& gesehen = name == "--settings" ? einstellungenGesehen
+                            : name == "--print"  ? druckGesehen
+                                                 : aufklappenGesehen;
+            if (gesehen) return falsch(name + " is given twice");
+            gesehen = true;
+            if (name == "--settings") auf.Einstellungen = wert;
+        }
+    }
+    auf.Druck = druckGesehen;
+    auf.Aufklappen = aufklappenGesehen;
+
+    const TModus m = auf.Modus;
+    if (auf.Druck && m != TModus::Spur) return falsch("--print belongs to --trace");
+    if (auf.Aufklappen && m != TModus::Spur && m != TModus::Bild && m != TModus::Statistik)
+        return falsch("--unfold belongs to --trace, --image and --stats");
+    if (m == TModus::Bild && !endetAuf(auf.Ausgabe, ".png") && !endetAuf(auf.Ausgabe, ".svg"))
+        return falsch("--image writes a .png or a .svg file");
+
+    if (m == TModus::Hilfe || m == TModus::Version) {
+        if (!quellen.empty()) return falsch(std::string(modusName) + " takes no SOURCE");
+    } else if (m == TModus::Fenster) {
+        if (quellen.size() > 1) return falsch("only one SOURCE can be given");
+    } else if (quellen.size() != 1) {
+        return falsch(std::string(modusName) +
+                      (quellen.empty() ? " needs a SOURCE" : " takes exactly one SOURCE"));
+    }
+    if (!quellen.empty()) auf.Quelle = quellen.front();
+
+    TAuswertung a;
+    a.Ok = true;
+    a.Aufruf = std::move(auf);
+    return a;
+}
+
+const char* Gebrauch() {
+    return "usage: veltrano [--settings FILE] [SOURCE]                 the desktop program\n"
+           "       veltrano --tokens SOURCE                            the token table\n"
+           "       veltrano --tree SOURCE                              the element tree as JSON\n"
+           "       veltrano --trace [--print] [--unfold] SOURCE        the drawing calls\n"
+           "       veltrano --pdf OUT.pdf SOURCE                       the printed document\n"
+           "       veltrano --image OUT.png|OUT.svg [--unfold] SOURCE  the diagram as an image\n"
+           "       veltrano --stats [--unfold] SOURCE                  figures of the diagram\n"
+           "       veltrano --help | --version\n"
+           "Every mode takes --settings FILE; --unfold opens every command bar first.\n"
+           "Exit status: 0 done, 1 the source could not be used, 2 wrong arguments,\n"
+           "3 the output could not be made (or the mode is not available yet).\n";
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The words of a veltrano call, taken apart; no file is touched here.
+#include <string>
+#include <vector>
+
+enum class TModus {
+    Fenster,   // the desktop program, with an optional SOURCE
+    Tokens,    // --tokens SOURCE
+    Baum,      // --tree SOURCE
+    Spur,      // --trace [--print] [--unfold] SOURCE
+    Pdf,       // --pdf OUT SOURCE
+    Bild,      // --image OUT.png|OUT.svg [--unfold] SOURCE
+    Statistik, // --stats [--unfold] SOURCE
+    Hilfe,     // --help
+    Version,   // --version
+};
+
+struct TAufruf {
+    TModus Modus = TModus::Fenster;
+    std::string Quelle;        // SOURCE; empty when the desktop program starts without one
+    std::string Ausgabe;       // OUT of --pdf and --image
+    std::string Einstellungen; // --settings FILE; empty for the default place
+    bool Druck = false;        // --print
+    bool Aufklappen = false;   // --unfold
+};
+
+struct TAuswertung {
+    bool Ok = false;
+    TAufruf Aufruf;
+    std::string Fehler; // why the words are wrong, one line, when !Ok
+};
+
+// Options and SOURCE may come in any order; "--opt=VALUE" equals "--opt VALUE";
+// after "--" every word is a SOURCE. Exactly one mode may be named.
+TAuswertung werteAus(const std::vector<std::string>& woerter);
+
+// The usage text, ending with a line end.
+const char* Gebrauch();

@@ -1,0 +1,105 @@
+#include "app/kommandozeile.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using W = std::vector<std::string>;
+
+std::string beschreibe(const TAufruf& a) {
+    std::ostringstream s;
+    s << static_cast<int>(a.Modus) << " quelle=" << a.Quelle << " aus=" << a.Ausgabe
+      << " ini=" << a.Einstellungen << (a.Druck ? " print" : "") << (a.Aufklappen ? " unfold" : "");
+    return s.str();
+}
+
+TAufruf aufruf(TModus m, std::string quelle, std::string ausgabe = "", std::string ini = "",
+               bool druck = false, bool auf = false) {
+    TAufruf a;
+    a.Modus = m;
+    a.Quelle = std::move(quelle);
+    a.Ausgabe = std::move(ausgabe);
+    a.Einstellungen = std::move(ini);
+    a.Druck = druck;
+    a.Aufklappen = auf;
+    return a;
+}
+
+} // namespace
+
+TEST(Kommandozeile, EveryModeOfTheContract) {
+    struct Fall {
+        W woerter;
+        TAufruf erwartet;
+    };
+    const Fall faelle[] = {
+        {{}, aufruf(TModus::Fenster, "")},
+        {{"a.pas"}, aufruf(TModus::Fenster, "a.pas")},
+        {{"--settings", "s.ini", "a.pas"}, aufruf(TModus::Fenster, "a.pas", "", "s.ini")},
+        {{"a.pas", "--settings=s.ini"}, aufruf(TModus::Fenster, "a.pas", "", "s.ini")},
+        {{"--tokens", "a.pas"}, aufruf(TModus::Tokens, "a.pas")},
+        {{"a.pas", "--tokens"}, aufruf(TModus::Tokens, "a.pas")},
+        {{"--tree", "a.pas", "--settings", "s"}, aufruf(TModus::Baum, "a.pas", "", "s")},
+        {{"--trace", "a.pas"}, aufruf(TModus::Spur, "a.pas")},
+        {{"--trace", "--print", "--unfold", "a.pas"},
+         aufruf(TModus::Spur, "a.pas", "", "", true, true)},
+        {{"--unfold", "--trace", "a.pas"}, aufruf(TModus::Spur, "a.pas", "", "", false, true)},
+        {{"--pdf", "out.pdf", "a.pas"}, aufruf(TModus::Pdf, "a.pas", "out.pdf")},
+        {{"--pdf=out", "a.pas"}, aufruf(TModus::Pdf, "a.pas", "out")},
+        {{"--image", "b.PNG", "a.pas"}, aufruf(TModus::Bild, "a.pas", "b.PNG")},
+        {{"--image", "b.svg", "--unfold", "a.pas"},
+         aufruf(TModus::Bild, "a.pas", "b.svg", "", false, true)},
+        {{"--stats", "--unfold", "a.pas"}, aufruf(TModus::Statistik, "a.pas", "", "", false, true)},
+        {{"--help"}, aufruf(TModus::Hilfe, "")},
+        {{"--version"}, aufruf(TModus::Version, "")},
+        {{"--tokens", "--", "--tree"}, aufruf(TModus::Tokens, "--tree")},
+        {{"--tokens", "-"}, aufruf(TModus::Tokens, "-")},
+        {{"--tokens", ""}, aufruf(TModus::Tokens, "")},
+    };
+    for (const Fall& f : faelle) {
+        const TAuswertung a = werteAus(f.woerter);
+        ASSERT_TRUE(a.Ok) << ::testing::PrintToString(f.woerter) << ": " << a.Fehler;
+        EXPECT_EQ(beschreibe(a.Aufruf), beschreibe(f.erwartet))
+            << ::testing::PrintToString(f.woerter);
+    }
+}
+
+TEST(Kommandozeile, WrongWordsSayWhatIsWrong) {
+    struct Fall {
+        W woerter;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {{"--tokens"}, "--tokens needs a SOURCE"},
+        {{"--tokens", "a", "b"}, "--tokens takes exactly one SOURCE"},
+        {{"a.pas", "b.pas"}, "only one SOURCE"},
+        {{"--tokens", "--tree", "a"}, "--tokens and --tree cannot be combined"},
+        {{"--help", "--version"}, "cannot be combined"},
+        {{"--help", "a.pas"}, "--help takes no SOURCE"},
+        {{"--frobnicate", "a"}, "unknown option --frobnicate"},
+        {{"-x", "a"}, "unknown option -x"},
+        {{"--pdf"}, "--pdf needs a file name"},
+        {{"--pdf", "--tokens", "a"}, "--pdf needs a file name"},
+        {{"--pdf=", "a"}, "--pdf needs a file name"},
+        {{"--settings"}, "--settings needs a file name"},
+        {{"--settings", "a", "--settings", "b"}, "--settings is given twice"},
+        {{"--trace", "--unfold", "--unfold", "a"}, "--unfold is given twice"},
+        {{"--tokens=a"}, "--tokens takes no value"},
+        {{"--print", "a.pas"}, "--print belongs to --trace"},
+        {{"--stats", "--print", "a.pas"}, "--print belongs to --trace"},
+        {{"--tokens", "--unfold", "a.pas"}, "--unfold belongs to"},
+        {{"--pdf", "o.pdf", "--unfold", "a.pas"}, "--unfold belongs to"},
+        {{"--unfold", "a.pas"}, "--unfold belongs to"},
+        {{"--image", "o.jpg", "a.pas"}, "--image writes a .png or a .svg file"},
+        {{"--image", "png", "a.pas"}, "--image writes"},
+    };
+    for (const Fall& f : faelle) {
+        const TAuswertung a = werteAus(f.woerter);
+        EXPECT_FALSE(a.Ok) << ::testing::PrintToString(f.woerter);
+        EXPECT_NE(a.Fehler.find(f.grund), std::string::npos)
+            << ::testing::PrintToString(f.woerter) << ": " << a.Fehler;
+        EXPECT_EQ(a.Fehler.find('\n'), std::string::npos);
+    }
+}
