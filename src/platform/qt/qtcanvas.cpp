@@ -1,0 +1,155 @@
+#include "platform/qt/qtcanvas.h"
+
+#include "platform/qt/anzeigetext.h"
+
+#include <QLineF>
+#include <QPainter>
+
+#include <cmath>
+#include <cstdlib>
+
+QColor alsQColor(TFarbe c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+void TQtCanvasBasis::setFontHeight(int h) {
+    if (h != schriftHoehe_) schriftGeaendert();
+    schriftHoehe_ = h;
+}
+void TQtCanvasBasis::setFontName(const std::string& n) {
+    if (n != schriftName_) schriftGeaendert();
+    schriftName_ = n;
+}
+void TQtCanvasBasis::setFontStyle(std::uint8_t s) {
+    if (s != schriftStil_) schriftGeaendert();
+    schriftStil_ = s;
+}
+
+const TQtSchrift& TQtCanvasBasis::schrift() {
+    if (!schrift_) {
+        // A height of 0 asks for the default size.
+        int h = schriftHoehe_ != 0 ? schriftHoehe_ : 13;
+        schrift_ = &qtSchrift(schriftName_, schriftStil_, h * std::abs(fy_), messgeraet_);
+    }
+    return *schrift_;
+}
+
+int TQtCanvasBasis::textWidth(const std::string& s) {
+    return static_cast<int>(std::lround(qtTextbreite(schrift(), s) / fx_));
+}
+
+int TQtCanvasBasis::textHeight(const std::string&) {
+    return static_cast<int>(std::lround(schrift().hoehe / std::abs(fy_)));
+}
+
+QPen TQtCanvasBasis::stift(double breiteGeraet) const {
+    QPen p(alsQColor(pen_));
+    if (breiteGeraet <= 1) {
+        p.setCosmetic(true);
+        p.setWidth(1);
+    } else {
+        p.setWidthF(breiteGeraet);
+    }
+    p.setCapStyle(breiteGeraet <= 1 ? Qt::SquareCap : Qt::RoundCap);
+    p.setJoinStyle(Qt::MiterJoin);
+    if (penStil_ == TStiftStil::dot) {
+        p.setCapStyle(Qt::FlatCap);
+        p.setDashPattern({3, 3});
+    }
+    return p;
+}
+
+bool TQtCanvasBasis::kastenEnthaelt(int x, int y) const {
+    const QRect& k = letzterKasten_;
+    int r = letzterKastenRand_;
+    return !k.isEmpty() && x >= k.left() + r && x <= k.right() - r && y >= k.top() + r &&
+           y <= k.bottom() - r;
+}
+
+namespace {
+
+// The rectangle from (x1, y1) to (x2, y2) in either order, the larger
+// coordinates exclusive.
+QRect normiert(int x1, int y1, int x2, int y2) {
+    int l = std::min(x1, x2), t = std::min(y1, y2);
+    return QRect(l, t, std::max(x1, x2) - l, std::max(y1, y2) - t);
+}
+
+int vorzeichen(int v) {
+    return (v > 0) - (v < 0);
+}
+
+} // namespace
+
+void TQtCanvas::lineTo(int x, int y) {
+    int x0 = posX_, y0 = posY_;
+    posX_ = x;
+    posY_ = y;
+    if (!maler_ || (x0 == x && y0 == y)) return;
+    int breite = std::max(1, penWidth());
+    maler_->setPen(stift(breite));
+    maler_->setBackgroundMode(Qt::TransparentMode);
+    if (penStyle() == TStiftStil::dot && pinselFuellt()) {
+        // Gaps of dotted lines show the background, as on a paint box.
+        maler_->setBackgroundMode(Qt::OpaqueMode);
+        maler_->setBackground(alsQColor(brushColor()));
+    }
+    if (breite > 1) {
+        maler_->drawLine(x0, y0, x, y);
+        return;
+    }
+    // One-pixel lines end one pixel before their end point.
+    int dx = x - x0, dy = y - y0;
+    if (dx == 0 || dy == 0) {
+        maler_->drawLine(x0, y0, x - vorzeichen(dx), y - vorzeichen(dy));
+    } else {
+        double n = std::max(std::abs(dx), std::abs(dy));
+        maler_->drawLine(QLineF(x0, y0, x - dx / n, y - dy / n));
+    }
+}
+
+void TQtCanvas::textOut(int x, int y, const std::string& s) {
+    if (!maler_ || s.empty()) return;
+    const TQtSchrift& f = schrift();
+    if (pinselFuellt()) {
+        int w = static_cast<int>(qtTextbreite(f, s));
+        maler_->fillRect(QRect(x, y, w, static_cast<int>(f.hoehe)), alsQColor(brushColor()));
+    }
+    maler_->setBackgroundMode(Qt::TransparentMode);
+    maler_->setFont(f.font);
+    maler_->setPen(alsQColor(fontColor()));
+    maler_->drawText(QPointF(x, y + f.oberlaenge), alsAnzeigetext(s));
+}
+
+void TQtCanvas::rectangle(int x1, int y1, int x2, int y2) {
+    QRect r = normiert(x1, y1, x2, y2);
+    letzterKasten_ = r;
+    letzterKastenRand_ = std::max(1, penWidth());
+    if (!maler_ || r.isEmpty()) return;
+    if (pinselFuellt()) maler_->fillRect(r, alsQColor(brushColor()));
+    maler_->setBackgroundMode(Qt::TransparentMode);
+    maler_->setPen(stift(std::max(1, penWidth())));
+    maler_->setBrush(Qt::NoBrush);
+    // A one-pixel outline of QRect(l, t, w, h) covers l .. l + w: one less
+    // keeps it on the rectangle's own pixels.
+    maler_->drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+void TQtCanvas::roundRect(int x1, int y1, int x2, int y2, int w, int h) {
+    QRect r = normiert(x1, y1, x2, y2);
+    if (!maler_ || r.isEmpty()) return;
+    maler_->setBackgroundMode(Qt::TransparentMode);
+    maler_->setPen(stift(std::max(1, penWidth())));
+    if (pinselFuellt()) {
+        maler_->setBrush(alsQColor(brushColor()));
+    } else {
+        maler_->setBrush(Qt::NoBrush);
+    }
+    maler_->drawRoundedRect(r.adjusted(0, 0, -1, -1), w / 2.0, h / 2.0);
+}
+
+void TQtCanvas::floodFill(int x, int y, TFarbe) {
+    if (!maler_ || !pinselFuellt() || !kastenEnthaelt(x, y)) return;
+    int rand = letzterKastenRand_;
+    maler_->fillRect(letzterKasten_.adjusted(rand, rand, -rand, -rand), alsQColor(brushColor()));
+}

@@ -1,0 +1,115 @@
+#pragma once
+// Canvases on QPainter. Both keep their pen, brush and font like a paint box
+// canvas does (the state outlives any painter), measure through the shared
+// font and width store, and show texts decoded from the source's bytes.
+// Without a painter they measure only, so that geometry can run outside
+// paint events.
+#include "platform/canvas.h"
+#include "platform/qt/qtschrift.h"
+
+#include <QColor>
+#include <QPen>
+#include <QRect>
+
+class QPainter;
+class QPaintDevice;
+
+QColor alsQColor(TFarbe c);
+
+class TQtCanvasBasis : public Canvas {
+  public:
+    TFarbe penColor() const override { return pen_; }
+    void setPenColor(TFarbe c) override { pen_ = c; }
+    TStiftStil penStyle() const override { return penStil_; }
+    void setPenStyle(TStiftStil s) override { penStil_ = s; }
+    int penWidth() const override { return penBreite_; }
+    void setPenWidth(int w) override { penBreite_ = w; }
+    TFarbe brushColor() const override { return pinsel_; }
+    void setBrushColor(TFarbe c) override { pinsel_ = c; }
+    TPinselStil brushStyle() const override { return pinselStil_; }
+    void setBrushStyle(TPinselStil s) override { pinselStil_ = s; }
+    TFarbe fontColor() const override { return schriftFarbe_; }
+    void setFontColor(TFarbe c) override { schriftFarbe_ = c; }
+    int fontHeight() const override { return schriftHoehe_; }
+    void setFontHeight(int h) override;
+    std::string fontName() const override { return schriftName_; }
+    void setFontName(const std::string& n) override;
+    std::uint8_t fontStyle() const override { return schriftStil_; }
+    void setFontStyle(std::uint8_t s) override;
+
+    void moveTo(int x, int y) override {
+        posX_ = x;
+        posY_ = y;
+    }
+    int textWidth(const std::string& s) override;
+    int textHeight(const std::string& s) override;
+
+    // The painter drawn on; nullptr: measure only. Not owned.
+    QPainter* maler() const { return maler_; }
+
+    // The Qt font that texts are drawn and measured with now.
+    const TQtSchrift& schrift();
+
+  protected:
+    TQtCanvasBasis() = default;
+
+    // Device units per canvas unit; fy_ < 0 when the canvas's y axis grows up.
+    double fx_ = 1, fy_ = 1;
+    // The device whose font metrics count (printers); nullptr: the screen's.
+    QPaintDevice* messgeraet_ = nullptr;
+    QPainter* maler_ = nullptr;
+
+    // Font changes take effect at the next text.
+    void schriftGeaendert() { schrift_ = nullptr; }
+    // The pen for lines of the current width given in device units.
+    QPen stift(double breiteGeraet) const;
+    bool pinselFuellt() const { return pinselStil_ == TPinselStil::solid; }
+
+    // The last rectangle drawn, normalised, in canvas units: flood fill
+    // paints its interior (see floodFill).
+    QRect letzterKasten_;
+    int letzterKastenRand_ = 1;
+    bool kastenEnthaelt(int x, int y) const;
+
+    int posX_ = 0, posY_ = 0; // current position, canvas units
+
+  private:
+    TFarbe pen_ = 0x000000;
+    TStiftStil penStil_ = TStiftStil::solid;
+    int penBreite_ = 1;
+    TFarbe pinsel_ = 0xFFFFFF;
+    TPinselStil pinselStil_ = TPinselStil::solid;
+    TFarbe schriftFarbe_ = 0x000000;
+    int schriftHoehe_ = 13;
+    std::string schriftName_ = "MS Sans Serif";
+    std::uint8_t schriftStil_ = fsNormal;
+    const TQtSchrift* schrift_ = nullptr;
+};
+
+// The screen canvas: paint-box pixels, y down, for widgets and images.
+//
+// Lines, rectangles and texts follow the paint-box conventions: lineTo draws
+// from the current position and moves it there, leaving out the end pixel of
+// one-pixel lines; rectangle outlines with the pen and fills with the brush,
+// right and bottom edges exclusive; textOut puts the top of the text cell at
+// y and, with a solid brush, fills the cell behind the text with the brush.
+//
+// floodFill paints the interior of the last rectangle drawn with the brush
+// when (x, y) lies inside it, and does nothing otherwise. Boxes filled this
+// way are the only use (a fill from a point inside a box just drawn), and the
+// interior of a closed box is exactly what a flood fill would reach.
+class TQtCanvas : public TQtCanvasBasis {
+  public:
+    explicit TQtCanvas(QPainter* maler = nullptr) { maler_ = maler; }
+
+    // Attaches a painter for a paint event (nullptr detaches it). The canvas
+    // state is kept across painters.
+    void setzeMaler(QPainter* maler) { maler_ = maler; }
+
+    void lineTo(int x, int y) override;
+    void textOut(int x, int y, const std::string& s) override;
+    void rectangle(int x1, int y1, int x2, int y2) override;
+    void roundRect(int x1, int y1, int x2, int y2, int w, int h) override;
+    void floodFill(int x, int y, TFarbe grenze) override;
+    void setLometric() override {}
+};

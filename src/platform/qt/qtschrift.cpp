@@ -1,0 +1,118 @@
+#include "platform/qt/qtschrift.h"
+
+#include "platform/canvas.h"
+#include "platform/qt/anzeigetext.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QPaintDevice>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <tuple>
+
+double TQtSchrift::breite(const QString& s) const {
+    return bildschirm ? mass.horizontalAdvance(s) : massF.horizontalAdvance(s);
+}
+
+namespace {
+
+QString desktopSansSerif() {
+    QFont sys = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (QFontDatabase::hasFamily(sys.family())) return sys.family();
+    // The desktop may name an alias ("Sans Serif"); ask what it resolves to.
+    QFont f(sys.family());
+    f.setStyleHint(QFont::SansSerif);
+    QString wirklich = QFontInfo(f).family();
+    if (QFontDatabase::hasFamily(wirklich)) return wirklich;
+    return QStringLiteral("DejaVu Sans");
+}
+
+QFont baueFont(const QString& familie, std::uint8_t stil, int pixel) {
+    QFont f(familie);
+    f.setPixelSize(pixel);
+    f.setBold(stil & fsBold);
+    f.setItalic(stil & fsItalic);
+    f.setUnderline(stil & fsUnderline);
+    f.setStrikeOut(stil & fsStrikeOut);
+    return f;
+}
+
+// Cell height per pixel of em size, per family and style.
+double zellenfaktor(const QString& familie, std::uint8_t stil) {
+    static std::map<std::pair<QString, std::uint8_t>, double> faktoren;
+    auto [it, neu] = faktoren.try_emplace({familie, stil}, 1.0);
+    if (neu) {
+        constexpr int Gross = 1000; // large enough that hinting does not show
+        double h = QFontMetricsF(baueFont(familie, stil, Gross)).height();
+        if (h > 0) it->second = h / Gross;
+    }
+    return it->second;
+}
+
+} // namespace
+
+QString qtSchriftfamilie(const std::string& name) {
+    static std::map<std::string, QString> familien;
+    auto [it, neu] = familien.try_emplace(name);
+    if (neu) {
+        QString n = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        it->second = !n.isEmpty() && QFontDatabase::hasFamily(n) ? n : desktopSansSerif();
+    }
+    return it->second;
+}
+
+const TQtSchrift& qtSchrift(const std::string& name, std::uint8_t stil, double hoehe,
+                            QPaintDevice* geraet) {
+    // (family, style, pixel size, dpi of the printing device or 0 for the screen)
+    using Schluessel = std::tuple<QString, std::uint8_t, int, int>;
+    static std::map<Schluessel, std::unique_ptr<TQtSchrift>> schriften;
+    static std::uint32_t naechsteNr = 0;
+
+    QString familie = qtSchriftfamilie(name);
+    double em = hoehe >= 0 ? hoehe / zellenfaktor(familie, stil) : -hoehe;
+    int pixel = std::max(1, static_cast<int>(std::lround(em)));
+    int dpi = geraet ? geraet->logicalDpiY() : 0;
+    auto& platz = schriften[Schluessel{familie, stil, pixel, dpi}];
+    if (!platz) {
+        QFont f = baueFont(familie, stil, pixel);
+        QFontMetrics m(f);
+        QFontMetricsF mf = geraet ? QFontMetricsF(f, geraet) : QFontMetricsF(f);
+        bool schirm = geraet == nullptr;
+        platz.reset(new TQtSchrift{f, naechsteNr++, schirm,
+                                   schirm ? double(m.ascent()) : mf.ascent(),
+                                   schirm ? double(m.height()) : mf.height(), m, mf});
+    }
+    return *platz;
+}
+
+TBreitenspeicher::TBreitenspeicher(std::size_t budgetBytes) : budget_(budgetBytes) {}
+
+void TBreitenspeicher::merke(double w) {
+    // A node of the hash map costs roughly the key plus this much.
+    constexpr std::size_t ProEintrag = 64;
+    bytes_ += schluessel_.size() + ProEintrag;
+    jung_.emplace(schluessel_, w);
+    if (bytes_ > budget_) {
+        alt_ = std::move(jung_);
+        jung_ = {};
+        bytes_ = 0;
+    }
+}
+
+void TBreitenspeicher::leere() {
+    jung_.clear();
+    alt_.clear();
+    bytes_ = 0;
+}
+
+TBreitenspeicher& Breitenspeicher() {
+    static TBreitenspeicher speicher;
+    return speicher;
+}
+
+double qtTextbreite(const TQtSchrift& f, std::string_view s) {
+    if (s.empty()) return 0;
+    return Breitenspeicher().hole(f.nr, s, [&] { return f.breite(alsAnzeigetext(s)); });
+}

@@ -1,0 +1,334 @@
+#include "platform/qt/anzeigetext.h"
+#include "platform/qt/bild.h"
+#include "platform/qt/qtcanvas.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+bool dunkel(QRgb p) {
+    return qGray(p) < 128;
+}
+
+// The box of all dark pixels; empty when there are none.
+QRect tinte(const QImage& bild, const QRect& bereich) {
+    QRect r;
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+        for (int x = bereich.left(); x <= bereich.right(); ++x)
+            if (dunkel(bild.pixel(x, y))) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+QImage weissesBild(int b, int h) {
+    QImage bild(b, h, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    return bild;
+}
+
+} // namespace
+
+class QtCanvasTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { Breitenspeicher().leere(); }
+
+    void decodesUtf8ElseWindows1252_data();
+    void decodesUtf8ElseWindows1252();
+    void measuresDecodedTextsOnce();
+    void widthStoreStaysBoundedAndKeepsTextsInUse();
+    void missingFontFallsBackToInstalledSansSerif();
+    void measuresWithoutPainterLikeWithPainter();
+    void linesLeaveOutTheirEndPixelAndMoveThePosition();
+    void rectangleOutlinesFillsAndFloodFillsItsInterior();
+    void textTopIsAtYWithColourAndBackground();
+    void dottedLinesHaveGaps();
+    void writesPngWithDrawnPixels();
+    void scalesHugePngDownToTheCap();
+    void writesSvgAndRefusesOtherNames();
+};
+
+void QtCanvasTest::decodesUtf8ElseWindows1252_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ascii") << QByteArray("begin x := 1;") << QString("begin x := 1;");
+    QTest::newRow("utf-8") << QByteArray("Gr\xC3\xBC\xC3\x9F \xE2\x82\xAC")
+                           << QString::fromUtf8("Grüß €");
+    QTest::newRow("cp1252 umlaut") << QByteArray("f\xFCr") << QString::fromUtf8("für");
+    QTest::newRow("cp1252 euro, quotes")
+        << QByteArray("\x80 \x93x\x94") << QString::fromUtf8("€ “x”");
+    QTest::newRow("cp1252 lead byte at end") << QByteArray("caf\xE9") << QString::fromUtf8("café");
+    QTest::newRow("utf-8 cut at the end")
+        << QByteArray("\xC3\xA4\xE2\x82") << QString::fromUtf8("ä");
+    QTest::newRow("overlong is not utf-8") << QByteArray("\xC0\xAF") << QString::fromUtf8("À¯");
+    QTest::newRow("surrogate is not utf-8")
+        << QByteArray("\xED\xA0\x80") << QString::fromUtf8("í\u00A0€");
+    QTest::newRow("mixed is cp1252") << QByteArray("\xC3\xA4 \xE4!") << QString::fromUtf8("Ã¤ ä!");
+}
+
+void QtCanvasTest::decodesUtf8ElseWindows1252() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(alsAnzeigetext(std::string_view(bytes.constData(), bytes.size())), text);
+}
+
+void QtCanvasTest::measuresDecodedTextsOnce() {
+    TQtCanvas c;
+    int w = c.textWidth("Hello");
+    QVERIFY(w > 0);
+    QCOMPARE(Breitenspeicher().groesse(), std::size_t{1});
+    QCOMPARE(c.textWidth("Hello"), w);
+    QCOMPARE(Breitenspeicher().groesse(), std::size_t{1});
+    QVERIFY(c.textWidth("Hello, world") > w);
+    QCOMPARE(c.textWidth(""), 0);
+    // The same characters in either encoding measure the same.
+    QCOMPARE(c.textWidth("f\xFCr"), c.textWidth("f\xC3\xBCr"));
+    // Widths are per font: bold is another entry, and wider.
+    std::size_t vorher = Breitenspeicher().groesse();
+    c.setFontStyle(fsBold);
+    QVERIFY(c.textWidth("WWWWWWWW") > 0);
+    c.setFontStyle(fsNormal);
+    int normal = c.textWidth("WWWWWWWW");
+    c.setFontStyle(fsBold);
+    QVERIFY(c.textWidth("WWWWWWWW") > normal);
+    QCOMPARE(Breitenspeicher().groesse(), vorher + 2);
+    // The height is the cell height asked for.
+    c.setFontStyle(fsNormal);
+    QVERIFY(qAbs(c.textHeight("x") - 13) <= 1);
+    c.setFontHeight(26);
+    QVERIFY(qAbs(c.textHeight("x") - 26) <= 1);
+    QVERIFY(c.textWidth("Hello") > w);
+}
+
+void QtCanvasTest::widthStoreStaysBoundedAndKeepsTextsInUse() {
+    TBreitenspeicher s(4000);
+    int messungen = 0;
+    auto messe = [&] { return double(++messungen); };
+    QCOMPARE(s.hole(1, "oft", messe), 1.0);
+    for (int i = 0; i < 1000; ++i) {
+        s.hole(1, "text " + std::to_string(i), messe);
+        // Used again and again: never measured twice.
+        QCOMPARE(s.hole(1, "oft", messe), 1.0);
+        QVERIFY(s.groesse() <= 2 * 4000 / 64);
+    }
+    QCOMPARE(messungen, 1001);
+    // The same bytes in another font are another text.
+    s.hole(2, "oft", messe);
+    QCOMPARE(messungen, 1002);
+    // Long gone texts are measured again.
+    s.hole(1, "text 0", messe);
+    QCOMPARE(messungen, 1003);
+}
+
+void QtCanvasTest::missingFontFallsBackToInstalledSansSerif() {
+    if (QFontDatabase::hasFamily("MS Sans Serif")) QSKIP("MS Sans Serif is installed here");
+    TQtCanvas c;
+    QCOMPARE(c.fontName(), std::string("MS Sans Serif"));
+    QCOMPARE(c.fontHeight(), 13);
+    QString familie = c.schrift().font.family();
+    QVERIFY(QFontDatabase::hasFamily(familie));
+    QCOMPARE(familie, qtSchriftfamilie("No Such Font 123"));
+    QCOMPARE(c.schrift().font.pixelSize() > 8 && c.schrift().font.pixelSize() <= 13, true);
+    int w = c.textWidth("procedure Tabelle;");
+    c.setFontName(familie.toStdString());
+    QCOMPARE(c.textWidth("procedure Tabelle;"), w);
+    // An installed font is kept.
+    c.setFontName("DejaVu Sans Mono");
+    if (QFontDatabase::hasFamily("DejaVu Sans Mono"))
+        QCOMPARE(c.schrift().font.family(), QString("DejaVu Sans Mono"));
+}
+
+void QtCanvasTest::measuresWithoutPainterLikeWithPainter() {
+    TQtCanvas ohne;
+    QImage bild = weissesBild(50, 50);
+    QPainter p(&bild);
+    TQtCanvas mit(&p);
+    QCOMPARE(mit.textWidth("while i < 10 do"), ohne.textWidth("while i < 10 do"));
+    // Drawing without a painter does nothing, and does not fail.
+    ohne.moveTo(0, 0);
+    ohne.lineTo(10, 10);
+    ohne.rectangle(0, 0, 5, 5);
+    ohne.textOut(0, 0, "x");
+    ohne.floodFill(1, 1, 0);
+    ohne.roundRect(0, 0, 9, 9, 3, 3);
+}
+
+void QtCanvasTest::linesLeaveOutTheirEndPixelAndMoveThePosition() {
+    QImage bild = weissesBild(60, 40);
+    {
+        QPainter p(&bild);
+        TQtCanvas c(&p);
+        c.setPenColor(0x0000FF); // red
+        c.moveTo(10, 5);
+        c.lineTo(20, 5);
+        c.lineTo(20, 15); // from the current position
+        c.moveTo(40, 30);
+        c.lineTo(30, 30); // leftwards
+        c.moveTo(50, 30);
+        c.lineTo(50, 20); // upwards
+        c.moveTo(5, 35);
+        c.lineTo(5, 35); // nothing
+    }
+    QCOMPARE(bild.pixel(10, 5), qRgb(255, 0, 0));
+    QCOMPARE(bild.pixel(19, 5), qRgb(255, 0, 0));
+    QCOMPARE(bild.pixel(20, 5), qRgb(255, 0, 0)); // start of the second line
+    QCOMPARE(bild.pixel(20, 14), qRgb(255, 0, 0));
+    QCOMPARE(bild.pixel(20, 15), qRgb(255, 255, 255));
+    QCOMPARE(bild.pixel(21, 5), qRgb(255, 255, 255));
+    QCOMPARE(bild.pixel(40, 30), qRgb(255, 0, 0));
+    QCOMPARE(bild.pixel(31, 30), qRgb(255, 0, 0));
+    QCOMPARE(bild.pixel(30, 30), qRgb(255, 255, 255));
+    QCOMPARE(bild.pixel(50, 30), qRgb(255, 0, 0));
+    QCOMPARE(bild.pixel(50, 21), qRgb(255, 0, 0));
+    QCOMPARE(bild.pixel(50, 20), qRgb(255, 255, 255));
+    QCOMPARE(bild.pixel(5, 35), qRgb(255, 255, 255));
+}
+
+void QtCanvasTest::rectangleOutlinesFillsAndFloodFillsItsInterior() {
+    QImage bild = weissesBild(80, 60);
+    {
+        QPainter p(&bild);
+        TQtCanvas c(&p);
+        c.setBrushColor(0x00FF00); // green
+        c.rectangle(10, 10, 25, 25);
+        // The fold box: a box given bottom-up, then filled from inside.
+        c.setBrushColor(0xFFFFFF);
+        c.rectangle(40, 50, 55, 35);
+        c.setBrushColor(0x00FFFF); // yellow
+        c.floodFill(41, 48, 0x000000);
+        // A fill from outside the last box paints nothing.
+        c.floodFill(70, 5, 0x000000);
+        // A clear brush leaves what is below.
+        c.setBrushStyle(TPinselStil::clear);
+        c.rectangle(12, 12, 20, 20);
+    }
+    QCOMPARE(bild.pixel(10, 10), qRgb(0, 0, 0));
+    QCOMPARE(bild.pixel(24, 24), qRgb(0, 0, 0));
+    QCOMPARE(bild.pixel(24, 17), qRgb(0, 0, 0));
+    QCOMPARE(bild.pixel(25, 17), qRgb(255, 255, 255));
+    QCOMPARE(bild.pixel(17, 25), qRgb(255, 255, 255));
+    QCOMPARE(bild.pixel(17, 11), qRgb(0, 255, 0));
+    QCOMPARE(bild.pixel(12, 16), qRgb(0, 0, 0)); // the clear-brush outline
+    QCOMPARE(bild.pixel(16, 16), qRgb(0, 255, 0));
+    // The fold box: border black, interior yellow, nothing outside.
+    QCOMPARE(bild.pixel(40, 35), qRgb(0, 0, 0));
+    QCOMPARE(bild.pixel(54, 49), qRgb(0, 0, 0));
+    QCOMPARE(bild.pixel(47, 40), qRgb(255, 255, 0));
+    QCOMPARE(bild.pixel(41, 36), qRgb(255, 255, 0));
+    QCOMPARE(bild.pixel(53, 48), qRgb(255, 255, 0));
+    QCOMPARE(bild.pixel(55, 40), qRgb(255, 255, 255));
+    QCOMPARE(bild.pixel(70, 5), qRgb(255, 255, 255));
+}
+
+void QtCanvasTest::textTopIsAtYWithColourAndBackground() {
+    QImage bild = weissesBild(120, 60);
+    bild.fill(qRgb(200, 200, 200));
+    int w, h;
+    {
+        QPainter p(&bild);
+        TQtCanvas c(&p);
+        c.setFontColor(0xFF0000); // blue
+        w = c.textWidth("Tip");
+        h = c.textHeight("Tip");
+        c.textOut(20, 10, "Tip");
+        c.setBrushStyle(TPinselStil::clear);
+        c.textOut(20, 40, "Tip");
+    }
+    QRect zelle(20, 10, w, h);
+    QRect ink = tinte(bild, QRect(0, 0, 120, 35));
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(zelle.contains(ink), "ink outside the text cell");
+    // Upright: the bar of the T is at the top of the ink.
+    QVERIFY(ink.top() <= 10 + h / 3);
+    int blau = 0;
+    for (int x = ink.left(); x <= ink.right(); ++x)
+        if (qBlue(bild.pixel(x, ink.top())) > 150 && qRed(bild.pixel(x, ink.top())) < 100) ++blau;
+    QVERIFY(blau >= 3);
+    // With a solid brush the cell is filled white; with a clear one the grey stays.
+    QCOMPARE(bild.pixel(20 + w - 1, 10), qRgb(255, 255, 255));
+    QCOMPARE(bild.pixel(20 + w, 10), qRgb(200, 200, 200));
+    QCOMPARE(bild.pixel(20 + w - 1, 40), qRgb(200, 200, 200));
+    QVERIFY(!tinte(bild, QRect(20, 40, w, h)).isEmpty());
+}
+
+void QtCanvasTest::dottedLinesHaveGaps() {
+    QImage bild = weissesBild(40, 10);
+    {
+        QPainter p(&bild);
+        TQtCanvas c(&p);
+        c.setPenStyle(TStiftStil::dot);
+        c.moveTo(0, 5);
+        c.lineTo(40, 5);
+    }
+    int an = 0;
+    for (int x = 0; x < 40; ++x)
+        an += dunkel(bild.pixel(x, 5));
+    QVERIFY(an >= 10 && an <= 30);
+}
+
+void QtCanvasTest::writesPngWithDrawnPixels() {
+    QTemporaryDir dir;
+    QString pfad = dir.filePath("bild.png");
+    std::string fehler = schreibeBild(pfad.toStdString(), 100, 50, [](Canvas& c) {
+        c.setPenColor(0xFF0000); // blue
+        c.rectangle(10, 10, 30, 30);
+        c.moveTo(50, 40);
+        c.lineTo(90, 40);
+        c.textOut(50, 5, "Ok");
+    });
+    QCOMPARE(QString::fromStdString(fehler), QString());
+    QImage bild(pfad);
+    QCOMPARE(bild.size(), QSize(100, 50));
+    QCOMPARE(bild.pixel(10, 20), qRgb(0, 0, 255));
+    QCOMPARE(bild.pixel(29, 20), qRgb(0, 0, 255));
+    QCOMPARE(bild.pixel(20, 20), qRgb(255, 255, 255));
+    QCOMPARE(bild.pixel(60, 40), qRgb(0, 0, 255));
+    QCOMPARE(bild.pixel(5, 45), qRgb(255, 255, 255));
+    QVERIFY(!tinte(bild, QRect(50, 5, 40, 20)).isEmpty());
+}
+
+void QtCanvasTest::scalesHugePngDownToTheCap() {
+    QTemporaryDir dir;
+    QString pfad = dir.filePath("gross.png");
+    std::string fehler = schreibeBild(pfad.toStdString(), 4000, 32000, [](Canvas& c) {
+        c.setBrushColor(0x000000);
+        c.rectangle(2000, 16000, 4000, 32000); // the bottom-right quarter
+    });
+    QCOMPARE(QString::fromStdString(fehler), QString());
+    QImage bild(pfad);
+    QVERIFY(double(bild.width()) * bild.height() <= BildMaxPixel);
+    QVERIFY(bild.width() >= 1900 && bild.height() >= 15000);
+    QVERIFY(qAbs(bild.height() - 8 * bild.width()) <= 8);
+    QCOMPARE(bild.pixel(bild.width() / 4, bild.height() / 4), qRgb(255, 255, 255));
+    QCOMPARE(bild.pixel(bild.width() * 3 / 4, bild.height() * 3 / 4), qRgb(0, 0, 0));
+    QCOMPARE(bild.pixel(bild.width() / 4, bild.height() * 3 / 4), qRgb(255, 255, 255));
+}
+
+void QtCanvasTest::writesSvgAndRefusesOtherNames() {
+    QTemporaryDir dir;
+    QString pfad = dir.filePath("bild.SVG");
+    std::string fehler = schreibeBild(pfad.toStdString(), 200, 100, [](Canvas& c) {
+        c.rectangle(1, 1, 50, 50);
+        c.textOut(5, 5, "Gr\xFC\xDF");
+    });
+    QCOMPARE(QString::fromStdString(fehler), QString());
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QString inhalt = QString::fromUtf8(f.readAll());
+    QVERIFY(inhalt.contains("<svg"));
+    QVERIFY(inhalt.contains(QString::fromUtf8("Grüß")));
+
+    QString alt = dir.filePath("bild.bmp");
+    QVERIFY(!schreibeBild(alt.toStdString(), 10, 10, [](Canvas&) {}).empty());
+    QVERIFY(!QFile::exists(alt));
+    std::string kein =
+        schreibeBild(dir.filePath("fehlt/bild.png").toStdString(), 10, 10, [](Canvas&) {});
+    QVERIFY(QString::fromStdString(kein).contains("fehlt/bild.png"));
+}
+
+QTEST_MAIN(QtCanvasTest)
+#include "qtcanvas_test.moc"
