@@ -10,7 +10,7 @@
 #include <vector>
 
 class TParser {
-public:
+  public:
     // Loads the file (BOM dropped, LF-only line ends turned into CR LF) and
     // scans it. Throws TDateiFehler when the file cannot be used. Ok is false
     // for an empty file. fortschritt may be null.
@@ -35,9 +35,21 @@ public:
     std::uint32_t TextLaenge = 0;
     std::int32_t ZeilenAnzahl = 0;
 
-private:
+  private:
     void aufbauen(bool& Ok);
+    void zaehleZeilen();
     void setzeZeilenEnde();
+    void fortschritt(std::uint32_t pos, int basis);
+    void fortschrittLauf(std::uint32_t von, std::uint32_t bis);
+
+    // Scanner (first pass) and declaration pass, in scanner.cpp.
+    void leseSymbole();
+    void beendeLauf();
+    void neuesSymbol(std::uint8_t code, std::uint32_t anfang, std::uint32_t ende);
+    void leseSonderfall(std::uint8_t code);
+    template <class Ende>
+    void leseGeteilt(std::uint8_t code, std::uint8_t zuletzt, std::uint8_t amTextende, Ende ende);
+    void pruefeDeklarationen();
 
     std::uint32_t LesePos = 1;
     std::int32_t TextZeile = 1;
@@ -48,4 +60,8 @@ private:
     std::uint32_t FortschrittSchwelle = 0;
     std::int32_t LeseZeile = 1;
     std::uint32_t LeseZeilenAnfang = 1;
+
+    // The pending run of the scanner: 0 when none, else its first position.
+    std::uint32_t LaufAnfang = 0;
+    bool LaufNurLeer = true;
 };

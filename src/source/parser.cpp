@@ -1,0 +1,192 @@
+#include "source/parser.h"
+
+#include "platform/einstellungen.h"
+#include "platform/kurztext.h"
+#include "source/fehlermeldung.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace {
+constexpr char CR = '\r';
+constexpr char LF = '\n';
+} // namespace
+
+TParser::TParser(std::string bytes, TFortschritt* fortschritt, bool& Ok, int) {
+    Ok = false;
+    Fortschritt = fortschritt;
+    if (Fortschritt) {
+        Fortschritt->setzePosition(0);
+        Fortschritt->zeige();
+    }
+    if (bytes.size() > MaxTextLaenge)
+        throw TDateiFehler("source text of " + std::to_string(bytes.size()) +
+                           " bytes exceeds the limit of " + std::to_string(MaxTextLaenge) +
+                           " bytes");
+    Quelltext = std::move(bytes);
+    aufbauen(Ok);
+}
+
+void TParser::aufbauen(bool& Ok) {
+    TextLaenge = static_cast<std::uint32_t>(Quelltext.size());
+    zaehleZeilen();
+    // Without a table entry 1 still reads as the end of the text, so that a
+    // walk that ignores Ok stops at once.
+    const TSymbol leer{syTextende, 0, 0};
+    if (ZeilenAnzahl < 1) {
+        Symbole.assign(2, leer);
+        SymbolAnzahl = 0;
+        return;
+    }
+    Ok = true;
+    TextZeile = 1;
+    TextZeilenAnfang = 1;
+    setzeZeilenEnde();
+    try {
+        leseSymbole();
+        pruefeDeklarationen();
+    } catch (const std::bad_alloc&) {
+        Symbole = std::vector<TSymbol>();
+        SymbolAnzahl = 0;
+        Ok = false;
+        Fehlermeldung(1);
+        return;
+    }
+    FortschrittSchwelle = 0;
+}
+
+void TParser::zaehleZeilen() {
+    const auto cr = std::count(Quelltext.begin(), Quelltext.end(), CR);
+    ZeilenAnzahl = static_cast<std::int32_t>(cr);
+    if (!Quelltext.empty() && Quelltext.back() != CR) ++ZeilenAnzahl;
+}
+
+// Moves the bar for a position in hand; basis 0 while scanning (0 .. 50),
+// 50 while the diagram fetches its texts (50 .. 100). At most once per 200
+// bytes of progress.
+void TParser::fortschritt(std::uint32_t pos, int basis) {
+    if (pos <= FortschrittSchwelle) return;
+    FortschrittSchwelle += 200;
+    if (Fortschritt && TextLaenge > 50) {
+        const std::uint32_t wert = pos / (TextLaenge / 50) + static_cast<std::uint32_t>(basis);
+        // The bar's range is 0 .. 100; the division overshoots for short texts.
+        Fortschritt->setzePosition(static_cast<int>(std::min<std::uint32_t>(wert, 100)));
+    }
+}
+
+// The scan's progress for every position von .. bis it visits in one go, in
+// the order a byte-by-byte visit would move the bar.
+void TParser::fortschrittLauf(std::uint32_t von, std::uint32_t bis) {
+    if (!Fortschritt) return;
+    for (;;) {
+        const std::uint32_t v = std::max(von, FortschrittSchwelle + 1);
+        if (v > bis) return;
+        fortschritt(v, 0);
+        von = v + 1;
+    }
+}
+
+void TParser::setzeZeilenEnde() {
+    TextZeilenEnde = TextZeilenAnfang;
+    if (TextZeile >= ZeilenAnzahl) {
+        TextZeilenEnde = TextLaenge;
+        return;
+    }
+    const void* cr = nullptr;
+    if (TextZeilenAnfang <= TextLaenge)
+        cr = std::memchr(Quelltext.data() + (TextZeilenAnfang - 1), CR,
+                         TextLaenge - (TextZeilenAnfang - 1));
+    if (!cr) {
+        // Lone CRs swallow the byte after them, so the counted lines can run
+        // out before the text does.
+        TextZeilenEnde = TextLaenge;
+        return;
+    }
+    TextZeilenEnde =
+        static_cast<std::uint32_t>(static_cast<const char*>(cr) - Quelltext.data()) + 2;
+}
+
+int TParser::gibText(std::string& S, int MaxLen, std::int32_t Anfang, std::int32_t Ende) {
+    if (Anfang < 1 || static_cast<std::uint32_t>(Anfang) > TextLaenge || Ende < 1 ||
+        static_cast<std::uint32_t>(Ende) > TextLaenge) {
+        Fehlermeldung(3);
+        return 0;
+    }
+    const auto a = static_cast<std::uint32_t>(Anfang);
+    const auto e = static_cast<std::uint32_t>(Ende);
+    fortschritt(a, 50);
+
+    // Bytes past the cut never reach S, so collecting stops there.
+    const std::size_t grenze = std::min<std::size_t>(KurztextMax, MaxLen < 0 ? 0 : MaxLen);
+    const bool ausblenden = Einstellungen.ZKommAusbl;
+    const char* s = Quelltext.data() - 1; // s[p] is the byte at position p
+    std::string t;
+    bool verborgen = false;
+    for (std::uint32_t p = a; p <= e && t.size() < grenze; ++p) {
+        const char b = s[p];
+        if (b == LF) continue;
+        // Blind to strings and comments: two slashes inside a literal hide too.
+        if (b == '/' && ausblenden && p < e && s[p + 1] == '/') verborgen = true;
+        if (b == CR) {
+            t += ' ';
+            verborgen = false;
+            continue;
+        }
+        if (!verborgen) t += b;
+    }
+    S = std::move(t);
+
+    while (a < TextZeilenAnfang || a > TextZeilenEnde) {
+        if (TextZeilenAnfang > a) {
+            TextZeile = 1;
+            TextZeilenAnfang = 1;
+        } else {
+            ++TextZeile;
+            TextZeilenAnfang = TextZeilenEnde + 1;
+        }
+        setzeZeilenEnde();
+    }
+    return TextZeile;
+}
+
+void TParser::gibZeile(int& Nr, std::string& S) {
+    S.clear();
+    if (Nr > ZeilenAnzahl || Nr < 0) {
+        Nr = 0;
+        return;
+    }
+    if (Nr == 0) return;
+    if (Nr < LeseZeile) {
+        LeseZeile = 1;
+        LeseZeilenAnfang = 1;
+    }
+    const char* s = Quelltext.data();
+    // The first CR at or after position p, or TextLaenge + 1 when none.
+    auto naechstesCR = [&](std::uint32_t p) -> std::uint32_t {
+        if (p > TextLaenge) return TextLaenge + 1;
+        const void* cr = std::memchr(s + (p - 1), CR, TextLaenge - (p - 1));
+        return cr ? static_cast<std::uint32_t>(static_cast<const char*>(cr) - s) + 1
+                  : TextLaenge + 1;
+    };
+    while (LeseZeile < Nr) {
+        const std::uint32_t cr = naechstesCR(LeseZeilenAnfang);
+        LeseZeilenAnfang = cr > TextLaenge ? cr : cr + 2;
+        ++LeseZeile;
+    }
+    if (LeseZeilenAnfang <= TextLaenge && s[LeseZeilenAnfang - 1] == CR) {
+        LeseZeilenAnfang += 2;
+        ++LeseZeile;
+        return;
+    }
+    const std::uint32_t pos = naechstesCR(LeseZeilenAnfang);
+    if (LeseZeilenAnfang <= TextLaenge)
+        S.assign(s + (LeseZeilenAnfang - 1), pos - LeseZeilenAnfang);
+    if (pos >= TextLaenge) {
+        LeseZeile = 1;
+        LeseZeilenAnfang = 1;
+    } else {
+        LeseZeilenAnfang = pos + 2;
+        ++LeseZeile;
+    }
+}

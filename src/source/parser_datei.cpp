@@ -1,0 +1,22 @@
+// The file constructor lives apart from the rest of TParser, so that code
+// working on texts in memory links without the platform's file access.
+#include "source/fehlermeldung.h"
+#include "source/parser.h"
+
+#include <new>
+
+TParser::TParser(const std::string& pfad, TFortschritt* fortschritt, bool& Ok) {
+    Ok = false;
+    Fortschritt = fortschritt;
+    if (Fortschritt) {
+        Fortschritt->setzePosition(0);
+        Fortschritt->zeige();
+    }
+    try {
+        Quelltext = ladeQuelltext(pfad);
+    } catch (const std::bad_alloc&) {
+        Fehlermeldung(1);
+        return;
+    }
+    aufbauen(Ok);
+}

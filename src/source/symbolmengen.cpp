@@ -1,0 +1,32 @@
+#include "source/symbolmengen.h"
+
+#include "source/symbole.h"
+
+namespace {
+constexpr TMenge StrukturAnfaengeAnfang = {
+    syRepeat, syBegin,          syWhile, syCase,           syFor,       syIf,  syWith,
+    syTry,    syInitialization, syAsm,   syImplementation, syInterface, syUnit};
+constexpr TMenge FuellsymboleAnfang = {
+    syLeer,      syKommentarAuf, syKommentarZu, syZeilenKommentar, syGeschweiftAuf, syGeschweiftZu,
+    syMarkePlus, syMarkePlusZu,  syMarkeMinus,  syMarkeMinusZu,    syZeilenende};
+constexpr TMenge InhaltsSymboleAnfang = {syBegin,       syAsm,        syType,           syVar,
+                                         syConst,       syLabel,      syProcedure,      syFunction,
+                                         syConstructor, syDestructor, syImplementation, syInterface,
+                                         syUnit};
+} // namespace
+
+// Built from the start, so that code running before the first capture sees
+// the initial members.
+TMenge StrukturAnfaenge = StrukturAnfaengeAnfang;
+TMenge Fuellsymbole = FuellsymboleAnfang;
+TMenge InhaltsSymbole = InhaltsSymboleAnfang;
+bool imInterface = false;
+bool imImplementation = false;
+
+void initSymbolMengen() {
+    StrukturAnfaenge = StrukturAnfaengeAnfang;
+    Fuellsymbole = FuellsymboleAnfang;
+    InhaltsSymbole = InhaltsSymboleAnfang;
+    imInterface = false;
+    imImplementation = false;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The token-code sets the element classes share, and the unit-section flags of
+// the construct dispatch. Program-wide; initSymbolMengen resets them before
+// every capture of a file (tests call it too).
+#include "platform/menge.h"
+
+// Codes at which a body starts a construct element; the dispatch widens it
+// inside a unit's interface and implementation sections.
+extern TMenge StrukturAnfaenge;
+// Blanks, line ends, comments and marked comments: skipped when looking for
+// the next significant token.
+extern TMenge Fuellsymbole;
+// Start codes of the elements listed in the printed contents.
+extern TMenge InhaltsSymbole;
+
+extern bool imInterface;
+extern bool imImplementation;
+
+// Builds the three sets with their initial members and clears both flags.
+void initSymbolMengen();
