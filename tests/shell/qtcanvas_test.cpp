@@ -9,20 +9,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "bildpruefung.h"
+
 namespace {
-
-bool dunkel(QRgb p) {
-    return qGray(p) < 128;
-}
-
-// The box of all dark pixels; empty when there are none.
-QRect tinte(const QImage& bild, const QRect& bereich) {
-    QRect r;
-    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
-        for (int x = bereich.left(); x <= bereich.right(); ++x)
-            if (dunkel(bild.pixel(x, y))) r |= QRect(x, y, 1, 1);
-    return r;
-}
 
 QImage weissesBild(int b, int h) {
     QImage bild(b, h, QImage::Format_RGB32);

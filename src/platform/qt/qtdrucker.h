@@ -1,0 +1,95 @@
+#pragma once
+// Printing on Qt: the printer canvas and the printer object, for a real
+// printer (Qt print support, CUPS) and for PDF files alike.
+#include "platform/drucker.h"
+#include "platform/qt/qtcanvas.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QRectF>
+
+#include <memory>
+#include <string>
+
+class QPagedPaintDevice;
+class QPdfWriter;
+class QPrinter;
+class QSaveFile;
+
+// The printer canvas. It starts in device units (y down, as a fresh printer
+// canvas does); setLometric() switches it to tenths of a millimetre with the
+// origin at the top-left corner of the printable area and y growing upwards,
+// so that points on the page have y <= 0. Coordinates are converted to device
+// units here; the painter's own coordinate system is left alone, so texts stay
+// upright. A text is anchored at the top-left corner of its cell; font heights
+// are in the canvas's units. Lines, rectangles and texts that lie wholly
+// outside the printable area are not drawn at all, so that a page carries only
+// what shows on it. floodFill works as on the screen canvas (interior of the
+// last rectangle drawn).
+class TQtDruckerCanvas : public TQtCanvasBasis {
+  public:
+    TQtDruckerCanvas() = default;
+
+    // The device printed on (its resolution, printable area and font metrics
+    // count) and the painter active on it; either may be null (measuring only,
+    // or nothing at all). Neither is owned. Falls back to device units.
+    void setzeGeraet(QPainter* maler, QPaintDevice* geraet);
+
+    void lineTo(int x, int y) override;
+    void textOut(int x, int y, const std::string& s) override;
+    void rectangle(int x1, int y1, int x2, int y2) override;
+    void roundRect(int x1, int y1, int x2, int y2, int w, int h) override;
+    void floodFill(int x, int y, TFarbe grenze) override;
+    void setLometric() override;
+
+  private:
+    QPointF aufGeraet(double x, double y) const { return {x * fx_, y * fy_}; }
+    QRectF aufGeraet(int x1, int y1, int x2, int y2) const;
+    bool sichtbar(const QRectF& r) const { return r.intersects(flaeche_); }
+    double stiftbreite() const;
+
+    QRectF flaeche_; // the printable area in device units
+};
+
+// The printer object over a QPrinter or a PDF file.
+//
+// Failures do not throw: beginDoc, newPage and endDoc record the first one in
+// fehler() (a message for the user that names the printer or file), and the
+// job's further drawing is then skipped. Callers check fehler() after endDoc.
+class TQtDrucker : public TDrucker {
+  public:
+    // A printer the caller has set up (e.g. through the print dialog). Not owned.
+    explicit TQtDrucker(QPrinter& drucker);
+    // A PDF file, A4 portrait with the page layout of pdfSeite(), fonts
+    // embedded. The document is written beside pfad and moved there only by a
+    // successful endDoc: an existing file is replaced by a complete new one or
+    // not at all.
+    explicit TQtDrucker(const std::string& pfad);
+    ~TQtDrucker() override;
+
+    void setTitle(const std::string& titel) override { titel_ = titel; }
+    void beginDoc() override;
+    void newPage() override;
+    void endDoc() override;
+    Canvas& canvas() override { return canvas_; }
+    int horzSizeMM() const override;
+    int vertSizeMM() const override;
+
+    const std::string& fehler() const { return fehler_; }
+
+    // A4 portrait with margins of 5 mm left and right and 8.5 mm top and
+    // bottom: a printable area of 200 x 280 mm.
+    static QPageLayout pdfSeite();
+
+  private:
+    void scheitere(const std::string& meldung);
+
+    QPagedPaintDevice* geraet_;
+    QPrinter* drucker_ = nullptr;
+    std::unique_ptr<QSaveFile> datei_;
+    std::unique_ptr<QPdfWriter> pdf_;
+    QPainter maler_;
+    TQtDruckerCanvas canvas_;
+    std::string pfad_, titel_, fehler_;
+    bool laeuft_ = false;
+};
