@@ -11,8 +11,11 @@ class TRumpf;
 
 class TKopf : public TKomplex {
   public:
-    std::unique_ptr<tZeile> KopfZeilen; // first head line; further lines chained
-    std::unique_ptr<TRumpf> Rumpf;
+    // The first head line, further lines chained through Naechster. The try
+    // and initialization heads keep a body here instead of a line.
+    std::unique_ptr<TStruk> KopfZeilen;
+    // The body; the try head keeps its except head here.
+    std::unique_ptr<TStruk> Rumpf;
     std::int32_t KopfBreite = 0, KopfHoehe = 0, RumpfBreite = 0, RumpfHoehe = 0;
     std::int32_t KopfDruckBreite = 0, KopfDruckHoehe = 0, RumpfDruckBreite = 0, RumpfDruckHoehe = 0;
 
