@@ -86,7 +86,6 @@ TEST_F(VeltranoTest, ModesNotBuiltYetSaySoAndFail) {
     }
 }
 
-#ifdef VELTRANO_MIT_PARSER
 TEST_F(VeltranoTest, TokensPrintsTheTableOneEntryALine) {
     schreibeBytes(Dir / "a.pas", "begin\nend.\n");
     TLauf l = lauf({"--tokens", Dir / "a.pas"});
@@ -124,4 +123,3 @@ TEST_F(VeltranoTest, UnusableSourcesExitWithOneAndOneLine) {
         EXPECT_NE(l.Fehler.find(f.grund), std::string::npos) << l.Fehler;
     }
 }
-#endif

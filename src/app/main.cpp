@@ -40,13 +40,8 @@ int laufeFenster(const TAufruf&, int&, char**) {
 }
 
 int laufeTokens(const TAufruf& a) {
-#ifdef VELTRANO_MIT_PARSER
     std::ios::sync_with_stdio(false);
     return zeigeTokens(a.Quelle, std::cout);
-#else
-    (void)a;
-    return nichtVerfuegbar("--tokens");
-#endif
 }
 
 int laufeBaum(const TAufruf&) {

@@ -1,9 +1,5 @@
 #include "app/tokens.h"
 
-// Until the parser's definition is part of the build this file compiles to
-// nothing and the command line reports the mode as not available.
-#ifdef VELTRANO_MIT_PARSER
-
 #include "platform/meldung.h"
 #include "source/parser.h"
 
@@ -60,5 +56,3 @@ int zeigeTokens(const std::string& pfad, std::ostream& aus) {
     }
     return 0;
 }
-
-#endif
