@@ -1,0 +1,107 @@
+#include "shell/FarbenDialog.h"
+
+#include "platform/einstellungen.h"
+#include "shell/Hilfe.h"
+
+#include <QColorDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+// Colours are kept as 0x00BBGGRR.
+QColor alsQColor(std::uint32_t farbe) {
+    return QColor(farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF);
+}
+
+std::uint32_t alsFarbe(const QColor& c) {
+    return static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
+           (static_cast<std::uint32_t>(c.blue()) << 16);
+}
+} // namespace
+
+TFarbDialog::TFarbDialog(QWidget* parent)
+    : TOptionsDialog(QStringLiteral("Colors"), QStringLiteral("farben"), parent) {
+    Titel = new QLabel(QStringLiteral("Agglomeration depths:"), this);
+    ColorDialog1 = new QColorDialog(this);
+    BitBtn1 = neuerKnopf(QStringLiteral("OK"), QStyle::SP_DialogOkButton);
+    BitBtn2 = neuerKnopf(QStringLiteral("Cancel"), QStyle::SP_DialogCancelButton);
+    BitBtn3 = neuerKnopf(QStringLiteral("&Help"), QStyle::SP_DialogHelpButton);
+    BitBtn1->setDefault(true);
+
+    // Depths 1 .. 6 in a plain panel on the left, 7 .. 12 in a framed column.
+    QFrame* spalten[2] = {new QFrame(this), new QFrame(this)};
+    spalten[1]->setFrameShape(QFrame::Box);
+    spalten[1]->setFrameShadow(QFrame::Sunken);
+    for (int i = 0; i < 12; ++i) {
+        QFrame* spalte = spalten[i / 6];
+        auto* gitter = qobject_cast<QGridLayout*>(spalte->layout());
+        if (!gitter) gitter = new QGridLayout(spalte);
+        Label[i] = new QLabel(QString::number(i + 1), spalte);
+        Label[i]->setMinimumWidth(24);
+        Label[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QFont f = Label[i]->font();
+        f.setBold(true);
+        Label[i]->setFont(f);
+        Button[i] = new QPushButton(QStringLiteral("Change..."), spalte);
+        Button[i]->setAutoDefault(false);
+        gitter->addWidget(Label[i], i % 6, 0);
+        gitter->addWidget(Button[i], i % 6, 1);
+        connect(Button[i], &QPushButton::clicked, this, [this, i] { ButtonClick(i + 1); });
+    }
+
+    auto* reihe = new QHBoxLayout;
+    reihe->addWidget(spalten[0]);
+    reihe->addWidget(spalten[1]);
+    auto* links = new QVBoxLayout;
+    links->addWidget(Titel);
+    links->addLayout(reihe);
+
+    auto* knoepfe = new QVBoxLayout;
+    for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3})
+        knoepfe->addWidget(k);
+    knoepfe->addStretch();
+
+    auto* ganz = new QHBoxLayout(this);
+    ganz->addLayout(links);
+    ganz->addSpacing(12);
+    ganz->addLayout(knoepfe);
+    ganz->setSizeConstraint(QLayout::SetFixedSize);
+
+    Farbwahl = [this](QColor& farbe) {
+        ColorDialog1->setCurrentColor(farbe);
+        if (ColorDialog1->exec() != QDialog::Accepted) return false;
+        farbe = ColorDialog1->selectedColor();
+        return farbe.isValid();
+    };
+
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BitBtn3, &QPushButton::clicked, this, &TFarbDialog::BitBtn3Click);
+}
+
+void TFarbDialog::faerbe(int i) {
+    QPalette p = Label[i - 1]->palette();
+    p.setColor(QPalette::WindowText, alsQColor(Einstellungen.Farben[i - 1]));
+    Label[i - 1]->setPalette(p);
+}
+
+void TFarbDialog::FormActivate() {
+    for (int i = 1; i <= 12; ++i)
+        faerbe(i);
+}
+
+void TFarbDialog::ButtonClick(int i) {
+    QColor farbe = alsQColor(Einstellungen.Farben[i - 1]);
+    if (!Farbwahl(farbe)) return;
+    Einstellungen.Farben[i - 1] = alsFarbe(farbe);
+    faerbe(i);
+}
+
+void TFarbDialog::BitBtn3Click() {
+    Hilfe().zeigeThema(HilfeThema);
+}

@@ -1,0 +1,398 @@
+#include "shell/MDIEdit.h"
+
+#include "platform/aufzeichnung.h"
+#include "platform/einstellungen.h"
+#include "platform/groesse.h"
+#include "platform/meldung.h"
+#include "shell/Hilfe.h"
+#include "shell/Hinweis.h"
+#include "shell/MDIFrame.h"
+#include "shell/PaintBox.h"
+#include "shell/StrukturDruckDialog.h"
+#include "source/parser.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+// The canvases of the two paint boxes. They keep their font and colours
+// between paints, as a paint box's canvas does.
+struct TEditForm::TLeinwaende {
+    // INTEGRATION: the screen canvas of the Qt layer takes the place of these
+    // measuring canvases once it is available.
+    TAufzeichnungsCanvas Struktur{nullptr, false};
+    TAufzeichnungsCanvas Text{nullptr, false};
+};
+
+namespace {
+constexpr int MenueKontext = 103;
+constexpr int FensterKontext = 114;
+} // namespace
+
+TEditForm::TEditForm(TFrameForm& rahmen)
+    : QWidget(nullptr), Rahmen(rahmen), Leinwaende(std::make_unique<TLeinwaende>()) {
+    setWindowTitle(QStringLiteral("Unbenannt"));
+    setWindowIcon(rahmen.windowIcon());
+    setzeHilfeKontext(this, FensterKontext);
+    QFont f(QStringLiteral("System"));
+    f.setPixelSize(13);
+    setFont(f);
+    createPages();
+    createMenus();
+}
+
+TEditForm::~TEditForm() = default;
+
+Canvas& TEditForm::Leinwand1() {
+    return Leinwaende->Struktur;
+}
+Canvas& TEditForm::Leinwand2() {
+    return Leinwaende->Text;
+}
+
+void TEditForm::createPages() {
+    PageControl1 = new QTabWidget(this);
+    auto* lage = new QVBoxLayout(this);
+    lage->setContentsMargins(0, 0, 0, 0);
+    lage->addWidget(PageControl1);
+
+    // Each page: a paint box filling it, the two bars laid over its right and
+    // bottom edges by BalkenLegen.
+    const auto seite = [this](const QString& titel, TPaintBox*& box, QScrollBar*& waagrecht,
+                              QScrollBar*& senkrecht, int dicke) {
+        auto* s = new QWidget(PageControl1);
+        auto* l = new QVBoxLayout(s);
+        l->setContentsMargins(0, 0, 0, 0);
+        box = new TPaintBox(s);
+        l->addWidget(box);
+        waagrecht = new QScrollBar(Qt::Horizontal, s);
+        senkrecht = new QScrollBar(Qt::Vertical, s);
+        waagrecht->setFixedHeight(dicke);
+        senkrecht->setFixedWidth(dicke);
+        waagrecht->setFocusPolicy(Qt::NoFocus);
+        senkrecht->setFocusPolicy(Qt::NoFocus);
+        PageControl1->addTab(s, titel);
+        return s;
+    };
+    Programmtext =
+        seite(QStringLiteral("Source code"), PaintBox2, ProgTHScrollBar, ProgTVScrollBar, 16);
+    Struktur = seite(QStringLiteral("Structure"), PaintBox1, HorizontalBar, VertikalBar, 17);
+    PageControl1->setCurrentWidget(Programmtext);
+
+    PaintBox1->OnPaint = [this](QPainter& p) { PaintBox1Paint(p); };
+    PaintBox2->OnPaint = [this](QPainter& p) { PaintBox2Paint(p); };
+    PaintBox1->OnMouseDown = [this](Qt::MouseButton k, int x, int y) {
+        PaintBox1MouseDown(k, x, y);
+    };
+    PaintBox1->OnWheel = [this](QWheelEvent* e) { Rad(e, HorizontalBar, VertikalBar); };
+    PaintBox2->OnWheel = [this](QWheelEvent* e) { Rad(e, ProgTHScrollBar, ProgTVScrollBar); };
+    PaintBox1->OnKey = [this](QKeyEvent* e) { return Taste(e, HorizontalBar, VertikalBar); };
+    PaintBox2->OnKey = [this](QKeyEvent* e) { return Taste(e, ProgTHScrollBar, ProgTVScrollBar); };
+
+    // The paint handlers take the positions from the bars.
+    connect(VertikalBar, &QScrollBar::valueChanged, PaintBox1, qOverload<>(&QWidget::update));
+    connect(HorizontalBar, &QScrollBar::valueChanged, PaintBox1, qOverload<>(&QWidget::update));
+    connect(ProgTVScrollBar, &QScrollBar::valueChanged, PaintBox2, qOverload<>(&QWidget::update));
+    connect(ProgTHScrollBar, &QScrollBar::valueChanged, PaintBox2, qOverload<>(&QWidget::update));
+}
+
+void TEditForm::createMenus() {
+    for (int g = 0; g < 4; ++g)
+        MainMenu1[g] = new QMenu(this);
+    QMenu* datei = MainMenu1[0];
+    datei->setTitle(QStringLiteral("&File"));
+    setzeHinweis(datei->menuAction(), QStringLiteral("Schließt das aktive Fenster"), MenueKontext);
+    connect(neuerMenuepunkt(datei, QStringLiteral("&Open"), QStringLiteral("Opens a file."),
+                            MenueKontext),
+            &QAction::triggered, &Rahmen, &TFrameForm::OpenChild);
+    connect(neuerMenuepunkt(datei, QStringLiteral("&Close"),
+                            QStringLiteral("Closes the active window"), MenueKontext),
+            &QAction::triggered, &Rahmen, &TFrameForm::SchliessenClick);
+    datei->addSeparator();
+    connect(neuerMenuepunkt(datei, QStringLiteral("&End"), QStringLiteral("Closes the program."),
+                            MenueKontext),
+            &QAction::triggered, &Rahmen, &QWidget::close);
+
+    QMenu* struktur = MainMenu1[1];
+    struktur->setTitle(QStringLiteral("&Structure"));
+    setzeHilfeKontext(struktur->menuAction(), MenueKontext);
+    connect(neuerMenuepunkt(struktur, QStringLiteral("&Monitor depiction..."),
+                            QStringLiteral("Opens a dialog box to configure the monitor depiction"),
+                            MenueKontext),
+            &QAction::triggered, &Rahmen, &TFrameForm::DarstellungClick);
+    connect(neuerMenuepunkt(
+                struktur, QStringLiteral("Print &optiones"),
+                QStringLiteral("Opens a dialog box to configure the depiction on the printer."),
+                MenueKontext),
+            &QAction::triggered, &Rahmen, &TFrameForm::DruckoptionenClick);
+    connect(neuerMenuepunkt(struktur, QStringLiteral("Printer se&ttings..."),
+                            QStringLiteral("Opens a dialog box for the printer settings."),
+                            MenueKontext),
+            &QAction::triggered, &Rahmen, &TFrameForm::PrinterSetupDialog1);
+    struktur->addSeparator();
+    connect(neuerMenuepunkt(struktur, QStringLiteral("&Print"),
+                            QStringLiteral("Prints the diagram."), MenueKontext),
+            &QAction::triggered, this, &TEditForm::Drucken1Click);
+
+    QMenu* fenster = MainMenu1[2];
+    fenster->setTitle(QStringLiteral("&Window"));
+    setzeHilfeKontext(fenster->menuAction(), MenueKontext);
+    connect(neuerMenuepunkt(fenster, QStringLiteral("Tile &vertical"),
+                            QStringLiteral("Shows all windows side by side."), 0),
+            &QAction::triggered, &Rahmen, &TFrameForm::TileVertical);
+    connect(neuerMenuepunkt(fenster, QStringLiteral("Tile &horizontaly"),
+                            QStringLiteral("Shows all windows one on top of the other."),
+                            MenueKontext),
+            &QAction::triggered, &Rahmen, &TFrameForm::TileHorizontal);
+    connect(neuerMenuepunkt(fenster, QStringLiteral("&Cascade"),
+                            QStringLiteral("Shows all windows overlapping."), MenueKontext),
+            &QAction::triggered, &Rahmen, &TFrameForm::Cascade);
+    connect(neuerMenuepunkt(fenster, QStringLiteral("Arrange &icons "),
+                            QStringLiteral("Arranges all icons."), MenueKontext),
+            &QAction::triggered, &Rahmen, &TFrameForm::ArrangeIcons);
+    connect(fenster, &QMenu::aboutToShow, this, [this, fenster] { Fensterliste(fenster, Rahmen); });
+
+    QMenu* hilfe = MainMenu1[3];
+    hilfe->setTitle(QStringLiteral("&Help"));
+    setzeHilfeKontext(hilfe->menuAction(), MenueKontext);
+    connect(neuerMenuepunkt(
+                hilfe, QStringLiteral("&Contents"),
+                QStringLiteral("Shows the table of contents of the helpfile for  \u2018Veltrano'."),
+                MenueKontext),
+            &QAction::triggered, &Rahmen, &TFrameForm::InhaltClick);
+    connect(neuerMenuepunkt(hilfe, QStringLiteral("&Demo printout"),
+                            QStringLiteral("Makes a demonstration printout of the file provided."),
+                            MenueKontext),
+            &QAction::triggered, &Rahmen, &TFrameForm::DemoClick);
+
+    PopupMenu1 = new QMenu(this);
+    connect(PopupMenu1->addAction(QStringLiteral("&Monitor depiction")), &QAction::triggered,
+            &Rahmen, &TFrameForm::DarstellungClick);
+    connect(PopupMenu1->addAction(QStringLiteral("Print &options")), &QAction::triggered, &Rahmen,
+            &TFrameForm::DruckoptionenClick);
+    connect(PopupMenu1->addAction(QStringLiteral("&Print")), &QAction::triggered, this,
+            &TEditForm::Drucken1Click);
+}
+
+void TEditForm::FormCreate() {
+    const QSize innen = Rahmen.ClientArea->viewport()->size();
+    resize(std::max(200, innen.width() - 50), std::max(150, innen.height() - 100));
+}
+
+void TEditForm::Open(const QString& dateiname) {
+    Dateiname = dateiname;
+    setWindowTitle(QFileInfo(dateiname).fileName());
+    try {
+        Laden();
+    } catch (const std::exception& fehler) {
+        Meldungsziel().zeige(TMeldungsArt::Fehler, fehler.what());
+    }
+    PageControl1->setCurrentWidget(Struktur);
+}
+
+void TEditForm::Laden() {
+    Rahmen.statusBar()->hide();
+    // INTEGRATION: the root element is built from the file here
+    // (CreateAusDatei with the progress bar and PaintBox1's canvas, then
+    // erfasse from token 1), and the source text view on PaintBox2; an
+    // empty file closes the window.
+    Rahmen.statusBar()->show();
+    gibSchrift(Leinwand1());
+    gibSchrift(Leinwand2());
+    StrukturBereiche();
+    TextBereiche();
+}
+
+void TEditForm::gibSchrift(Canvas& c) {
+    const TAnzeigeschrift& s = Rahmen.FontDialog1;
+    c.setFontName(s.Name);
+    c.setFontHeight(s.Hoehe);
+    c.setFontStyle(s.Stil);
+    c.setFontColor(s.Farbe);
+}
+
+void TEditForm::Bereiche(Canvas& c, QScrollBar* vertikal, QScrollBar* horizontal,
+                         std::uint32_t breite, std::int32_t hoehe) {
+    const int th = c.textHeight("T");
+    // Setting the ranges puts both positions back to 0; callers that keep
+    // the view fill gemerktX and gemerktY first.
+    vertikal->setValue(0);
+    vertikal->setRange(0, std::max(0, hoehe - 2 * (th + 2)));
+    vertikal->setSingleStep(th + 2);
+    horizontal->setValue(0);
+    horizontal->setRange(0, static_cast<int>(std::min<std::uint32_t>(breite, INT32_MAX)));
+    horizontal->setSingleStep(c.textWidth("T"));
+}
+
+void TEditForm::StrukturBereiche() {
+    TGroesse g;
+    // INTEGRATION: Wurzel->geoBerechnen(g) once the root exists.
+    Bereiche(Leinwand1(), VertikalBar, HorizontalBar, g.Breite, g.Hoehe);
+}
+
+void TEditForm::TextBereiche() {
+    TGroesse g;
+    // INTEGRATION: Textansicht->geoBerechnen(g) once the text view exists.
+    Bereiche(Leinwand2(), ProgTVScrollBar, ProgTHScrollBar, g.Breite, g.Hoehe);
+}
+
+void TEditForm::BalkenLegen() {
+    const auto lege = [](TPaintBox* box, QScrollBar* waagrecht, QScrollBar* senkrecht) {
+        const int w = box->width();
+        const int h = box->height();
+        waagrecht->setGeometry(0, h - waagrecht->height(), w - senkrecht->width(),
+                               waagrecht->height());
+        senkrecht->setGeometry(w - senkrecht->width(), 0, senkrecht->width(),
+                               h - waagrecht->height());
+        waagrecht->raise();
+        senkrecht->raise();
+    };
+    lege(PaintBox1, HorizontalBar, VertikalBar);
+    lege(PaintBox2, ProgTHScrollBar, ProgTVScrollBar);
+}
+
+void TEditForm::PaintBox1Paint(QPainter&) {
+    BalkenLegen();
+    // INTEGRATION: the display font is applied here when neueSchrift is set,
+    // and the root draws itself at the negated scroll positions.
+    const int th = Leinwand1().textHeight("T");
+    VertikalBar->setPageStep(std::max(1, PaintBox1->height() - (th + 2)));
+    HorizontalBar->setPageStep(std::max(1, Leinwand1().textWidth("Test")));
+    if (gemerktX != 0 || gemerktY != 0) {
+        HorizontalBar->setValue(gemerktX);
+        VertikalBar->setValue(gemerktY);
+        gemerktX = 0;
+        gemerktY = 0;
+    }
+}
+
+void TEditForm::PaintBox2Paint(QPainter&) {
+    BalkenLegen();
+    const int th = Leinwand2().textHeight("T");
+    ProgTVScrollBar->setPageStep(std::max(1, PaintBox2->height() - (th + 2)));
+    ProgTHScrollBar->setPageStep(std::max(1, Leinwand2().textWidth("Test")));
+    // INTEGRATION: the text view draws itself at the negated scroll positions.
+}
+
+void TEditForm::PaintBox1MouseDown(Qt::MouseButton knopf, int x, int y) {
+    gemerktX = HorizontalBar->value();
+    gemerktY = VertikalBar->value();
+    // INTEGRATION: the root handles the click (Maus) and reports the scroll
+    // corrections; then the ranges are measured anew and the page repainted.
+    (void)x;
+    (void)y;
+    if (knopf == Qt::RightButton) {
+        const QPoint punkt = PaintBox1->mapToGlobal(QPoint(x, y));
+        PopupMenu1->popup(punkt - QPoint(PopupMenu1->sizeHint().width() / 2, 0));
+    }
+}
+
+void TEditForm::Auffrischen() {
+    gemerktX = HorizontalBar->value();
+    gemerktY = VertikalBar->value();
+    StrukturBereiche();
+    PaintBox1->update();
+    PaintBox2->update();
+}
+
+void TEditForm::SchriftGeaendert() {
+    StrukturBereiche();
+    TextBereiche();
+    PaintBox1->update();
+    PaintBox2->update();
+    neueSchrift = true;
+}
+
+void TEditForm::FormActivate() {
+    BalkenLegen();
+    VertikalBar->setRange(0, 10000);
+    VertikalBar->setValue(0);
+    VertikalBar->setPageStep(100);
+    VertikalBar->setSingleStep(10);
+    HorizontalBar->setRange(0, 1000);
+    HorizontalBar->setValue(0);
+    HorizontalBar->setPageStep(100);
+    HorizontalBar->setSingleStep(10);
+    Rahmen.BefehleFreigeben(true);
+    gibSchrift(Leinwand1());
+    neueSchrift = true;
+    StrukturBereiche();
+    PaintBox1->update();
+    PaintBox2->update();
+}
+
+void TEditForm::Drucken1Click() {
+    if (Einstellungen.DialogEinbl) Rahmen.StrukDruckDialog->exec();
+    // INTEGRATION: the root prints the document with the window caption as
+    // its title once printing is available.
+}
+
+bool TEditForm::Taste(QKeyEvent* e, QScrollBar* horizontal, QScrollBar* vertikal) {
+    switch (e->key()) {
+    case Qt::Key_Up:
+        vertikal->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        break;
+    case Qt::Key_Down:
+        vertikal->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        break;
+    case Qt::Key_Left:
+        horizontal->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        break;
+    case Qt::Key_Right:
+        horizontal->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        break;
+    case Qt::Key_PageUp:
+        vertikal->triggerAction(QAbstractSlider::SliderPageStepSub);
+        break;
+    case Qt::Key_PageDown:
+        vertikal->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        break;
+    case Qt::Key_Home:
+        vertikal->triggerAction(QAbstractSlider::SliderToMinimum);
+        horizontal->triggerAction(QAbstractSlider::SliderToMinimum);
+        break;
+    case Qt::Key_End:
+        vertikal->triggerAction(QAbstractSlider::SliderToMaximum);
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+void TEditForm::Rad(QWheelEvent* e, QScrollBar* horizontal, QScrollBar* vertikal) {
+    QPoint stufen = e->angleDelta();
+    // Shift turns the wheel sideways, as in most programs.
+    if ((e->modifiers() & Qt::ShiftModifier) && stufen.x() == 0) stufen = QPoint(stufen.y(), 0);
+    const auto rolle = [](QScrollBar* bar, int winkel) {
+        if (winkel == 0) return;
+        const int zeilen = 3 * bar->singleStep();
+        bar->setValue(bar->value() - winkel * zeilen / 120);
+    };
+    rolle(vertikal, stufen.y());
+    rolle(horizontal, stufen.x());
+    e->accept();
+}
+
+void TEditForm::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    BalkenLegen();
+}
+
+void TEditForm::closeEvent(QCloseEvent* e) {
+    if (!Geschlossen) {
+        Rahmen.BefehleFreigeben(false);
+        Geschlossen = true;
+    }
+    e->accept();
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The document window: one source file on two pages, "Source code" (the
+// numbered text) and "Structure" (the diagram), each with both scroll bars.
+// Clicks on the diagram fold and unfold its levels; the print command prints
+// the diagram.
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+class Canvas;
+class QMenu;
+class QScrollBar;
+class QTabWidget;
+class QWheelEvent;
+class QKeyEvent;
+class TFrameForm;
+class TPaintBox;
+class TParser;
+
+class TEditForm : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TEditForm(TFrameForm& rahmen);
+    ~TEditForm() override;
+
+    QString Dateiname;
+    std::unique_ptr<TParser> Quelle;
+    // Structure-page scroll positions waiting to be restored by the next
+    // paint; 0 means none is waiting.
+    std::int32_t gemerktX = 0;
+    std::int32_t gemerktY = 0;
+    // The display font is to be applied at the next paint.
+    bool neueSchrift = false;
+
+    QTabWidget* PageControl1;
+    QWidget* Programmtext;
+    TPaintBox* PaintBox2;
+    QScrollBar* ProgTHScrollBar;
+    QScrollBar* ProgTVScrollBar;
+    QWidget* Struktur;
+    TPaintBox* PaintBox1;
+    QScrollBar* VertikalBar;
+    QScrollBar* HorizontalBar;
+    QMenu* MainMenu1[4]; // the menu groups 0 .. 3 shown while this window is active
+    QMenu* PopupMenu1;
+
+    // Sizes the window to the frame.
+    void FormCreate();
+    // Loads and shows the file; the caption is its name. A file that cannot
+    // be read is reported and leaves the window empty; an empty file closes
+    // the window.
+    void Open(const QString& dateiname);
+    void Laden();
+    void StrukturBereiche();
+    void TextBereiche();
+    void BalkenLegen();
+    // Keeps the structure page's position, measures anew and repaints.
+    void Auffrischen();
+    // The display font changed: both pages measure and paint anew.
+    void SchriftGeaendert();
+    // Runs each time the window becomes the active document.
+    void FormActivate();
+    void Drucken1Click();
+    void PaintBox1MouseDown(Qt::MouseButton knopf, int x, int y);
+
+    // The canvases of the two paint boxes; the elements draw and measure on
+    // the structure page's.
+    Canvas& Leinwand1();
+    Canvas& Leinwand2();
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+  private:
+    void createPages();
+    void createMenus();
+    void PaintBox1Paint(QPainter& p);
+    void PaintBox2Paint(QPainter& p);
+    void gibSchrift(Canvas& c);
+    void Bereiche(Canvas& c, QScrollBar* vertikal, QScrollBar* horizontal, std::uint32_t breite,
+                  std::int32_t hoehe);
+    bool Taste(QKeyEvent* e, QScrollBar* horizontal, QScrollBar* vertikal);
+    void Rad(QWheelEvent* e, QScrollBar* horizontal, QScrollBar* vertikal);
+
+    TFrameForm& Rahmen;
+    struct TLeinwaende;
+    std::unique_ptr<TLeinwaende> Leinwaende;
+    bool Geschlossen = false;
+
+    friend class TFrameForm;
+};

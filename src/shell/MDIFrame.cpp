@@ -1,0 +1,526 @@
+#include "shell/MDIFrame.h"
+
+#include "platform/einstellungen.h"
+#include "platform/meldung.h"
+#include "shell/Darstellung.h"
+#include "shell/FarbenDialog.h"
+#include "shell/Hilfe.h"
+#include "shell/Hinweis.h"
+#include "shell/MDIEdit.h"
+#include "shell/StrukturDruckDialog.h"
+#include "shell/Symbolbilder.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int RahmenKontext = 102;
+constexpr int MenueKontext = 103;
+constexpr const char* Dateifilter = "Programmdateien  (*.pas) |*.pas| Alle Dateien (*.*) | *.*";
+constexpr const char* FensterlistenEintrag = "Fensterliste";
+
+// The open dialog's filter, written as description|pattern pairs, in the
+// form of Qt's file dialogs: "description (pattern)" entries split by ";;".
+QString alsQtFilter(const QString& filter) {
+    const QStringList teile = filter.split(u'|');
+    QStringList eintraege;
+    for (qsizetype i = 0; i + 1 < teile.size(); i += 2) {
+        QString text = teile[i].trimmed();
+        const QString muster = teile[i + 1].trimmed();
+        if (!text.contains(u'(')) text += QStringLiteral(" (%1)").arg(muster);
+        eintraege << text;
+    }
+    return eintraege.join(QStringLiteral(";;"));
+}
+
+// The canvas font of a Qt font, and back: canvases take the cell height in
+// pixels (positive) or the character height (negative).
+QFont alsQFont(const TAnzeigeschrift& s) {
+    QFont f(QString::fromStdString(s.Name));
+    f.setPixelSize(std::max(1, s.Hoehe < 0 ? -s.Hoehe : s.Hoehe));
+    f.setBold(s.Stil & fsBold);
+    f.setItalic(s.Stil & fsItalic);
+    f.setUnderline(s.Stil & fsUnderline);
+    f.setStrikeOut(s.Stil & fsStrikeOut);
+    return f;
+}
+
+void uebernimm(const QFont& f, TAnzeigeschrift& s, const QWidget* bezug) {
+    s.Name = f.family().toStdString();
+    int pixel = f.pixelSize();
+    if (pixel <= 0) pixel = qRound(f.pointSizeF() * bezug->logicalDpiY() / 72.0);
+    s.Hoehe = -std::max(1, pixel);
+    s.Stil = (f.bold() ? fsBold : 0) | (f.italic() ? fsItalic : 0) |
+             (f.underline() ? fsUnderline : 0) | (f.strikeOut() ? fsStrikeOut : 0);
+}
+} // namespace
+
+QString findeProgrammverzeichnis(const QString& programmOrdner) {
+    const QDir ordner(programmOrdner);
+    const QString installiert =
+        QDir::cleanPath(ordner.filePath(QStringLiteral("../share/veltrano")));
+    for (const QString& kandidat : {ordner.absolutePath(), installiert})
+        if (QFileInfo::exists(QDir(kandidat).filePath(QStringLiteral("demo.pas"))))
+            return kandidat + u'/';
+    return ordner.absolutePath() + u'/';
+}
+
+TFrameForm::TFrameForm(const TStartwerte& start) : QMainWindow(nullptr) {
+    FormCreate(start);
+    createActions();
+    createMenus();
+    createToolBar();
+    createStatusBar();
+    createDialogs();
+    menuesMischen();
+    BefehleFreigeben(true);
+}
+
+TFrameForm::~TFrameForm() = default;
+
+void TFrameForm::FormCreate(const TStartwerte& start) {
+    setWindowTitle(QStringLiteral("Veltrano 1.06E for Pascal and Delphi"));
+    setWindowIcon(ProgrammSymbol());
+    setzeHilfeKontext(this, RahmenKontext);
+    setAcceptDrops(true);
+    resize(731, 640);
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        QRect lage(QPoint(0, 0), size());
+        lage.moveCenter(s->availableGeometry().center());
+        move(lage.topLeft());
+    }
+
+    ClientArea = new QMdiArea(this);
+    ClientArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ClientArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setFixedHeight(16);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->hide();
+    auto* mitte = new QWidget(this);
+    auto* spalte = new QVBoxLayout(mitte);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(0);
+    spalte->addWidget(ClientArea);
+    spalte->addWidget(ProgressBar1);
+    setCentralWidget(mitte);
+    connect(ClientArea, &QMdiArea::subWindowActivated, this, &TFrameForm::dokumentAktiviert);
+
+    Programmverzeichnis = start.Programmverzeichnis;
+    if (!Programmverzeichnis.isEmpty() && !Programmverzeichnis.endsWith(u'/'))
+        Programmverzeichnis += u'/';
+    Einstellungsdatei = start.Einstellungsdatei;
+    Quelldatei = start.Quelldatei;
+    // INTEGRATION: the settings are loaded here from Einstellungsdatei.
+
+    Demodatei = Programmverzeichnis + QStringLiteral("demo.pas");
+    const QString hilfedatei = Programmverzeichnis + QStringLiteral("quorbix.hlp");
+    if (!QFileInfo::exists(Demodatei) || !QFileInfo::exists(hilfedatei)) {
+        // INTEGRATION: message 6 of the shared error messages once they exist.
+        Meldungsziel().zeige(TMeldungsArt::Information, "Installation incomplete. File missing.");
+        Installiert_ = false;
+        return;
+    }
+    Hilfe().setzeDatei(hilfedatei);
+}
+
+void TFrameForm::createActions() {
+    OeffnenButton = new QAction(OeffnenSymbol(), QStringLiteral("File open"), this);
+    setzeHinweis(OeffnenButton, QStringLiteral("File open | Opens a file"));
+    connect(OeffnenButton, &QAction::triggered, this, &TFrameForm::OpenChild);
+
+    StrukDruckButton = new QAction(DruckSymbol(), QStringLiteral("Structure print"), this);
+    setzeHinweis(StrukDruckButton,
+                 QStringLiteral("Structure print | Prints the structure diagram"));
+    connect(StrukDruckButton, &QAction::triggered, this, &TFrameForm::DruckenClick);
+
+    ZNRButton = new QAction(ZeilennummerSymbol(), QStringLiteral("Line numbers"), this);
+    setzeHinweis(ZNRButton, QStringLiteral("Switch on/off  page numbers | Switches over the "
+                                           "depiction of the structure diagram with or without "
+                                           "page numbers."));
+    ZNRButton->setCheckable(true);
+    // The button shows the loaded setting from the start.
+    ZNRButton->setChecked(Einstellungen.Zeilennummerierung);
+    connect(ZNRButton, &QAction::triggered, this, &TFrameForm::ZNRButtonClick);
+}
+
+void TFrameForm::createMenus() {
+    for (int g = 0; g < 4; ++g)
+        MainMenu1[g] = new QMenu(this);
+
+    QMenu* datei = MainMenu1[0];
+    datei->setTitle(QStringLiteral("&File"));
+    setzeHilfeKontext(datei->menuAction(), MenueKontext);
+    Oeffnen1 = neuerMenuepunkt(datei, QStringLiteral("&Open"), QStringLiteral("Opens a file"),
+                               MenueKontext);
+    Schliessen1 = neuerMenuepunkt(datei, QStringLiteral("&Close"),
+                                  QStringLiteral("Closes the active window"), MenueKontext);
+    datei->addSeparator();
+    Ende1 = neuerMenuepunkt(datei, QStringLiteral("&End"), QStringLiteral("Cancels the program"),
+                            MenueKontext);
+    connect(Oeffnen1, &QAction::triggered, this, &TFrameForm::OpenChild);
+    connect(Schliessen1, &QAction::triggered, this, &TFrameForm::SchliessenClick);
+    connect(Ende1, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* struktur = MainMenu1[1];
+    struktur->setTitle(QStringLiteral("&Structure"));
+    setzeHilfeKontext(struktur->menuAction(), MenueKontext);
+    Monitor1 = neuerMenuepunkt(struktur, QStringLiteral("&Monitor depiction.."),
+                               QStringLiteral("Opens a dialog box where the structure depicted "
+                                              "on the monitor can be configured ."),
+                               MenueKontext);
+    Druckoptionen1 = neuerMenuepunkt(struktur, QStringLiteral("Print &optiones..."),
+                                     QStringLiteral("Opens a dialog box where the structure "
+                                                    "depicted on the printer can be configured ."),
+                                     MenueKontext);
+    Druckereinstellung1 = neuerMenuepunkt(
+        struktur, QStringLiteral("Printer se&ttings..."),
+        QStringLiteral("Opens a dialog box where the printer can be configured ."), MenueKontext);
+    struktur->addSeparator();
+    Drucken1 = neuerMenuepunkt(struktur, QStringLiteral("&Print"),
+                               QStringLiteral("Prints the structure diagram."), MenueKontext);
+    connect(Monitor1, &QAction::triggered, this, &TFrameForm::DarstellungClick);
+    connect(Druckoptionen1, &QAction::triggered, this, &TFrameForm::DruckoptionenClick);
+    connect(Druckereinstellung1, &QAction::triggered, this, &TFrameForm::PrinterSetupDialog1);
+    connect(Drucken1, &QAction::triggered, this, &TFrameForm::DruckenClick);
+
+    QMenu* fenster = MainMenu1[2];
+    fenster->setTitle(QStringLiteral("&Window"));
+    setzeHilfeKontext(fenster->menuAction(), MenueKontext);
+    Vertikal1 = neuerMenuepunkt(fenster, QStringLiteral("Tile &vertical"),
+                                QStringLiteral("Shows all windows side by side."), 0);
+    Horizontal1 =
+        neuerMenuepunkt(fenster, QStringLiteral("Tile &horizontaly"),
+                        QStringLiteral("Shows all windows one on top of the other."), MenueKontext);
+    Ueberlappend1 = neuerMenuepunkt(fenster, QStringLiteral("&Cascade"),
+                                    QStringLiteral("Shows all windows overlapping."), MenueKontext);
+    Symbole1 = neuerMenuepunkt(fenster, QStringLiteral("&Arrange icons "),
+                               QStringLiteral("Arranges all icons."), MenueKontext);
+    connect(Vertikal1, &QAction::triggered, this, &TFrameForm::TileVertical);
+    connect(Horizontal1, &QAction::triggered, this, &TFrameForm::TileHorizontal);
+    connect(Ueberlappend1, &QAction::triggered, this, &TFrameForm::Cascade);
+    connect(Symbole1, &QAction::triggered, this, &TFrameForm::ArrangeIcons);
+    connect(fenster, &QMenu::aboutToShow, this, [this, fenster] { Fensterliste(fenster, *this); });
+
+    QMenu* hilfe = MainMenu1[3];
+    hilfe->setTitle(QStringLiteral("&Help"));
+    setzeHilfeKontext(hilfe->menuAction(), MenueKontext);
+    Inhalt1 = neuerMenuepunkt(
+        hilfe, QStringLiteral("&Contents"),
+        QStringLiteral("Shows the table of contents of the helpfile for  \u2018Veltrano'."),
+        MenueKontext);
+    Demo1 = neuerMenuepunkt(hilfe, QStringLiteral("&Demo printout"),
+                            QStringLiteral("Makes a demonstration printout of the file provided."),
+                            MenueKontext);
+    connect(Inhalt1, &QAction::triggered, this, &TFrameForm::InhaltClick);
+    connect(Demo1, &QAction::triggered, this, &TFrameForm::DemoClick);
+}
+
+void TFrameForm::createToolBar() {
+    EditorPanel = addToolBar(QStringLiteral("Tools"));
+    EditorPanel->setObjectName(QStringLiteral("EditorPanel"));
+    EditorPanel->setMovable(false);
+    EditorPanel->setFloatable(false);
+    EditorPanel->toggleViewAction()->setVisible(false);
+    EditorPanel->setContextMenuPolicy(Qt::PreventContextMenu);
+    EditorPanel->setIconSize(QSize(21, 21));
+    EditorPanel->setFixedHeight(41);
+    EditorPanel->setContentsMargins(12, 0, 0, 0);
+    EditorPanel->addAction(OeffnenButton);
+    EditorPanel->addAction(StrukDruckButton);
+    EditorPanel->addAction(ZNRButton);
+}
+
+void TFrameForm::createStatusBar() {
+    statusBar()->setFixedHeight(20);
+    statusBar()->setSizeGripEnabled(true);
+}
+
+void TFrameForm::createDialogs() {
+    StrukDruckDialog = new TStrukDruckDialog(this);
+    FarbDialog = new TFarbDialog(this);
+    DarstellungDialog = new TDarstellungDialog(FarbDialog, this);
+    connect(DarstellungDialog, &TDarstellungDialog::ZNRButtonStellen, ZNRButton,
+            &QAction::setChecked);
+    connect(DarstellungDialog, &TDarstellungDialog::ZNRButtonClick, this,
+            &TFrameForm::ZNRButtonClick);
+    connect(DarstellungDialog, &TDarstellungDialog::SchriftWaehlen, this, [this] {
+        FontDialog();
+        SchriftAnwenden();
+    });
+}
+
+void TFrameForm::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    // Without a window manager the frame may never be activated; the first
+    // activation's work then runs once the event loop starts.
+    if (ersteAktivierung) QTimer::singleShot(0, this, &TFrameForm::FormActivate);
+}
+
+void TFrameForm::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void TFrameForm::FormActivate() {
+    ProgressBar1->hide();
+    BefehleFreigeben(true);
+    if (!ersteAktivierung) return;
+    ersteAktivierung = false;
+    if (!Quelldatei.isEmpty()) oeffneDokument(Quelldatei);
+}
+
+void TFrameForm::closeEvent(QCloseEvent* e) {
+    // INTEGRATION: the settings are saved here into Einstellungsdatei.
+    e->accept();
+}
+
+void TFrameForm::dragEnterEvent(QDragEnterEvent* e) {
+    if (!e->mimeData()->hasUrls()) return;
+    for (const QUrl& url : e->mimeData()->urls())
+        if (url.isLocalFile()) {
+            e->acceptProposedAction();
+            return;
+        }
+}
+
+void TFrameForm::dropEvent(QDropEvent* e) {
+    for (const QUrl& url : e->mimeData()->urls())
+        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile())
+            oeffneDokument(url.toLocalFile());
+    e->acceptProposedAction();
+}
+
+QList<QMdiSubWindow*> TFrameForm::Unterfenster() const {
+    QList<QMdiSubWindow*> offen;
+    for (QMdiSubWindow* s : ClientArea->subWindowList(QMdiArea::CreationOrder)) {
+        auto* d = qobject_cast<TEditForm*>(s->widget());
+        if (d && !d->Geschlossen) offen << s;
+    }
+    return offen;
+}
+
+QList<TEditForm*> TFrameForm::Dokumente() const {
+    QList<TEditForm*> liste;
+    for (QMdiSubWindow* s : Unterfenster())
+        liste << static_cast<TEditForm*>(s->widget());
+    return liste;
+}
+
+TEditForm* TFrameForm::aktivesDokument() const {
+    QMdiSubWindow* s = ClientArea->currentSubWindow();
+    auto* d = s ? qobject_cast<TEditForm*>(s->widget()) : nullptr;
+    return d && !d->Geschlossen ? d : nullptr;
+}
+
+TEditForm* TFrameForm::oeffneDokument(const QString& pfad) {
+    auto* d = new TEditForm(*this);
+    QMdiSubWindow* fenster = ClientArea->addSubWindow(d);
+    fenster->setAttribute(Qt::WA_DeleteOnClose);
+    d->FormCreate();
+    fenster->resize(fenster->sizeHint().expandedTo(d->size()));
+    const QRect innen = ClientArea->viewport()->rect();
+    fenster->move(std::max(0, (innen.width() - fenster->width()) / 2),
+                  std::max(0, (innen.height() - fenster->height()) / 2));
+    fenster->show();
+    ClientArea->setActiveSubWindow(fenster);
+    d->Open(pfad);
+    return d;
+}
+
+void TFrameForm::OpenChild() {
+    const QString pfad =
+        Dateiwahl ? Dateiwahl()
+                  : QFileDialog::getOpenFileName(this, QStringLiteral("Open"), QString(),
+                                                 alsQtFilter(QString::fromLatin1(Dateifilter)));
+    if (!pfad.isEmpty()) oeffneDokument(pfad);
+}
+
+void TFrameForm::BefehleFreigeben(bool alle) {
+    qsizetype n = Unterfenster().size();
+    if (!alle) --n;
+    const bool e = n > 0;
+    for (QAction* a : {StrukDruckButton, ZNRButton, Drucken1, Horizontal1, Vertikal1, Ueberlappend1,
+                       Symbole1, Schliessen1})
+        a->setEnabled(e);
+}
+
+void TFrameForm::dokumentAktiviert(QMdiSubWindow* fenster) {
+    // The area also reports "no active window" while the frame itself is
+    // inactive (a modal dialog, another program); the current document stays
+    // the active child then, and its activation does not run again.
+    if (!fenster && ClientArea->currentSubWindow()) return;
+    if (fenster == letztesAktives) return;
+    letztesAktives = fenster;
+    menuesMischen();
+    auto* d = fenster ? qobject_cast<TEditForm*>(fenster->widget()) : nullptr;
+    if (d && !d->Geschlossen) d->FormActivate();
+}
+
+void TFrameForm::menuesMischen() {
+    TEditForm* d = aktivesDokument();
+    menuBar()->clear();
+    for (int g = 0; g < 4; ++g)
+        menuBar()->addMenu(d ? d->MainMenu1[g] : MainMenu1[g]);
+}
+
+void Fensterliste(QMenu* menue, TFrameForm& rahmen) {
+    for (QAction* a : menue->actions())
+        if (a->property(FensterlistenEintrag).toBool()) {
+            menue->removeAction(a);
+            a->deleteLater();
+        }
+    const QList<TEditForm*> dokumente = rahmen.Dokumente();
+    if (dokumente.isEmpty()) return;
+    QAction* trenner = menue->addSeparator();
+    trenner->setProperty(FensterlistenEintrag, true);
+    TEditForm* aktiv = rahmen.aktivesDokument();
+    for (qsizetype i = 0; i < dokumente.size(); ++i) {
+        TEditForm* d = dokumente[i];
+        const QString text = i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(d->windowTitle())
+                                   : QStringLiteral("%1 %2").arg(i + 1).arg(d->windowTitle());
+        QAction* a = menue->addAction(text);
+        a->setProperty(FensterlistenEintrag, true);
+        a->setCheckable(true);
+        a->setChecked(d == aktiv);
+        QObject::connect(a, &QAction::triggered, &rahmen, [&rahmen, d = QPointer<TEditForm>(d)] {
+            if (d)
+                rahmen.ClientArea->setActiveSubWindow(
+                    qobject_cast<QMdiSubWindow*>(d->parentWidget()));
+        });
+    }
+}
+
+void TFrameForm::SchliessenClick() {
+    if (QMdiSubWindow* s = ClientArea->currentSubWindow()) s->close();
+}
+
+void TFrameForm::kacheln(Qt::Orientation richtung) {
+    QList<QMdiSubWindow*> fenster;
+    for (QMdiSubWindow* s : Unterfenster())
+        if (!s->isMinimized()) fenster << s;
+    if (fenster.isEmpty()) return;
+    const QRect innen = ClientArea->viewport()->rect();
+    const int n = static_cast<int>(fenster.size());
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* s = fenster[i];
+        if (s->isMaximized()) s->showNormal();
+        if (richtung == Qt::Horizontal) {
+            const int oben = innen.height() * i / n;
+            s->setGeometry(0, oben, innen.width(), innen.height() * (i + 1) / n - oben);
+        } else {
+            const int links = innen.width() * i / n;
+            s->setGeometry(links, 0, innen.width() * (i + 1) / n - links, innen.height());
+        }
+    }
+}
+
+void TFrameForm::TileVertical() {
+    kacheln(Qt::Vertical);
+}
+
+void TFrameForm::TileHorizontal() {
+    kacheln(Qt::Horizontal);
+}
+
+void TFrameForm::Cascade() {
+    ClientArea->cascadeSubWindows();
+}
+
+void TFrameForm::ArrangeIcons() {
+    // Minimised windows line up along the bottom, row above row.
+    const QRect innen = ClientArea->viewport()->rect();
+    int x = 0;
+    int y = innen.bottom() + 1;
+    int zeilenhoehe = 0;
+    for (QMdiSubWindow* s : Unterfenster()) {
+        if (!s->isMinimized()) continue;
+        const QSize g = s->size();
+        if (x > 0 && x + g.width() > innen.width()) {
+            x = 0;
+            y -= zeilenhoehe;
+            zeilenhoehe = 0;
+        }
+        zeilenhoehe = std::max(zeilenhoehe, g.height());
+        s->move(x, y - g.height());
+        x += g.width();
+    }
+}
+
+void TFrameForm::DruckenClick() {
+    if (TEditForm* d = aktivesDokument()) d->Drucken1Click();
+}
+
+void TFrameForm::DruckoptionenClick() {
+    StrukDruckDialog->exec();
+}
+
+void TFrameForm::DarstellungClick() {
+    DarstellungDialog->exec();
+}
+
+QPrinter& TFrameForm::Drucker() {
+    // INTEGRATION: the printer of the Qt printing layer takes this place.
+    if (!Drucker_) Drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *Drucker_;
+}
+
+void TFrameForm::PrinterSetupDialog1() {
+    QPrintDialog dialog(&Drucker(), this);
+    dialog.setWindowTitle(QStringLiteral("Printer settings"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    dialog.exec();
+}
+
+bool TFrameForm::FontDialog() {
+    if (Schriftwahl) return Schriftwahl(FontDialog1);
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, alsQFont(FontDialog1), this, QStringLiteral("Font"));
+    if (ok) uebernimm(f, FontDialog1, this);
+    return ok;
+}
+
+void TFrameForm::SchriftAnwenden() {
+    const QList<TEditForm*> dokumente = Dokumente();
+    for (auto it = dokumente.rbegin(); it != dokumente.rend(); ++it)
+        (*it)->SchriftGeaendert();
+}
+
+void TFrameForm::ZNRButtonClick() {
+    Einstellungen.Zeilennummerierung = ZNRButton->isChecked();
+    const QList<TEditForm*> dokumente = Dokumente();
+    for (auto it = dokumente.rbegin(); it != dokumente.rend(); ++it)
+        (*it)->Auffrischen();
+}
+
+void TFrameForm::InhaltClick() {
+    Hilfe().zeigeThema(QStringLiteral("inhalt"));
+}
+
+void TFrameForm::DemoClick() {
+    if (!QDir::setCurrent(Programmverzeichnis)) {
+        Meldungsziel().zeige(TMeldungsArt::Information, "Directory can not be set.");
+        return;
+    }
+    QPointer<TEditForm> d = oeffneDokument(Demodatei);
+    if (d && !d->Geschlossen) d->Drucken1Click();
+}

@@ -1,0 +1,157 @@
+#pragma once
+// The frame window: the multiple-document area with the tool bar, progress
+// bar and status bar, the menus shown while no document is active, the
+// start-up checks and the commands that act on all or the active document.
+#include "platform/canvas.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QPrinter;
+class QProgressBar;
+class QToolBar;
+class TDarstellungDialog;
+class TEditForm;
+class TFarbDialog;
+class TStrukDruckDialog;
+
+// What the program entry hands to the frame.
+struct TStartwerte {
+    QString Programmverzeichnis; // the installation files' folder, ending in "/"
+    QString Einstellungsdatei;   // read at creation, written at close
+    QString Quelldatei;          // opened on the first activation; empty: none
+};
+
+// The folder that holds the installation files: the executable's own folder,
+// or ../share/veltrano beside it once installed. When neither holds the demo
+// file the executable's folder is the answer (and the check reports it).
+QString findeProgrammverzeichnis(const QString& programmOrdner);
+
+// The display font of all document windows, in the canvas's terms: a
+// positive height is the cell height in pixels, a negative one the
+// character height.
+struct TAnzeigeschrift {
+    std::string Name = "MS Sans Serif";
+    int Hoehe = 13;
+    std::uint8_t Stil = fsNormal;
+    TFarbe Farbe = 0x000000;
+};
+
+class TFrameForm : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit TFrameForm(const TStartwerte& start);
+    ~TFrameForm() override;
+
+    // False when an installation file is missing: the message has been shown
+    // and the program is to end without showing the frame.
+    bool Installiert() const { return Installiert_; }
+
+    QString Programmverzeichnis;
+    QString Demodatei;
+
+    QMdiArea* ClientArea;
+    QToolBar* EditorPanel;
+    QAction* OeffnenButton;
+    QAction* StrukDruckButton;
+    QAction* ZNRButton;
+    QProgressBar* ProgressBar1;
+    TAnzeigeschrift FontDialog1; // the display font the font dialog edits
+
+    TStrukDruckDialog* StrukDruckDialog;
+    TDarstellungDialog* DarstellungDialog;
+    TFarbDialog* FarbDialog;
+
+    // The frame's menu groups 0 .. 3 and their items.
+    QMenu* MainMenu1[4];
+    QAction* Oeffnen1;
+    QAction* Schliessen1;
+    QAction* Ende1;
+    QAction* Monitor1;
+    QAction* Druckoptionen1;
+    QAction* Druckereinstellung1;
+    QAction* Drucken1;
+    QAction* Vertikal1;
+    QAction* Horizontal1;
+    QAction* Ueberlappend1;
+    QAction* Symbole1;
+    QAction* Inhalt1;
+    QAction* Demo1;
+
+    // Asks for a file and opens it in a new document window.
+    void OpenChild();
+    // Creates a document window, opens the file in it and shows it. The
+    // window may be gone again by the next event (a file that was empty).
+    TEditForm* oeffneDokument(const QString& pfad);
+    // Enables the commands that need a document; alle is false while a
+    // closing document still counts among the windows.
+    void BefehleFreigeben(bool alle);
+    // Runs the font dialog on the display font; true when a font was chosen.
+    bool FontDialog();
+    // The display font changed: every document measures and paints anew.
+    void SchriftAnwenden();
+    // The line-number setting from the button, and every diagram refreshed.
+    void ZNRButtonClick();
+
+    void SchliessenClick();
+    void TileVertical();
+    void TileHorizontal();
+    void Cascade();
+    void ArrangeIcons();
+    void DruckenClick();
+    void DruckoptionenClick();
+    void DarstellungClick();
+    void PrinterSetupDialog1();
+    void InhaltClick();
+    void DemoClick();
+
+    // The open document windows in the order they were opened, without those
+    // already closed.
+    QList<TEditForm*> Dokumente() const;
+    TEditForm* aktivesDokument() const;
+    // Shows the active document's menu groups in place of the frame's.
+    void menuesMischen();
+    // The printer that printing and the printer set-up dialogs use.
+    QPrinter& Drucker();
+
+    // The dialogs that ask the user; tests put their own answers here.
+    std::function<QString()> Dateiwahl;                // empty: cancelled
+    std::function<bool(TAnzeigeschrift&)> Schriftwahl; // false: cancelled
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+  private:
+    void FormCreate(const TStartwerte& start);
+    void FormActivate();
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createStatusBar();
+    void createDialogs();
+    void dokumentAktiviert(QMdiSubWindow* fenster);
+    void kacheln(Qt::Orientation richtung);
+    QList<QMdiSubWindow*> Unterfenster() const;
+
+    QString Einstellungsdatei;
+    QString Quelldatei;
+    bool Installiert_ = true;
+    bool ersteAktivierung = true;
+    std::unique_ptr<QPrinter> Drucker_;
+    QPointer<QMdiSubWindow> letztesAktives;
+};
+
+// The entries of the open documents at the end of a window menu, the active
+// one checked; called each time the menu is about to show.
+void Fensterliste(QMenu* menue, TFrameForm& rahmen);

@@ -1,0 +1,35 @@
+#include "shell/PaintBox.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPaintBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    if (OnPaint) OnPaint(p);
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent* e) {
+    setFocus(Qt::MouseFocusReason);
+    const QPoint punkt = e->position().toPoint();
+    if (OnMouseDown) OnMouseDown(e->button(), punkt.x(), punkt.y());
+    QWidget::mousePressEvent(e);
+}
+
+void TPaintBox::wheelEvent(QWheelEvent* e) {
+    if (OnWheel)
+        OnWheel(e);
+    else
+        QWidget::wheelEvent(e);
+}
+
+void TPaintBox::keyPressEvent(QKeyEvent* e) {
+    if (!OnKey || !OnKey(e)) QWidget::keyPressEvent(e);
+}

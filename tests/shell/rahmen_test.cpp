@@ -1,0 +1,285 @@
+// The frame window: start-up checks, commands with and without documents,
+// menus and hints, window arrangement.
+#include "meldungen.h"
+#include "platform/einstellungen.h"
+#include "shell/Hinweis.h"
+#include "shell/MDIEdit.h"
+#include "shell/MDIFrame.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+// An installation folder holding the named files (copies of the real ones).
+void installiere(const QString& ordner, const QStringList& dateien) {
+    for (const QString& d : dateien)
+        QVERIFY(QFile::copy(QStringLiteral(DATA_DIR "/") + d, ordner + u'/' + d));
+}
+
+TStartwerte startwerte(const QString& ordner, const QString& quelle = {}) {
+    TStartwerte s;
+    s.Programmverzeichnis = ordner;
+    s.Quelldatei = quelle;
+    return s;
+}
+
+QStringList titel(QMenuBar* leiste) {
+    QStringList t;
+    for (QAction* a : leiste->actions())
+        t << a->text();
+    return t;
+}
+
+QStringList punkte(QMenu* menue) {
+    QStringList t;
+    for (QAction* a : menue->actions())
+        if (!a->isSeparator()) t << a->text();
+    return t;
+}
+} // namespace
+
+class RahmenTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { Einstellungen = TEinstellungen{}; }
+
+    void installationspruefung_data();
+    void installationspruefung();
+    void programmverzeichnis();
+    void befehleNurMitDokument();
+    void dokumentOeffnen();
+    void befehlszeilendateiBeiErsterAktivierung();
+    void menuesDesAktivenDokuments();
+    void hinweise();
+    void fensterliste();
+    void kacheln();
+    void zeilennummernKnopfZeigtEinstellung_data();
+    void zeilennummernKnopfZeigtEinstellung();
+};
+
+void RahmenTest::installationspruefung_data() {
+    QTest::addColumn<QStringList>("dateien");
+    QTest::addColumn<bool>("installiert");
+    QTest::newRow("both") << QStringList{"demo.pas", "quorbix.hlp"} << true;
+    QTest::newRow("no help") << QStringList{"demo.pas"} << false;
+    QTest::newRow("no demo") << QStringList{"quorbix.hlp"} << false;
+    QTest::newRow("empty") << QStringList{} << false;
+}
+
+void RahmenTest::installationspruefung() {
+    QFETCH(QStringList, dateien);
+    QFETCH(bool, installiert);
+    QTemporaryDir ordner;
+    installiere(ordner.path(), dateien);
+    TMeldungsliste meldungen;
+    TFrameForm rahmen(startwerte(ordner.path()));
+    QCOMPARE(rahmen.Installiert(), installiert);
+    if (installiert) {
+        QVERIFY(meldungen.Texte.empty());
+        QCOMPARE(rahmen.Demodatei, ordner.path() + QStringLiteral("/demo.pas"));
+    } else {
+        QCOMPARE(meldungen.Texte,
+                 std::vector<std::string>{"Installation incomplete. File missing."});
+    }
+}
+
+void RahmenTest::programmverzeichnis() {
+    QTemporaryDir wurzel;
+    const QString bin = wurzel.path() + QStringLiteral("/bin");
+    const QString share = wurzel.path() + QStringLiteral("/share/veltrano");
+    QVERIFY(QDir().mkpath(bin));
+    QVERIFY(QDir().mkpath(share));
+    // Nothing installed: the executable's folder, where the check fails.
+    QCOMPARE(findeProgrammverzeichnis(bin), bin + u'/');
+    installiere(share, {"demo.pas", "quorbix.hlp"});
+    QCOMPARE(findeProgrammverzeichnis(bin), share + u'/');
+    // Files beside the executable (a build tree) come first.
+    installiere(bin, {"demo.pas", "quorbix.hlp"});
+    QCOMPARE(findeProgrammverzeichnis(bin), bin + u'/');
+}
+
+void RahmenTest::befehleNurMitDokument() {
+    TFrameForm rahmen(startwerte(QStringLiteral(DATA_DIR)));
+    rahmen.show();
+    QList<QAction*> befehle = {rahmen.StrukDruckButton, rahmen.ZNRButton,  rahmen.Drucken1,
+                               rahmen.Horizontal1,      rahmen.Vertikal1,  rahmen.Ueberlappend1,
+                               rahmen.Symbole1,         rahmen.Schliessen1};
+    for (QAction* a : befehle)
+        QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+    QVERIFY(rahmen.OeffnenButton->isEnabled());
+
+    TEditForm* eins = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    TEditForm* zwei = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    QVERIFY(eins && zwei);
+    for (QAction* a : befehle)
+        QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+
+    rahmen.SchliessenClick();
+    QCoreApplication::processEvents();
+    for (QAction* a : befehle)
+        QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+    QCOMPARE(rahmen.Dokumente().size(), 1);
+
+    rahmen.SchliessenClick();
+    QCoreApplication::processEvents();
+    for (QAction* a : befehle)
+        QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+    QVERIFY(rahmen.Dokumente().isEmpty());
+    QVERIFY(!rahmen.aktivesDokument());
+}
+
+void RahmenTest::dokumentOeffnen() {
+    TFrameForm rahmen(startwerte(QStringLiteral(DATA_DIR)));
+    rahmen.show();
+    rahmen.Dateiwahl = [] { return QStringLiteral(DATA_DIR "/demo.pas"); };
+    rahmen.OeffnenButton->trigger();
+    QCOMPARE(rahmen.Dokumente().size(), 1);
+    TEditForm* d = rahmen.aktivesDokument();
+    QVERIFY(d);
+    QCOMPARE(d->windowTitle(), QStringLiteral("demo.pas"));
+    QCOMPARE(d->PageControl1->currentWidget(), d->Struktur);
+    QCOMPARE(d->PageControl1->tabText(0), QStringLiteral("Source code"));
+    QCOMPARE(d->PageControl1->tabText(1), QStringLiteral("Structure"));
+    // A cancelled open dialog opens nothing.
+    rahmen.Dateiwahl = [] { return QString(); };
+    rahmen.Oeffnen1->trigger();
+    QCOMPARE(rahmen.Dokumente().size(), 1);
+}
+
+void RahmenTest::befehlszeilendateiBeiErsterAktivierung() {
+    TFrameForm rahmen(startwerte(QStringLiteral(DATA_DIR), QStringLiteral(DATA_DIR "/demo.pas")));
+    QVERIFY(rahmen.Dokumente().isEmpty());
+    rahmen.show();
+    QTRY_COMPARE(rahmen.Dokumente().size(), 1);
+    QCOMPARE(rahmen.Dokumente()[0]->windowTitle(), QStringLiteral("demo.pas"));
+    // Later activations do not open it again.
+    rahmen.hide();
+    rahmen.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(rahmen.Dokumente().size(), 1);
+}
+
+void RahmenTest::menuesDesAktivenDokuments() {
+    TFrameForm rahmen(startwerte(QStringLiteral(DATA_DIR)));
+    rahmen.show();
+    const QStringList menues = {"&File", "&Structure", "&Window", "&Help"};
+    QCOMPARE(titel(rahmen.menuBar()), menues);
+    QCOMPARE(punkte(rahmen.MainMenu1[1]), (QStringList{"&Monitor depiction..", "Print &optiones...",
+                                                       "Printer se&ttings...", "&Print"}));
+    QCOMPARE(punkte(rahmen.MainMenu1[2]),
+             (QStringList{"Tile &vertical", "Tile &horizontaly", "&Cascade", "&Arrange icons "}));
+
+    TEditForm* d = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    QCOMPARE(titel(rahmen.menuBar()), menues);
+    QList<QAction*> leiste = rahmen.menuBar()->actions();
+    for (int g = 0; g < 4; ++g)
+        QCOMPARE(leiste[g], d->MainMenu1[g]->menuAction());
+    QCOMPARE(punkte(d->MainMenu1[0]), (QStringList{"&Open", "&Close", "&End"}));
+    QCOMPARE(punkte(d->MainMenu1[1]), (QStringList{"&Monitor depiction...", "Print &optiones",
+                                                   "Printer se&ttings...", "&Print"}));
+    QCOMPARE(punkte(d->MainMenu1[2]),
+             (QStringList{"Tile &vertical", "Tile &horizontaly", "&Cascade", "Arrange &icons "}));
+    QCOMPARE(punkte(d->MainMenu1[3]), (QStringList{"&Contents", "&Demo printout"}));
+    QCOMPARE(punkte(d->PopupMenu1),
+             (QStringList{"&Monitor depiction", "Print &options", "&Print"}));
+
+    rahmen.SchliessenClick();
+    QCoreApplication::processEvents();
+    leiste = rahmen.menuBar()->actions();
+    for (int g = 0; g < 4; ++g)
+        QCOMPARE(leiste[g], rahmen.MainMenu1[g]->menuAction());
+}
+
+void RahmenTest::hinweise() {
+    QCOMPARE(kurzerHinweis("File open | Opens a file"), QStringLiteral("File open"));
+    QCOMPARE(langerHinweis("File open | Opens a file"), QStringLiteral("Opens a file"));
+    QCOMPARE(langerHinweis("Prints the diagram."), QStringLiteral("Prints the diagram."));
+    TFrameForm rahmen(startwerte(QStringLiteral(DATA_DIR)));
+    QCOMPARE(rahmen.ZNRButton->toolTip(), QStringLiteral("Switch on/off  page numbers"));
+    QCOMPARE(rahmen.ZNRButton->statusTip(),
+             QStringLiteral("Switches over the depiction of the structure diagram with or "
+                            "without page numbers."));
+    QCOMPARE(rahmen.Ende1->statusTip(), QStringLiteral("Cancels the program"));
+    // Hovering shows the long part in the status bar.
+    rahmen.show();
+    rahmen.StrukDruckButton->setEnabled(true);
+    rahmen.StrukDruckButton->showStatusText(&rahmen);
+    QCOMPARE(rahmen.statusBar()->currentMessage(), QStringLiteral("Prints the structure diagram"));
+}
+
+void RahmenTest::fensterliste() {
+    TFrameForm rahmen(startwerte(QStringLiteral(DATA_DIR)));
+    rahmen.show();
+    QTemporaryDir ordner;
+    QVERIFY(QFile::copy(QStringLiteral(DATA_DIR "/demo.pas"), ordner.path() + "/zwei.pas"));
+    rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    TEditForm* zwei = rahmen.oeffneDokument(ordner.path() + "/zwei.pas");
+    QMenu* fenster = zwei->MainMenu1[2];
+    Fensterliste(fenster, rahmen);
+    QStringList t = punkte(fenster);
+    QCOMPARE(t.mid(4), (QStringList{"&1 demo.pas", "&2 zwei.pas"}));
+    QVERIFY(fenster->actions().last()->isChecked());
+    // Choosing an entry activates that document; the list is built anew.
+    fenster->actions()[fenster->actions().size() - 2]->trigger();
+    QCOMPARE(rahmen.aktivesDokument()->windowTitle(), QStringLiteral("demo.pas"));
+    Fensterliste(fenster, rahmen);
+    QCOMPARE(punkte(fenster).size(), 6);
+}
+
+void RahmenTest::kacheln() {
+    TFrameForm rahmen(startwerte(QStringLiteral(DATA_DIR)));
+    rahmen.show();
+    for (int i = 0; i < 3; ++i)
+        rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    const QRect innen = rahmen.ClientArea->viewport()->rect();
+    const auto lagen = [&] {
+        QList<QRect> l;
+        for (QMdiSubWindow* s : rahmen.ClientArea->subWindowList(QMdiArea::CreationOrder))
+            l << s->geometry();
+        return l;
+    };
+    rahmen.TileVertical();
+    QList<QRect> l = lagen();
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(l[i].height(), innen.height());
+        QCOMPARE(l[i].left(), innen.width() * i / 3);
+    }
+    rahmen.TileHorizontal();
+    l = lagen();
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(l[i].width(), innen.width());
+        QCOMPARE(l[i].top(), innen.height() * i / 3);
+    }
+    rahmen.Cascade();
+    l = lagen();
+    QVERIFY(l[0].topLeft() != l[1].topLeft());
+}
+
+void RahmenTest::zeilennummernKnopfZeigtEinstellung_data() {
+    QTest::addColumn<bool>("gesetzt");
+    QTest::newRow("on") << true;
+    QTest::newRow("off") << false;
+}
+
+void RahmenTest::zeilennummernKnopfZeigtEinstellung() {
+    QFETCH(bool, gesetzt);
+    Einstellungen.Zeilennummerierung = gesetzt;
+    TFrameForm rahmen(startwerte(QStringLiteral(DATA_DIR)));
+    QCOMPARE(rahmen.ZNRButton->isChecked(), gesetzt);
+    rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    rahmen.ZNRButton->trigger();
+    QCOMPARE(Einstellungen.Zeilennummerierung, !gesetzt);
+    QCOMPARE(rahmen.ZNRButton->isChecked(), !gesetzt);
+}
+
+QTEST_MAIN(RahmenTest)
+#include "rahmen_test.moc"
