@@ -5,6 +5,7 @@
 #include "app/kommandozeile.h"
 #include "app/tokens.h"
 #include "platform/einstellungen.h"
+#include "shell/Oberflaeche.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,8 +36,10 @@ int nichtVerfuegbar(const char* was) {
 
 // One function per mode; each returns the exit status.
 
-int laufeFenster(const TAufruf&, int&, char**) {
-    return nichtVerfuegbar("the desktop window");
+int laufeFenster(const TAufruf& a, int& argc, char** argv) {
+    return starteOberflaeche(argc, argv,
+                             a.Einstellungen.empty() ? standardEinstellungsPfad() : a.Einstellungen,
+                             a.Quelle);
 }
 
 int laufeTokens(const TAufruf& a) {

@@ -1,6 +1,7 @@
 #include "shell/FarbenDialog.h"
 
 #include "platform/einstellungen.h"
+#include "platform/qt/qtcanvas.h"
 #include "shell/Hilfe.h"
 
 #include <QColorDialog>
@@ -13,14 +14,10 @@
 #include <QVBoxLayout>
 
 namespace {
-// Colours are kept as 0x00BBGGRR.
-QColor alsQColor(std::uint32_t farbe) {
-    return QColor(farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF);
-}
-
-std::uint32_t alsFarbe(const QColor& c) {
-    return static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
-           (static_cast<std::uint32_t>(c.blue()) << 16);
+// The settings keep colours as 0x00BBGGRR.
+TFarbe alsFarbe(const QColor& c) {
+    return static_cast<TFarbe>(c.red()) | (static_cast<TFarbe>(c.green()) << 8) |
+           (static_cast<TFarbe>(c.blue()) << 16);
 }
 } // namespace
 

@@ -1,9 +1,9 @@
 #include "shell/MDIEdit.h"
 
-#include "platform/aufzeichnung.h"
 #include "platform/einstellungen.h"
 #include "platform/groesse.h"
 #include "platform/meldung.h"
+#include "platform/qt/qtcanvas.h"
 #include "shell/Hilfe.h"
 #include "shell/Hinweis.h"
 #include "shell/MDIFrame.h"
@@ -28,10 +28,8 @@
 // The canvases of the two paint boxes. They keep their font and colours
 // between paints, as a paint box's canvas does.
 struct TEditForm::TLeinwaende {
-    // INTEGRATION: the screen canvas of the Qt layer takes the place of these
-    // measuring canvases once it is available.
-    TAufzeichnungsCanvas Struktur{nullptr, false};
-    TAufzeichnungsCanvas Text{nullptr, false};
+    TQtCanvas Struktur;
+    TQtCanvas Text;
 };
 
 namespace {

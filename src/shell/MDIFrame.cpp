@@ -2,6 +2,8 @@
 
 #include "platform/einstellungen.h"
 #include "platform/meldung.h"
+#include "platform/qt/qtdrucker.h"
+#include "platform/qt/qtmeldung.h"
 #include "shell/Darstellung.h"
 #include "shell/FarbenDialog.h"
 #include "shell/Hilfe.h"
@@ -9,6 +11,7 @@
 #include "shell/MDIEdit.h"
 #include "shell/StrukturDruckDialog.h"
 #include "shell/Symbolbilder.h"
+#include "source/fehlermeldung.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -94,8 +97,6 @@ TFrameForm::TFrameForm(const TStartwerte& start) : QMainWindow(nullptr) {
     BefehleFreigeben(true);
 }
 
-TFrameForm::~TFrameForm() = default;
-
 void TFrameForm::FormCreate(const TStartwerte& start) {
     setWindowTitle(QStringLiteral("Veltrano 1.06E for Pascal and Delphi"));
     setWindowIcon(ProgrammSymbol());
@@ -116,6 +117,7 @@ void TFrameForm::FormCreate(const TStartwerte& start) {
     ProgressBar1->setFixedHeight(16);
     ProgressBar1->setTextVisible(false);
     ProgressBar1->hide();
+    Fortschritt = std::make_unique<TQtFortschritt>(*ProgressBar1);
     auto* mitte = new QWidget(this);
     auto* spalte = new QVBoxLayout(mitte);
     spalte->setContentsMargins(0, 0, 0, 0);
@@ -130,13 +132,12 @@ void TFrameForm::FormCreate(const TStartwerte& start) {
         Programmverzeichnis += u'/';
     Einstellungsdatei = start.Einstellungsdatei;
     Quelldatei = start.Quelldatei;
-    // INTEGRATION: the settings are loaded here from Einstellungsdatei.
+    if (!Einstellungsdatei.isEmpty()) ladeEinstellungen(Einstellungsdatei.toStdString());
 
     Demodatei = Programmverzeichnis + QStringLiteral("demo.pas");
     const QString hilfedatei = Programmverzeichnis + QStringLiteral("quorbix.hlp");
     if (!QFileInfo::exists(Demodatei) || !QFileInfo::exists(hilfedatei)) {
-        // INTEGRATION: message 6 of the shared error messages once they exist.
-        Meldungsziel().zeige(TMeldungsArt::Information, "Installation incomplete. File missing.");
+        Fehlermeldung(6);
         Installiert_ = false;
         return;
     }
@@ -290,7 +291,7 @@ void TFrameForm::FormActivate() {
 }
 
 void TFrameForm::closeEvent(QCloseEvent* e) {
-    // INTEGRATION: the settings are saved here into Einstellungsdatei.
+    if (!Einstellungsdatei.isEmpty()) speichereEinstellungen(Einstellungsdatei.toStdString(), true);
     e->accept();
 }
 
@@ -479,9 +480,17 @@ void TFrameForm::DarstellungClick() {
 }
 
 QPrinter& TFrameForm::Drucker() {
-    // INTEGRATION: the printer of the Qt printing layer takes this place.
-    if (!Drucker_) Drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // Made on first use: asking the print system for its printers takes time.
+    if (!Drucker_) {
+        Drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        Druckerobjekt_ = std::make_unique<TQtDrucker>(*Drucker_);
+        setzePrinter(Druckerobjekt_.get());
+    }
     return *Drucker_;
+}
+
+TFrameForm::~TFrameForm() {
+    if (Druckerobjekt_ && Printer() == Druckerobjekt_.get()) setzePrinter(nullptr);
 }
 
 void TFrameForm::PrinterSetupDialog1() {

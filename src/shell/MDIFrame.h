@@ -17,6 +17,8 @@ class QMenu;
 class QPrinter;
 class QProgressBar;
 class QToolBar;
+class TFortschritt;
+class TQtDrucker;
 class TDarstellungDialog;
 class TEditForm;
 class TFarbDialog;
@@ -63,7 +65,8 @@ class TFrameForm : public QMainWindow {
     QAction* StrukDruckButton;
     QAction* ZNRButton;
     QProgressBar* ProgressBar1;
-    TAnzeigeschrift FontDialog1; // the display font the font dialog edits
+    std::unique_ptr<TFortschritt> Fortschritt; // drives ProgressBar1
+    TAnzeigeschrift FontDialog1;               // the display font the font dialog edits
 
     TStrukDruckDialog* StrukDruckDialog;
     TDarstellungDialog* DarstellungDialog;
@@ -118,7 +121,8 @@ class TFrameForm : public QMainWindow {
     TEditForm* aktivesDokument() const;
     // Shows the active document's menu groups in place of the frame's.
     void menuesMischen();
-    // The printer that printing and the printer set-up dialogs use.
+    // The printer that printing and the printer set-up dialogs use; the
+    // program's printer (Printer()) from its first use on.
     QPrinter& Drucker();
 
     // The dialogs that ask the user; tests put their own answers here.
@@ -149,6 +153,7 @@ class TFrameForm : public QMainWindow {
     bool Installiert_ = true;
     bool ersteAktivierung = true;
     std::unique_ptr<QPrinter> Drucker_;
+    std::unique_ptr<TQtDrucker> Druckerobjekt_;
     QPointer<QMdiSubWindow> letztesAktives;
 };
 

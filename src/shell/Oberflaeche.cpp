@@ -1,5 +1,6 @@
 #include "shell/Oberflaeche.h"
 
+#include "platform/qt/qtmeldung.h"
 #include "shell/Hilfe.h"
 #include "shell/MDIFrame.h"
 
@@ -10,8 +11,11 @@ int starteOberflaeche(int& argc, char** argv, const std::string& einstellungsPfa
                       const std::string& quelle) {
     QApplication anwendung(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VTN"));
-    // INTEGRATION: the message boxes of the Qt layer become the message sink
-    // here, and its printer the program's printer.
+    TQtMeldungsziel meldungen;
+    setzeMeldungsziel(&meldungen);
+    struct Ruecksetzen {
+        ~Ruecksetzen() { setzeMeldungsziel(nullptr); }
+    } ruecksetzen;
 
     TStartwerte start;
     start.Programmverzeichnis = findeProgrammverzeichnis(QApplication::applicationDirPath());

@@ -64,6 +64,7 @@ class RahmenTest : public QObject {
     void kacheln();
     void zeilennummernKnopfZeigtEinstellung_data();
     void zeilennummernKnopfZeigtEinstellung();
+    void einstellungenVonDerStartBisZumSchluss();
 };
 
 void RahmenTest::installationspruefung_data() {
@@ -279,6 +280,33 @@ void RahmenTest::zeilennummernKnopfZeigtEinstellung() {
     rahmen.ZNRButton->trigger();
     QCOMPARE(Einstellungen.Zeilennummerierung, !gesetzt);
     QCOMPARE(rahmen.ZNRButton->isChecked(), !gesetzt);
+}
+
+void RahmenTest::einstellungenVonDerStartBisZumSchluss() {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.path() + QStringLiteral("/neu/Struk.ini");
+    QVERIFY(QDir().mkpath(ordner.path() + QStringLiteral("/neu")));
+    {
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Moni]\r\nZeilennummerierung=0\r\n[Druck]\r\nHeftrand=150\r\n");
+    }
+    TStartwerte s = startwerte(QStringLiteral(DATA_DIR));
+    s.Einstellungsdatei = pfad;
+    TFrameForm rahmen(s);
+    QVERIFY(!Einstellungen.Zeilennummerierung);
+    QVERIFY(!rahmen.ZNRButton->isChecked());
+    QCOMPARE(Einstellungen.Heftrand, 150);
+
+    rahmen.show();
+    Einstellungen.Heftrand = 123;
+    rahmen.Ende1->trigger();
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    QVERIFY(text.contains("Heftrand=123"));
+    QVERIFY(text.contains("Zeilennummerierung=0"));
+    QVERIFY(text.contains("DialogEinbl=1"));
 }
 
 QTEST_MAIN(RahmenTest)
