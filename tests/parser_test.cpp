@@ -8,7 +8,10 @@
 #include "source/parser.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <utility>
@@ -87,6 +90,28 @@ TEST_F(Parser, RefusesTextsOverTheLimit) {
     EXPECT_FALSE(ok);
     TParser p(std::string(MaxTextLaenge, 'a'), nullptr, ok, 0);
     EXPECT_TRUE(ok);
+}
+
+TEST_F(Parser, ReadsFiles) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("parser_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto schreibe = [&](const char* name, const std::string& inhalt) {
+        std::ofstream(dir / name, std::ios::binary) << inhalt;
+        return (dir / name).string();
+    };
+    bool ok = true;
+    TParser leer(schreibe("leer.pas", ""), nullptr, ok);
+    EXPECT_FALSE(ok);
+    TParser lf(schreibe("lf.pas", "begin\nend.\n"), nullptr, ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(lf.gibZeilenAnzahl(), 3);
+    EXPECT_EQ(lf.Code(1), syBegin);
+    EXPECT_EQ(lf.Code(2), syZeilenende);
+    ok = true;
+    EXPECT_THROW(TParser((dir / "fehlt.pas").string(), nullptr, ok), TDateiFehler);
+    EXPECT_FALSE(ok);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(Parser, GibZeileHandsOutLines) {
