@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
 
 int starteOberflaeche(int& argc, char** argv, const std::string& einstellungsPfad,
                       const std::string& quelle) {
@@ -16,6 +19,22 @@ int starteOberflaeche(int& argc, char** argv, const std::string& einstellungsPfa
     struct Ruecksetzen {
         ~Ruecksetzen() { setzeMeldungsziel(nullptr); }
     } ruecksetzen;
+
+    // VELTRANO_FOTO=FILE.png: a picture of the whole screen once the program
+    // has run VELTRANO_FOTO_MS milliseconds (default 1500), then every window
+    // closes as if the user closed it. For looking at the program on a
+    // virtual display.
+    if (const QString foto = qEnvironmentVariable("VELTRANO_FOTO"); !foto.isEmpty()) {
+        bool ok = false;
+        int ms = qEnvironmentVariableIntValue("VELTRANO_FOTO_MS", &ok);
+        QTimer::singleShot(ok ? ms : 1500, &anwendung, [foto] {
+            if (QScreen* s = QGuiApplication::primaryScreen()) s->grabWindow(0).save(foto);
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->isModal()) w->close();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible()) w->close();
+        });
+    }
 
     TStartwerte start;
     start.Programmverzeichnis = findeProgrammverzeichnis(QApplication::applicationDirPath());
