@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -62,6 +63,7 @@ class QtDruckerTest : public QObject {
     void fontHeightIsInTenthsOfMillimetres();
     void partlyVisibleItemsAreDrawn();
     void pdfHasA4PagesPrintableAreaAndEmbeddedFonts();
+    void printsThroughAQPrinterFromItsPrintableCorner();
     void itemsWhollyOutsideThePageDoNotReachThePdf();
     void pdfReplacesAnExistingFileOnlyWhenComplete();
     void unwritablePdfIsReportedWithItsName();
@@ -204,6 +206,38 @@ void QtDruckerTest::pdfHasA4PagesPrintableAreaAndEmbeddedFonts() {
     QVERIFY(!tinte(s1, QRect(75, 192, 60, 15)).isEmpty()); // the text below it
     QVERIFY(dunkel(s2.pixel(550, 567)));
     QVERIFY(tinte(s2, QRect(0, 0, 300, 300)).isEmpty());
+}
+
+void QtDruckerTest::printsThroughAQPrinterFromItsPrintableCorner() {
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("pdftoppm is missing");
+    QTemporaryDir dir;
+    QString pfad = dir.filePath("drucker.pdf");
+    // What the print dialog hands over: here a printer that prints to a file.
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(pfad);
+    drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(20, 30, 10, 10), QPageLayout::Millimeter));
+    TQtDrucker d(drucker);
+    QCOMPARE(d.horzSizeMM(), 180);
+    QCOMPARE(d.vertSizeMM(), 257);
+    d.setTitle("Veltrano: unit1.pas");
+    d.beginDoc();
+    d.canvas().setLometric();
+    d.canvas().setBrushColor(0x000000);
+    d.canvas().rectangle(100, -100, 200, -200);
+    d.newPage();
+    d.endDoc();
+    QCOMPARE(QString::fromStdString(d.fehler()), QString());
+    QVERIFY(lies("pdfinfo", {pfad}).contains(QRegularExpression("Pages:\\s+2")));
+    QProcess::execute("pdftoppm",
+                      {"-png", "-r", "127", "-f", "1", "-l", "1", pfad, dir.filePath("d")});
+    QImage s1(dir.filePath("d-1.png"));
+    QVERIFY(!s1.isNull());
+    // The square covers 30 .. 40 mm across and 40 .. 50 mm down the sheet.
+    QVERIFY(dunkel(s1.pixel(175, 225)));
+    QVERIFY(!dunkel(s1.pixel(145, 225)));
+    QVERIFY(!dunkel(s1.pixel(175, 195)));
 }
 
 void QtDruckerTest::itemsWhollyOutsideThePageDoNotReachThePdf() {

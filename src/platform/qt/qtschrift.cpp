@@ -89,22 +89,58 @@ const TQtSchrift& qtSchrift(const std::string& name, std::uint8_t stil, double h
 
 TBreitenspeicher::TBreitenspeicher(std::size_t budgetBytes) : budget_(budgetBytes) {}
 
-void TBreitenspeicher::merke(double w) {
-    // A node of the hash map costs roughly the key plus this much.
-    constexpr std::size_t ProEintrag = 64;
-    bytes_ += schluessel_.size() + ProEintrag;
-    jung_.emplace(schluessel_, w);
-    if (bytes_ > budget_) {
+std::uint64_t TBreitenspeicher::streuwert(std::uint32_t nr, std::string_view text) {
+    return std::hash<std::string_view>{}(text) ^ (std::uint64_t{nr} * 0x9E3779B97F4A7C15u);
+}
+
+const float* TBreitenspeicher::Generation::finde(std::uint64_t h, std::uint32_t nr,
+                                                 std::string_view text) const {
+    if (plaetze.empty()) return nullptr;
+    std::size_t maske = plaetze.size() - 1;
+    for (std::size_t i = h & maske;; i = (i + 1) & maske) {
+        const Platz& p = plaetze[i];
+        if (p.laenge == Frei) return nullptr;
+        if (p.hash == h && p.nr == nr && p.laenge == text.size() &&
+            texte.compare(p.anfang, p.laenge, text) == 0)
+            return &p.breite;
+    }
+}
+
+void TBreitenspeicher::Generation::fuegeEin(std::uint64_t h, std::uint32_t nr,
+                                            std::string_view text, float w) {
+    if (2 * (anzahl + 1) > plaetze.size()) {
+        std::vector<Platz> alt = std::move(plaetze);
+        plaetze.assign(std::max<std::size_t>(16, 2 * alt.size()), Platz{});
+        std::size_t maske = plaetze.size() - 1;
+        for (const Platz& p : alt) {
+            if (p.laenge == Frei) continue;
+            std::size_t i = p.hash & maske;
+            while (plaetze[i].laenge != Frei)
+                i = (i + 1) & maske;
+            plaetze[i] = p;
+        }
+    }
+    std::size_t maske = plaetze.size() - 1;
+    std::size_t i = h & maske;
+    while (plaetze[i].laenge != Frei)
+        i = (i + 1) & maske;
+    plaetze[i] = Platz{h, static_cast<std::uint32_t>(texte.size()),
+                       static_cast<std::uint32_t>(text.size()), nr, w};
+    texte.append(text);
+    ++anzahl;
+}
+
+void TBreitenspeicher::merke(std::uint64_t h, std::uint32_t nr, std::string_view text, float w) {
+    jung_.fuegeEin(h, nr, text, w);
+    if (jung_.bytes() > budget_) {
         alt_ = std::move(jung_);
-        jung_ = {};
-        bytes_ = 0;
+        jung_ = Generation{};
     }
 }
 
 void TBreitenspeicher::leere() {
-    jung_.clear();
-    alt_.clear();
-    bytes_ = 0;
+    jung_ = Generation{};
+    alt_ = Generation{};
 }
 
 TBreitenspeicher& Breitenspeicher() {

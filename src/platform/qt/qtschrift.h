@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 class QPaintDevice;
 
@@ -42,37 +42,50 @@ const TQtSchrift& qtSchrift(const std::string& name, std::uint8_t stil, double h
 
 // Remembered text widths by font and text bytes. Memory is bounded: when the
 // young generation exceeds its budget it becomes the old one and the previous
-// old generation is dropped; a hit in the old generation moves the entry back.
-// Texts in use therefore stay, texts not measured for a while go.
+// old generation is dropped; a hit in the old generation is copied back.
+// Texts in use therefore stay, texts not measured for a while go. Each
+// generation is one open-addressing table over one block of text bytes, so
+// that a hit touches about two places in memory.
 class TBreitenspeicher {
   public:
     explicit TBreitenspeicher(std::size_t budgetBytes = std::size_t{32} << 20);
 
     // The width of text in font nr; messe() is called only when it is not known.
     template <class Messen> double hole(std::uint32_t nr, std::string_view text, Messen&& messe) {
-        schluessel_.assign(reinterpret_cast<const char*>(&nr), sizeof nr);
-        schluessel_.append(text);
-        if (auto it = jung_.find(schluessel_); it != jung_.end()) return it->second;
-        double w;
-        if (auto it = alt_.find(schluessel_); it != alt_.end()) {
-            w = it->second;
-            alt_.erase(it);
-        } else {
-            w = messe();
-        }
-        merke(w);
+        std::uint64_t h = streuwert(nr, text);
+        if (const float* w = jung_.finde(h, nr, text)) return *w;
+        const float* a = alt_.finde(h, nr, text);
+        float w = a ? *a : static_cast<float>(messe());
+        merke(h, nr, text, w);
         return w;
     }
 
-    std::size_t groesse() const { return jung_.size() + alt_.size(); }
+    // Entries held in both generations.
+    std::size_t groesse() const { return jung_.anzahl + alt_.anzahl; }
     void leere();
 
   private:
-    void merke(double w);
+    struct Generation {
+        static constexpr std::uint32_t Frei = 0xFFFFFFFF;
+        struct Platz {
+            std::uint64_t hash;
+            std::uint32_t anfang, laenge = Frei; // the text's place in texte
+            std::uint32_t nr;
+            float breite;
+        };
+        std::vector<Platz> plaetze; // a power of two long, at most half full
+        std::string texte;          // the texts of all entries, end to end
+        std::size_t anzahl = 0;
 
-    std::string schluessel_; // reused so that a lookup allocates nothing
-    std::unordered_map<std::string, double> jung_, alt_;
-    std::size_t bytes_ = 0; // approximate memory of jung_
+        const float* finde(std::uint64_t h, std::uint32_t nr, std::string_view text) const;
+        void fuegeEin(std::uint64_t h, std::uint32_t nr, std::string_view text, float w);
+        std::size_t bytes() const { return texte.size() + plaetze.size() * sizeof(Platz); }
+    };
+
+    static std::uint64_t streuwert(std::uint32_t nr, std::string_view text);
+    void merke(std::uint64_t h, std::uint32_t nr, std::string_view text, float w);
+
+    Generation jung_, alt_;
     std::size_t budget_;
 };
 
