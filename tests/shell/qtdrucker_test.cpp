@@ -64,6 +64,7 @@ class QtDruckerTest : public QObject {
     void partlyVisibleItemsAreDrawn();
     void pdfHasA4PagesPrintableAreaAndEmbeddedFonts();
     void printsThroughAQPrinterFromItsPrintableCorner();
+    void onePrinterObjectServesJobAfterJob();
     void itemsWhollyOutsideThePageDoNotReachThePdf();
     void pdfReplacesAnExistingFileOnlyWhenComplete();
     void unwritablePdfIsReportedWithItsName();
@@ -238,6 +239,26 @@ void QtDruckerTest::printsThroughAQPrinterFromItsPrintableCorner() {
     QVERIFY(dunkel(s1.pixel(175, 225)));
     QVERIFY(!dunkel(s1.pixel(145, 225)));
     QVERIFY(!dunkel(s1.pixel(175, 195)));
+}
+
+void QtDruckerTest::onePrinterObjectServesJobAfterJob() {
+    QTemporaryDir dir;
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    TQtDrucker d(drucker);
+    auto auftrag = [&](const QString& datei) {
+        drucker.setOutputFileName(dir.filePath(datei));
+        d.beginDoc();
+        d.canvas().setLometric();
+        d.canvas().textOut(100, -100, datei.toStdString());
+        d.endDoc();
+        return QString::fromStdString(d.fehler());
+    };
+    QCOMPARE(auftrag("eins.pdf"), QString());
+    QVERIFY(auftrag("fehlt/zwei.pdf").contains("could not start"));
+    QCOMPARE(auftrag("drei.pdf"), QString());
+    QVERIFY(inhalt(dir.filePath("eins.pdf")).startsWith("%PDF"));
+    QVERIFY(inhalt(dir.filePath("drei.pdf")).startsWith("%PDF"));
 }
 
 void QtDruckerTest::itemsWhollyOutsideThePageDoNotReachThePdf() {

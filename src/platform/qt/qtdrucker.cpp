@@ -139,7 +139,8 @@ void TQtDrucker::scheitere(const std::string& meldung) {
 }
 
 void TQtDrucker::beginDoc() {
-    if (laeuft_ || !fehler_.empty()) return;
+    if (laeuft_) return;
+    fehler_.clear(); // a printer object serves one job after the other
     QString titel = alsAnzeigetext(titel_);
     if (pdf_) {
         if (!datei_->open(QIODevice::WriteOnly)) {

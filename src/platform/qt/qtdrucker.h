@@ -53,9 +53,11 @@ class TQtDruckerCanvas : public TQtCanvasBasis {
 
 // The printer object over a QPrinter or a PDF file.
 //
-// Failures do not throw: beginDoc, newPage and endDoc record the first one in
-// fehler() (a message for the user that names the printer or file), and the
-// job's further drawing is then skipped. Callers check fehler() after endDoc.
+// Failures do not throw: beginDoc, newPage and endDoc record the job's first
+// one in fehler() (a message for the user that names the printer or file), and
+// the job's further drawing is then skipped. Callers check fehler() after
+// endDoc; the next beginDoc starts afresh. Over a QPrinter one object serves
+// any number of jobs, each with the printer's settings of the moment.
 class TQtDrucker : public TDrucker {
   public:
     // A printer the caller has set up (e.g. through the print dialog). Not owned.
