@@ -141,7 +141,6 @@ class tUnitKopf : public tinterfKopf {
                          bool& atEnd) override;
     void initZeiger(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
                     TParser* parser, Canvas* paintBox) override;
-    void gibObjekte(tKollection& koll) override;
     const char* Klassenname() const override { return "tUnitKopf"; }
 
   protected:

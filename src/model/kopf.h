@@ -38,3 +38,22 @@ class TKopf : public TKomplex {
 
     const char* Klassenname() const override { return "TKopf"; }
 };
+
+// Measures a part of a head (head lines, a body) from an empty size pair
+// into the given stored width and height, on screen or on paper.
+inline void messeTeil(TStruk& teil, std::int32_t& breite, std::int32_t& hoehe) {
+    TGroesse g{0, 0};
+    teil.geoBerechnen(g);
+    breite = static_cast<std::int32_t>(g.Breite);
+    hoehe = g.Hoehe;
+}
+inline void messeDruckTeil(TStruk& teil, std::int32_t& breite, std::int32_t& hoehe) {
+    TGroesse g{0, 0};
+    teil.DruckBerechnen(g);
+    breite = static_cast<std::int32_t>(g.Breite);
+    hoehe = g.Hoehe;
+}
+// Raises the width of a size pair to breite when that is larger (unsigned).
+inline void hebeBreite(TGroesse& groesse, std::int32_t breite) {
+    if (breiter(breite, groesse.Breite)) groesse.Breite = static_cast<std::uint32_t>(breite);
+}

@@ -43,6 +43,9 @@ class TRumpf : public TKomplex {
   protected:
     // Appends the pending element Naechster to K with the given gaps.
     void naechstenEinfuegen(std::uint16_t abstand, std::uint16_t druckAbstand);
+    // Captures a line from the keyword at start, taking the keyword as text,
+    // and appends it with the construct gaps.
+    std::uint8_t alsTextZeile(std::int32_t start, std::int32_t& last, bool& continued, bool& atEnd);
 };
 
 class tRumpfZeile : public tkompZeile {
@@ -77,6 +80,22 @@ class tRumpfZeile : public tkompZeile {
     std::uint8_t weiterNachToken(std::int32_t i, std::int32_t& last, bool& continued);
 };
 
+// A body line that takes the keyword at its start as text: what the
+// dispatch makes of a construct keyword beyond the nesting bound, and of the
+// keywords whose constructs it does not build itself.
+class tTextZeile : public tRumpfZeile {
+  public:
+    void initNaechster() override;
+    std::uint8_t erfasseRumpfZeile(std::int32_t start, std::int32_t& last, bool& continued,
+                                   bool& atEnd, bool& blockOpen, bool& finished) override;
+    std::uint8_t test(std::int32_t& i, std::int32_t& last, bool& blockOpen, bool& finished,
+                      bool& continued, bool& atEnd, bool& done) override;
+    const char* Klassenname() const override { return "tTextZeile"; }
+
+  private:
+    std::int32_t Schluesselwort = 0; // index of the keyword the chain starts with
+};
+
 // Constructs being captured inside each other right now.
 extern int Schachtelung;
 // The nesting depth beyond which construct keywords are taken as text.
@@ -85,3 +104,15 @@ constexpr int MaxSchachtelung = 1000;
 inline bool konstruktErlaubt() {
     return Schachtelung < MaxSchachtelung;
 }
+// Starts a capture: no construct open, the user not yet told of the bound.
+void beginneSchachtelung();
+// Tells the user, once per capture, that the bound was reached.
+void meldeSchachtelungsgrenze();
+
+// One level of construct nesting, for the time its element captures itself.
+struct TSchachtelungsStufe {
+    TSchachtelungsStufe() { ++Schachtelung; }
+    ~TSchachtelungsStufe() { --Schachtelung; }
+    TSchachtelungsStufe(const TSchachtelungsStufe&) = delete;
+    TSchachtelungsStufe& operator=(const TSchachtelungsStufe&) = delete;
+};

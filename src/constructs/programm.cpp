@@ -1,0 +1,295 @@
+#include "constructs/programm.h"
+
+#include "model/baum.h"
+#include "source/parser.h"
+#include "source/symbolmengen.h"
+
+// --- TProgrammRumpf ---
+
+void TProgrammRumpf::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr,
+                             TMemo* mem, TParser* parser, Canvas* paintBox) {
+    TRumpf::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);
+    Rahmen = false;
+}
+
+void TProgrammRumpf::CreateAusDatei(const std::string& dateiname, TFortschritt* fortschritt,
+                                    TMemo* mem, Canvas* paintBox, std::unique_ptr<TParser>& parser,
+                                    bool& ok) {
+    erzeuge(syOhne, 0, 0, mem, nullptr, paintBox);
+    initSymbolMengen();
+    parser = std::make_unique<TParser>(dateiname, fortschritt, ok);
+    Rahmen = false;
+    Fortschritt = fortschritt;
+    Parser = parser.get();
+}
+
+void TProgrammRumpf::erzeugeMitParser(TParser* parser, TFortschritt* fortschritt, TMemo* mem,
+                                      Canvas* paintBox) {
+    erzeuge(syOhne, 0, 0, mem, parser, paintBox);
+    initSymbolMengen();
+    Fortschritt = fortschritt;
+}
+
+void TProgrammRumpf::initNaechster() {
+    Naechster = erzeugeNeu<tZeile>(Anfangssymbol, Tiefe, 0, nullptr, Parser, PaintBox);
+}
+
+std::uint8_t TProgrammRumpf::erfasse(std::int32_t start, std::int32_t& last, bool& continued,
+                                     bool& atEnd) {
+    initSymbolMengen();
+    beginneSchachtelung();
+    initNaechster();
+    continued = false;
+    atEnd = false;
+    std::uint8_t code = 0;
+    while (!atEnd) {
+        if (Naechster) {
+            code = Naechster->erfasse(start, last, continued, atEnd);
+            naechstenEinfuegen(5, 5);
+        }
+        if (StrukturAnfaenge.contains(code)) struktur(code, last + 1, last, continued, atEnd);
+        start = last + 1;
+        if (!atEnd) initNaechster();
+    }
+    K->leereLoeschen();
+    K->LeereObjEntfernen();
+    if (Fortschritt) Fortschritt->verberge();
+    return code;
+}
+
+void TProgrammRumpf::zeichne(std::int32_t x, std::int32_t y, std::int32_t right,
+                             std::int32_t bottom) {
+    Zeichengrenze = bottom;
+    K->zeichneProg(x, y, right, bottom);
+}
+
+void TProgrammRumpf::Drucken(std::int32_t x, std::int32_t y, std::int32_t right,
+                             std::int32_t bottom, std::int32_t) {
+    K->Drucken(x, y, right, bottom);
+}
+
+// --- TBlock ---
+
+void TBlock::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
+                     TParser* parser, Canvas* paintBox) {
+    TRumpf::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);
+    Blockmodus = true;
+    BefehlLeiste = erzeugeLeiste("begin...end", PaintBox, Tiefe, true);
+}
+
+void TBlock::geoBerechnen(TGroesse& groesse) {
+    if (BefehlLeiste && BefehlLeiste->gefaltet) {
+        BefehlLeiste->geoBerechnen(groesse);
+        return;
+    }
+    TRumpf::geoBerechnen(groesse);
+    if (BefehlLeiste) addiereHoehe(groesse.Hoehe, BefehlLeiste->gibHoehe());
+}
+
+void TBlock::zeichne(std::int32_t x, std::int32_t y, std::int32_t right, std::int32_t bottom) {
+    if (!initPos(x, y, right, bottom)) return;
+    TRumpf::zeichne(x, y, right, bottom);
+}
+
+void TBlock::Drucken(std::int32_t x, std::int32_t y, std::int32_t right, std::int32_t bottom,
+                     std::int32_t seite) {
+    Seite = seite;
+    TRumpf::Drucken(x, y, right, bottom, 0);
+}
+
+// --- section bodies ---
+
+std::uint8_t TImpleRumpf::erfasseAbschnitt(std::int32_t start, std::int32_t& last, bool& continued,
+                                           bool& atEnd, bool stoppBeiImplementation) {
+    if (Tiefe > 11) redVTiefe();
+    continued = false;
+    atEnd = false;
+    if (!Naechster) initNaechster();
+    std::uint8_t code = 0;
+    do {
+        if (Naechster) {
+            code = Naechster->erfasse(start, last, continued, atEnd);
+            naechstenEinfuegen(10, 10);
+        }
+        if (StrukturAnfaenge.contains(code)) {
+            // The enclosing unit body dispatches "implementation" itself.
+            if (stoppBeiImplementation && code == syImplementation)
+                beendet = true;
+            else
+                code = struktur(code, last + 1, last, continued, atEnd);
+        }
+        start = last + 1;
+        if (!atEnd && !beendet) initNaechster();
+    } while (!atEnd && !beendet);
+    K->leereLoeschen();
+    K->LeereObjEntfernen();
+    return code;
+}
+
+std::uint8_t TImpleRumpf::erfasse(std::int32_t start, std::int32_t& last, bool& continued,
+                                  bool& atEnd) {
+    return erfasseAbschnitt(start, last, continued, atEnd, false);
+}
+
+std::uint8_t TInterfRumpf::erfasse(std::int32_t start, std::int32_t& last, bool& continued,
+                                   bool& atEnd) {
+    return erfasseAbschnitt(start, last, continued, atEnd, true);
+}
+
+void TImpleRumpf::InhaltBerechnen(TGroesse& groesse) {
+    K->InhaltBerechnen(groesse);
+}
+
+void TImpleRumpf::InhaltDrucken(std::int32_t x, std::int32_t y, std::int32_t right,
+                                std::int32_t bottom) {
+    K->InhaltDrucken(x, y, right, bottom);
+}
+
+void TImpleRumpf::gibObjekte(tKollection& koll) {
+    bool last = false;
+    bool neu = true;
+    do {
+        TStruk* e = K->gibObjekte(neu, last);
+        neu = false;
+        if (e) koll.einfuegen(e, 5, 5);
+    } while (!last);
+}
+
+void TUnitRumpf::initKollection() {
+    K = std::make_unique<tBaum>(PaintBox, Tiefe, TMenge{syImplementation, syInterface});
+}
+
+void TUnitRumpf::gibObjekte(tKollection& koll) {
+    bool last = false;
+    bool neu = true;
+    do {
+        TStruk* e = K->gibObjekte(neu, last);
+        neu = false;
+        if (!e) continue;
+        koll.einfuegen(e, 5, 5);
+        // A section head is followed by the objects of its section.
+        if (e->Anfangssymbol == syImplementation || e->Anfangssymbol == syInterface)
+            if (auto* kopf = dynamic_cast<tImpleKopf*>(e)) kopf->gibObjekte(koll);
+    } while (!last);
+}
+
+// --- the unit heading line ---
+
+void tusesZeile::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
+                         TParser* parser, Canvas* paintBox) {
+    tDoZeile::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);
+    EndeSymbole = TMenge{sySemikolon};
+}
+
+void tusesZeile::initNaechster() {
+    Naechster = erzeugeNeu<tusesZeile>(Anfangssymbol, Tiefe, KettenNr, nullptr, Parser, PaintBox);
+}
+
+// --- section heads ---
+
+void tImpleKopf::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
+                         TParser* parser, Canvas* paintBox) {
+    tProcKopf::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);
+}
+
+void tImpleKopf::initZeiger(std::uint8_t code, std::uint8_t, std::int32_t, TMemo* mem,
+                            TParser* parser, Canvas* paintBox) {
+    Tiefe = 0;
+    KopfZeilen = erzeugeNeu<tProcZeile>(code, 0, 0, mem, parser, paintBox);
+}
+
+void tUnitKopf::initZeiger(std::uint8_t code, std::uint8_t, std::int32_t, TMemo* mem,
+                           TParser* parser, Canvas* paintBox) {
+    Tiefe = 0;
+    KopfZeilen = erzeugeNeu<tusesZeile>(code, 0, 0, mem, parser, paintBox);
+}
+
+std::unique_ptr<TRumpf> tImpleKopf::neuerRumpf() {
+    return erzeugeNeu<TImpleRumpf>(Anfangssymbol, Tiefe, 0, Mem, Parser, PaintBox);
+}
+
+std::unique_ptr<TRumpf> tinterfKopf::neuerRumpf() {
+    return erzeugeNeu<TInterfRumpf>(Anfangssymbol, Tiefe, 0, Mem, Parser, PaintBox);
+}
+
+std::unique_ptr<TRumpf> tUnitKopf::neuerRumpf() {
+    return erzeugeNeu<TUnitRumpf>(Anfangssymbol, Tiefe, 0, Mem, Parser, PaintBox);
+}
+
+std::uint8_t tImpleKopf::erfasseAbschnittsKopf(std::int32_t start, std::int32_t& last,
+                                               bool& continued, bool& atEnd, bool offen) {
+    if (Tiefe > 11) redVTiefe();
+    TextAnfang = Parser->Symbol(start).Anfang;
+    std::uint8_t code = KopfZeilen->erfasse(start, last, continued, atEnd);
+    KopfZeilen->leereLoeschen(0);
+    if (atEnd) return code;
+    if (!Rumpf) Rumpf = neuerRumpf();
+    code = Rumpf->erfasse(last + 1, last, continued, atEnd);
+    BefehlLeiste = erzeugeLeiste(leistenText(), PaintBox, Tiefe, false);
+    if (offen) BefehlLeiste->gefaltet = false;
+    TKopf::leereLoeschen(0);
+    return code;
+}
+
+std::uint8_t tImpleKopf::erfasse(std::int32_t start, std::int32_t& last, bool& continued,
+                                 bool& atEnd) {
+    return erfasseAbschnittsKopf(start, last, continued, atEnd, false);
+}
+
+std::uint8_t tinterfKopf::erfasse(std::int32_t start, std::int32_t& last, bool& continued,
+                                  bool& atEnd) {
+    return erfasseAbschnittsKopf(start, last, continued, atEnd, false);
+}
+
+// The unit itself is always open when its window opens.
+std::uint8_t tUnitKopf::erfasse(std::int32_t start, std::int32_t& last, bool& continued,
+                                bool& atEnd) {
+    return erfasseAbschnittsKopf(start, last, continued, atEnd, true);
+}
+
+void tImpleKopf::DruckBerechnen(TGroesse& groesse) {
+    initDruckGroesse();
+    if (!KopfZeilen) return;
+    messeDruckTeil(*KopfZeilen, KopfDruckBreite, KopfDruckHoehe);
+    KopfDruckHoehe += 10;
+    KopfDruckBreite += 20;
+    hebeBreite(groesse, KopfDruckBreite);
+    addiereHoehe(groesse.Hoehe, KopfDruckHoehe);
+    DruckBreite = KopfDruckBreite;
+    DruckHoehe = KopfDruckHoehe;
+}
+
+void tImpleKopf::Drucken(std::int32_t x, std::int32_t y, std::int32_t right, std::int32_t bottom,
+                         std::int32_t seite) {
+    if (!initDruckPos(x, y, right, bottom)) return;
+    if (Seite == 0 && seite != 0) Seite = seite;
+    DruckKasten(x, -y, x + KopfDruckBreite, -(y + KopfDruckHoehe));
+    druckenKopf();
+}
+
+void tImpleKopf::initInhalt() {
+    TKomplex::initInhalt();
+    if (Rumpf) Rumpf->initInhalt();
+}
+
+void tImpleKopf::InhaltBerechnen(TGroesse& groesse) {
+    EigenerEintrag = TGroesse{0, 0};
+    TKomplex::InhaltBerechnen(EigenerEintrag);
+    TGroesse rumpf{0, 0};
+    if (Rumpf) Rumpf->InhaltBerechnen(rumpf);
+    addiereHoehe(groesse.Hoehe, static_cast<std::int64_t>(EigenerEintrag.Hoehe) + rumpf.Hoehe);
+    if (EigenerEintrag.Breite > groesse.Breite) groesse.Breite = EigenerEintrag.Breite;
+    if (rumpf.Breite > groesse.Breite) groesse.Breite = rumpf.Breite;
+}
+
+void tImpleKopf::InhaltDrucken(std::int32_t x, std::int32_t y, std::int32_t right,
+                               std::int32_t bottom) {
+    const auto ow = static_cast<std::int32_t>(EigenerEintrag.Breite);
+    const std::int32_t oh = EigenerEintrag.Hoehe;
+    TKomplex::InhaltDrucken(x, y, x + ow, y + oh);
+    if (Rumpf) Rumpf->InhaltDrucken(x, y + oh, right, bottom);
+}
+
+void tImpleKopf::gibObjekte(tKollection& koll) {
+    if (auto* rumpf = dynamic_cast<TImpleRumpf*>(Rumpf.get())) rumpf->gibObjekte(koll);
+}

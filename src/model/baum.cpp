@@ -1,0 +1,134 @@
+#include "model/baum.h"
+
+#include "platform/drucker.h"
+#include "platform/einstellungen.h"
+#include "source/symbolmengen.h"
+
+tBaum::tBaum(Canvas* paintBox, std::uint8_t tiefe, const TMenge& baumsymbole)
+    : Tiefe(tiefe), Baumsymbole(baumsymbole) {
+    PaintBox = paintBox;
+}
+
+void tBaum::geoBerechnen(TGroesse& groesse) {
+    tKollection::geoBerechnen(groesse);
+    groesse.Breite += static_cast<std::uint32_t>(Einzug + Rand);
+}
+
+void tBaum::DruckBerechnen(TGroesse& groesse) {
+    tKollection::DruckBerechnen(groesse);
+    groesse.Breite += static_cast<std::uint32_t>(DruckEinzug + DruckRand);
+    addiereHoehe(groesse.Hoehe, DruckStufe);
+}
+
+void tBaum::InhaltBerechnen(TGroesse& groesse) {
+    tKollection::InhaltBerechnen(groesse);
+    groesse.Breite += static_cast<std::uint32_t>(DruckEinzug + DruckRand);
+    addiereHoehe(groesse.Hoehe, DruckStufe);
+}
+
+namespace {
+// Draws one piece of stem and its branch in the line colour, keeping the
+// canvas's pen colour. Without a branch only the stem piece is drawn.
+void stammStueck(Canvas& c, TFarbe farbe, std::int32_t sx, std::int32_t y1, std::int32_t y2,
+                 std::int32_t ex, bool zweig) {
+    const TFarbe alt = c.penColor();
+    c.setPenColor(farbe);
+    c.moveTo(sx, y1);
+    c.lineTo(sx, y2);
+    if (zweig) c.lineTo(ex, y2);
+    c.setPenColor(alt);
+}
+} // namespace
+
+void tBaum::zeichne(std::int32_t x, std::int32_t y, std::int32_t, std::int32_t) {
+    BaumX = x;
+    BaumY = y;
+    Canvas& leinwand = *PaintBox;
+    leinwand.setFontColor(Tiefenfarbe(Tiefe));
+    if (!erster) return;
+    const std::int32_t S = Stufe, E = Einzug, sx = x + Rand;
+    std::int32_t c = y, h = 0, schritt = 0;
+    bool erstes = true;
+    for (aktuell = erster; aktuell; aktuell = aktuell->weiter) {
+        tKnoten* k = aktuell;
+        k->sichtbar = false;
+        if (c > Zeichengrenze) return;
+        std::int32_t oben, unten;
+        if (erstes) {
+            stammStueck(leinwand, Linienfarbe, sx, c, c + S, sx + E, true);
+            const std::int32_t b = k->Objekt ? k->Objekt->gibLeistenHoehe() : 0;
+            if (b != 0) h = b / 2;
+            oben = c + S - h;
+            unten = oben + k->Hoehe;
+            if (c + k->Hoehe >= 0 && k->Objekt) {
+                k->Objekt->zeichne(sx + E, oben, sx + E + static_cast<std::int32_t>(k->Breite),
+                                   unten);
+                k->sichtbar = true;
+            }
+            c += S;
+            erstes = false;
+        } else {
+            stammStueck(leinwand, Linienfarbe, sx, c, c + schritt, sx + E, true);
+            c += schritt;
+            const std::int32_t b = k->Objekt ? k->Objekt->gibLeistenHoehe() / 2 : 0;
+            if (b != 0) h = b / 2;
+            if (c + k->Hoehe >= 0 && k->Objekt) {
+                k->Objekt->zeichne(sx + E, c - h, sx + E + static_cast<std::int32_t>(k->Breite),
+                                   c + k->Hoehe);
+                k->sichtbar = true;
+            }
+        }
+        schritt = k->Hoehe + k->Abstand;
+    }
+}
+
+template <class Besuchen, class Zweig, class Aufruf>
+void tBaum::druckGang(std::int32_t x, std::int32_t y, Besuchen besuchen, Zweig zweig,
+                      Aufruf aufruf) {
+    DruckX = x;
+    DruckY = y;
+    Canvas& drucker = Printer()->canvas();
+    drucker.setFontColor(Tiefenfarbe(Tiefe));
+    if (!erster) return;
+    const std::int32_t S = DruckStufe, E = DruckEinzug, sx = x + DruckRand;
+    std::int32_t c = y, h = 0, schritt = 0;
+    bool erstes = true;
+    for (aktuell = erster; aktuell; aktuell = aktuell->weiter) {
+        tKnoten* k = aktuell;
+        if (!k->Objekt || !besuchen(*k->Objekt)) continue;
+        const auto b = static_cast<std::int32_t>(k->DruckBreite);
+        if (erstes) {
+            stammStueck(drucker, Linienfarbe, sx, -c, -(c + S), sx + E, true);
+            const std::int32_t l = k->Objekt->gibLeistenHoehe();
+            if (l != 0) h = l / 2;
+            aufruf(*k->Objekt, sx + E, c + S - h, sx + E + b, c + S + k->DruckHoehe);
+            c += S;
+            erstes = false;
+        } else {
+            stammStueck(drucker, Linienfarbe, sx, -c, -(c + schritt), sx + E, zweig(*k->Objekt));
+            c += schritt;
+            const std::int32_t l = k->Objekt->gibLeistenHoehe() / 2;
+            if (l != 0) h = l / 2;
+            aufruf(*k->Objekt, sx + E, c - h, sx + E + b, c + k->DruckHoehe);
+        }
+        schritt = k->DruckHoehe + k->DruckAbstand;
+    }
+}
+
+void tBaum::Drucken(std::int32_t x, std::int32_t y, std::int32_t, std::int32_t) {
+    druckGang(
+        x, y, [](TStruk&) { return true; },
+        [this](TStruk& e) { return Baumsymbole.contains(e.Anfangssymbol); },
+        [](TStruk& e, std::int32_t l, std::int32_t o, std::int32_t r, std::int32_t u) {
+            e.Drucken(l, o, r, u, 0);
+        });
+}
+
+void tBaum::InhaltDrucken(std::int32_t x, std::int32_t y, std::int32_t, std::int32_t) {
+    druckGang(
+        x, y, [](TStruk& e) { return InhaltsSymbole.contains(e.Anfangssymbol); },
+        [](TStruk&) { return true; },
+        [](TStruk& e, std::int32_t l, std::int32_t o, std::int32_t r, std::int32_t u) {
+            e.InhaltDrucken(l, o, r, u);
+        });
+}

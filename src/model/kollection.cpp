@@ -1,0 +1,253 @@
+#include "model/kollection.h"
+
+#include "source/symbolmengen.h"
+
+#include <climits>
+
+std::int32_t Zeichengrenze = INT32_MAX;
+
+namespace {
+// Lets an element add its size to a node's screen or print fields.
+template <class Messen> void miss(std::uint32_t& breite, std::int32_t& hoehe, Messen messen) {
+    TGroesse g{0, 0};
+    messen(g);
+    breite = g.Breite;
+    hoehe = g.Hoehe;
+}
+
+void hebeBreite(TGroesse& groesse, std::uint32_t breite) {
+    if (breite > groesse.Breite) groesse.Breite = breite;
+}
+} // namespace
+
+tKollection::~tKollection() {
+    Loeschen();
+}
+
+void tKollection::einfuegen(TStruk* element, std::uint16_t abstand, std::uint16_t druckAbstand) {
+    auto* k = new tKnoten;
+    k->Objekt = element;
+    if (Anzahl < INT32_MAX) ++Anzahl;
+    k->Nummer = Anzahl;
+    k->Abstand = abstand;
+    k->DruckAbstand = druckAbstand;
+    if (letzter)
+        letzter->weiter = k;
+    else
+        erster = k;
+    letzter = k;
+    bereinigt = false;
+}
+
+TStruk* tKollection::gibObjekte(bool restart, bool& last) {
+    if (restart) aktuell = erster;
+    last = true;
+    if (!aktuell) return nullptr;
+    TStruk* e = aktuell->Objekt;
+    if (e && aktuell->weiter) last = false;
+    aktuell = aktuell->weiter;
+    return e;
+}
+
+void tKollection::Loeschen() {
+    for (tKnoten* k = erster; k;) {
+        tKnoten* w = k->weiter;
+        delete k->Objekt;
+        delete k;
+        k = w;
+    }
+    erster = aktuell = letzter = nullptr;
+}
+
+void tKollection::Aufloesen() {
+    for (tKnoten* k = erster; k;) {
+        tKnoten* w = k->weiter;
+        delete k;
+        k = w;
+    }
+    erster = aktuell = letzter = nullptr;
+}
+
+void tKollection::leereLoeschen() {
+    if (bereinigt) return;
+    for (aktuell = erster; aktuell; aktuell = aktuell->weiter) {
+        tKnoten* k = aktuell;
+        while (k->Objekt && k->Objekt->gibLaenge() == 0)
+            k->Objekt = k->Objekt->loesche().release();
+        if (k->Objekt) k->Objekt->leereLoeschen(0);
+    }
+    LeereObjEntfernen();
+    bereinigt = true;
+}
+
+void tKollection::LeereObjEntfernen() {
+    while (erster && !erster->Objekt) {
+        tKnoten* w = erster->weiter;
+        delete erster;
+        erster = w;
+    }
+    letzter = erster;
+    if (!erster) return;
+    for (tKnoten* k = erster; k->weiter;) {
+        tKnoten* w = k->weiter;
+        if (!w->Objekt) {
+            k->weiter = w->weiter;
+            delete w;
+        } else {
+            k = w;
+        }
+        letzter = k;
+    }
+    aktuell = nullptr;
+}
+
+void tKollection::geoBerechnen(TGroesse& groesse) {
+    std::int64_t abstaende = 0;
+    for (aktuell = erster; aktuell; aktuell = aktuell->weiter) {
+        tKnoten* k = aktuell;
+        k->Breite = 0;
+        k->Hoehe = 0;
+        abstaende += k->Abstand;
+        if (k->Objekt) miss(k->Breite, k->Hoehe, [&](TGroesse& g) { k->Objekt->geoBerechnen(g); });
+        addiereHoehe(groesse.Hoehe, k->Hoehe);
+        hebeBreite(groesse, k->Breite);
+    }
+    addiereHoehe(groesse.Hoehe, abstaende);
+}
+
+void tKollection::DruckBerechnen(TGroesse& groesse) {
+    std::int64_t abstaende = 0;
+    for (aktuell = erster; aktuell; aktuell = aktuell->weiter) {
+        tKnoten* k = aktuell;
+        k->DruckBreite = 0;
+        k->DruckHoehe = 0;
+        abstaende += k->DruckAbstand;
+        if (k->Objekt)
+            miss(k->DruckBreite, k->DruckHoehe, [&](TGroesse& g) { k->Objekt->DruckBerechnen(g); });
+        addiereHoehe(groesse.Hoehe, k->DruckHoehe);
+        hebeBreite(groesse, k->DruckBreite);
+    }
+    addiereHoehe(groesse.Hoehe, abstaende);
+}
+
+void tKollection::InhaltBerechnen(TGroesse& groesse) {
+    std::int64_t abstaende = 0;
+    for (aktuell = erster; aktuell; aktuell = aktuell->weiter) {
+        tKnoten* k = aktuell;
+        if (!k->Objekt || !InhaltsSymbole.contains(k->Objekt->Anfangssymbol)) continue;
+        k->DruckBreite = 0;
+        k->DruckHoehe = 0;
+        abstaende += k->DruckAbstand;
+        miss(k->DruckBreite, k->DruckHoehe, [&](TGroesse& g) { k->Objekt->InhaltBerechnen(g); });
+        addiereHoehe(groesse.Hoehe, k->DruckHoehe);
+        hebeBreite(groesse, k->DruckBreite);
+    }
+    addiereHoehe(groesse.Hoehe, abstaende);
+}
+
+void tKollection::zeichne(std::int32_t x, std::int32_t y, std::int32_t, std::int32_t) {
+    std::int64_t laufY = y;
+    for (aktuell = erster; aktuell; aktuell = aktuell->weiter) {
+        tKnoten* k = aktuell;
+        k->sichtbar = false;
+        if (laufY > Zeichengrenze) return;
+        const auto ly = static_cast<std::int32_t>(laufY);
+        if (k->Objekt && laufY + k->Hoehe >= 0) {
+            k->Objekt->zeichne(x, ly, x + static_cast<std::int32_t>(k->Breite), ly + k->Hoehe);
+            k->sichtbar = true;
+        }
+        laufY += static_cast<std::int64_t>(k->Hoehe) + k->Abstand;
+    }
+}
+
+void tKollection::zeichneProg(std::int32_t x, std::int32_t y, std::int32_t, std::int32_t bottom) {
+    std::int64_t laufY = y;
+    for (aktuell = erster; aktuell; aktuell = aktuell->weiter) {
+        tKnoten* k = aktuell;
+        if (!k->Objekt || laufY > bottom) {
+            if (k->Objekt) k->sichtbar = false;
+            return;
+        }
+        k->sichtbar = false;
+        if (laufY > Zeichengrenze) return;
+        const auto ly = static_cast<std::int32_t>(laufY);
+        if (laufY + k->Hoehe >= 0) {
+            k->Objekt->zeichne(x, ly, x + static_cast<std::int32_t>(k->Breite), ly + k->Hoehe);
+            k->sichtbar = true;
+        }
+        laufY += static_cast<std::int64_t>(k->Hoehe) + k->Abstand;
+    }
+}
+
+void tKollection::Drucken(std::int32_t x, std::int32_t y, std::int32_t, std::int32_t) {
+    std::int64_t versatz = 0;
+    for (aktuell = erster; aktuell; aktuell = aktuell->weiter) {
+        tKnoten* k = aktuell;
+        const auto ky = static_cast<std::int32_t>(y + versatz);
+        if (k->Objekt)
+            k->Objekt->Drucken(x, ky, x + static_cast<std::int32_t>(k->DruckBreite),
+                               ky + k->DruckHoehe, 0);
+        versatz += static_cast<std::int64_t>(k->DruckHoehe) + k->DruckAbstand;
+    }
+}
+
+void tKollection::InhaltDrucken(std::int32_t x, std::int32_t y, std::int32_t, std::int32_t) {
+    std::int64_t versatz = 0;
+    for (aktuell = erster; aktuell; aktuell = aktuell->weiter) {
+        tKnoten* k = aktuell;
+        if (!k->Objekt || !InhaltsSymbole.contains(k->Objekt->Anfangssymbol)) continue;
+        const auto ky = static_cast<std::int32_t>(y + versatz);
+        k->Objekt->InhaltDrucken(x, ky, x + static_cast<std::int32_t>(k->DruckBreite),
+                                 ky + k->DruckHoehe);
+        versatz += static_cast<std::int64_t>(k->DruckHoehe) + k->DruckAbstand;
+    }
+}
+
+void tKollection::Maus(std::int32_t X, std::int32_t Y, std::int32_t& dX, std::int32_t& dY) {
+    bool weitergegeben = false;
+    for (aktuell = erster; aktuell; aktuell = aktuell->weiter) {
+        tKnoten* k = aktuell;
+        if (!k->Objekt) continue;
+        if (k->sichtbar) {
+            k->Objekt->Maus(X, Y, dX, dY);
+            weitergegeben = true;
+        } else if (weitergegeben) {
+            return;
+        }
+    }
+}
+
+void tKollection::initInhalt() {
+    for (aktuell = erster; aktuell; aktuell = aktuell->weiter)
+        if (aktuell->Objekt) aktuell->Objekt->initInhalt();
+}
+
+void tKollection::initGroesse() {
+    for (aktuell = erster; aktuell; aktuell = aktuell->weiter)
+        if (aktuell->Objekt) aktuell->Objekt->initGroesse();
+}
+
+void tKollectionNE::geoBerechnen(TGroesse& groesse) {
+    for (aktuell = erster; aktuell; aktuell = aktuell->weiter) {
+        tKnoten* k = aktuell;
+        k->Breite = 0;
+        k->Hoehe = 0;
+        if (k->Objekt) miss(k->Breite, k->Hoehe, [&](TGroesse& g) { k->Objekt->geoBerechnen(g); });
+        const std::uint64_t b = static_cast<std::uint64_t>(groesse.Breite) + k->Breite;
+        groesse.Breite = b > INT32_MAX ? INT32_MAX : static_cast<std::uint32_t>(b);
+        if (k->Hoehe > groesse.Hoehe) groesse.Hoehe = k->Hoehe;
+    }
+}
+
+void tKollectionNE::zeichne(std::int32_t x, std::int32_t y, std::int32_t right,
+                            std::int32_t bottom) {
+    std::int64_t versatz = 0;
+    for (aktuell = erster; aktuell; aktuell = aktuell->weiter) {
+        tKnoten* k = aktuell;
+        if (k->Objekt) {
+            k->Objekt->zeichne(static_cast<std::int32_t>(x + versatz), y, right, bottom);
+            k->sichtbar = true;
+        }
+        versatz += k->Breite;
+    }
+}

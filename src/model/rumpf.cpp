@@ -1,0 +1,264 @@
+#include "model/rumpf.h"
+
+#include "platform/meldung.h"
+#include "source/fehlermeldung.h"
+#include "source/parser.h"
+#include "source/symbolmengen.h"
+
+int Schachtelung = 0;
+
+// --- TRumpf ---
+
+void TRumpf::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
+                     TParser* parser, Canvas* paintBox) {
+    TKomplex::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);
+    Blockmodus = false;
+    beendet = false;
+    Rahmen = true;
+    KonstruktAbstand = 5;
+    KonstruktDruckAbstand = 5;
+}
+
+void TRumpf::initNaechster() {
+    Naechster = erzeugeNeu<tRumpfZeile>(Anfangssymbol, Tiefe, 0, nullptr, Parser, PaintBox);
+}
+
+void TRumpf::naechstenEinfuegen(std::uint16_t abstand, std::uint16_t druckAbstand) {
+    K->einfuegen(Naechster.release(), abstand, druckAbstand);
+}
+
+std::uint8_t TRumpf::erfasse(std::int32_t start, std::int32_t& last, bool& continued, bool& atEnd) {
+    if (Tiefe > 11) redVTiefe();
+    bool konstrukt = false;
+    continued = false;
+    atEnd = false;
+    if (!Naechster) initNaechster();
+    std::uint8_t r = 0;
+    for (;;) {
+        r = Naechster->erfasseRumpf(start, last, continued, atEnd, Blockmodus, beendet);
+        naechstenEinfuegen(0, 0);
+        if (StrukturAnfaenge.contains(r)) {
+            // The line stopped right before the opening token.
+            konstrukt = true;
+            r = struktur(r, last + 1, last, continued, atEnd);
+        }
+        start = last + 1;
+        // Outside a block the first construct is the body's only statement.
+        if (atEnd || beendet || (konstrukt && !Blockmodus)) break;
+        initNaechster();
+    }
+    K->leereLoeschen();
+    return r;
+}
+
+void TRumpf::geoBerechnen(TGroesse& groesse) {
+    K->geoBerechnen(groesse);
+    groesse.Breite += 10;
+    addiereHoehe(groesse.Hoehe, 10);
+}
+
+void TRumpf::DruckBerechnen(TGroesse& groesse) {
+    K->DruckBerechnen(groesse);
+    groesse.Breite += 10;
+    addiereHoehe(groesse.Hoehe, 10);
+}
+
+void TRumpf::zeichne(std::int32_t x, std::int32_t y, std::int32_t right, std::int32_t bottom) {
+    if (Rahmen) kasten(x, y, right, bottom);
+    std::int32_t leiste = 0;
+    if (BefehlLeiste) {
+        BefehlLeiste->zeichne(x, y, right, bottom);
+        if (BefehlLeiste->gefaltet) return;
+        leiste = BefehlLeiste->gibHoehe();
+    }
+    K->zeichne(x + 10, y + 10 + leiste, right, bottom);
+}
+
+void TRumpf::Drucken(std::int32_t x, std::int32_t y, std::int32_t right, std::int32_t bottom,
+                     std::int32_t) {
+    if (Rahmen) DruckKasten(x, -y, right, -bottom);
+    K->Drucken(x + 10, y + 10, right, bottom);
+}
+
+void TRumpf::initGroesse() {
+    K->initGroesse();
+}
+
+// --- tRumpfZeile ---
+
+void tRumpfZeile::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
+                          TParser* parser, Canvas* paintBox) {
+    tkompZeile::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);
+    EndeSymbole = TMenge{sySemikolon, syEnd, syUntil, syFinally};
+    Blockende = TMenge{syEnd};
+}
+
+void tRumpfZeile::initNaechster() {
+    Naechster = erzeugeNeu<tRumpfZeile>(Anfangssymbol, Tiefe, KettenNr, nullptr, Parser, PaintBox);
+}
+
+std::uint8_t tRumpfZeile::erfasseRumpf(std::int32_t start, std::int32_t& last, bool& continued,
+                                       bool& atEnd, bool& blockOpen, bool& finished) {
+    return kettenschleife(start, last, [&](tZeile& z, std::int32_t s) -> std::uint8_t {
+        if (tRumpfZeile* rz = z.alsRumpfZeile())
+            return rz->erfasseRumpfZeile(s, last, continued, atEnd, blockOpen, finished);
+        return z.erfasseRumpf(s, last, continued, atEnd, blockOpen, finished);
+    });
+}
+
+std::uint8_t tRumpfZeile::weiterNachToken(std::int32_t i, std::int32_t& last, bool& continued) {
+    continued = true;
+    last = i;
+    TextEnde = Parser->Symbol(i).Ende;
+    holeText();
+    initNaechster();
+    weiterInNaechstem();
+    return code(i);
+}
+
+std::uint8_t tRumpfZeile::erfasseRumpfZeile(std::int32_t start, std::int32_t& last, bool& continued,
+                                            bool& atEnd, bool& blockOpen, bool& finished) {
+    if (Tiefe > 11) redVTiefe();
+    std::int32_t i = start;
+    TextAnfang = Parser->Symbol(i).Anfang;
+    if (blockOpen) EndeSymbole = Blockende;
+    if (code(i) == syTextende) {
+        Fehlermeldung(2);
+        atEnd = true;
+        last = i;
+        return syTextende;
+    }
+    if ((code(i) == syBegin || code(i) == syInitialization) && !EndeSymbole.contains(code(i))) {
+        blockOpen = true;
+        EndeSymbole = Blockende;
+        return weiterNachToken(i, last, continued);
+    }
+    bool done = false;
+    if (!((Anfangssymbol == syAsm || Anfangssymbol == syTry) && code(i) == Anfangssymbol)) {
+        const std::uint8_t r = test(i, last, blockOpen, finished, continued, atEnd, done);
+        if (done) return r;
+    }
+    if (EndeSymbole.contains(code(i)) && !(KettenNr == 1 && code(i) == Anfangssymbol))
+        return beenden(i, last, continued, atEnd, blockOpen, finished);
+    do {
+        ++i;
+        const std::uint8_t r = test(i, last, blockOpen, finished, continued, atEnd, done);
+        if (done) return r;
+    } while (!EndeSymbole.contains(code(i)) && code(i) != syTextende);
+    if (code(i) == syTextende) {
+        atEnd = true;
+        --i;
+        last = i;
+        TextEnde = Parser->Symbol(i).Ende;
+        holeText();
+        return syTextende;
+    }
+    return beenden(i, last, continued, atEnd, blockOpen, finished);
+}
+
+std::uint8_t tRumpfZeile::test(std::int32_t& i, std::int32_t& last, bool& blockOpen, bool& finished,
+                               bool& continued, bool&, bool& done) {
+    done = false;
+    const std::uint8_t c = code(i);
+    if (!blockOpen && c == syEnd) {
+        // The end belongs to an enclosing construct and is not taken.
+        finished = true;
+        --i;
+        last = i;
+        TextEnde = Parser->Symbol(last).Ende;
+        holeText();
+        done = true;
+        return syEnd;
+    }
+    if ((c == syBegin || c == syInitialization) && !EndeSymbole.contains(c)) {
+        blockOpen = true;
+        EndeSymbole = Blockende;
+        done = true;
+        return weiterNachToken(i, last, continued);
+    }
+    if ((c == sySemikolon && blockOpen) || c == syZeilenende) {
+        done = true;
+        return weiterNachToken(i, last, continued);
+    }
+    if (StrukturAnfaenge.contains(c) && konstruktErlaubt()) {
+        if (KettenNr == 1 && !blockOpen) finished = true;
+        --i;
+        last = i;
+        TextEnde = Parser->Symbol(last).Ende;
+        holeText();
+        done = true;
+        return c;
+    }
+    return 0;
+}
+
+std::uint8_t tRumpfZeile::beenden(std::int32_t& i, std::int32_t& last, bool&, bool& atEnd,
+                                  bool& blockOpen, bool& finished) {
+    finished = true;
+    last = i;
+    if (blockOpen && code(i) == syEnd) {
+        ++i;
+        while (Fuellsymbole.contains(code(i)))
+            ++i;
+        if (code(i) == syTextende) {
+            atEnd = true;
+            last = i;
+        }
+        if (code(i) == syPunkt || code(i) == sySemikolon) last = i;
+    }
+    if (!blockOpen && (code(i) == syEnd || code(i) == syUntil || code(i) == syFinally)) --last;
+    // Ending on the end-of-text entry, the line shows the text up to it.
+    const std::int32_t t = code(last) == syTextende ? last - 1 : last;
+    TextEnde = Parser->Symbol(t).Ende;
+    holeText();
+    return code(i);
+}
+
+// --- nesting bound and keyword lines ---
+
+namespace {
+bool grenzeGemeldet = false;
+}
+
+void beginneSchachtelung() {
+    Schachtelung = 0;
+    grenzeGemeldet = false;
+}
+
+void meldeSchachtelungsgrenze() {
+    if (grenzeGemeldet) return;
+    grenzeGemeldet = true;
+    Meldungsziel().zeige(TMeldungsArt::Information,
+                         "The structure is nested too deeply; deeper constructs are shown as "
+                         "plain lines.");
+}
+
+void tTextZeile::initNaechster() {
+    Naechster = erzeugeNeu<tTextZeile>(Anfangssymbol, Tiefe, KettenNr, nullptr, Parser, PaintBox);
+}
+
+std::uint8_t tTextZeile::erfasseRumpfZeile(std::int32_t start, std::int32_t& last, bool& continued,
+                                           bool& atEnd, bool& blockOpen, bool& finished) {
+    Schluesselwort = KettenNr == 1 ? start : 0;
+    return tRumpfZeile::erfasseRumpfZeile(start, last, continued, atEnd, blockOpen, finished);
+}
+
+std::uint8_t tTextZeile::test(std::int32_t& i, std::int32_t& last, bool& blockOpen, bool& finished,
+                              bool& continued, bool& atEnd, bool& done) {
+    if (i == Schluesselwort) {
+        done = false;
+        return 0;
+    }
+    return tRumpfZeile::test(i, last, blockOpen, finished, continued, atEnd, done);
+}
+
+std::uint8_t TRumpf::alsTextZeile(std::int32_t start, std::int32_t& last, bool& continued,
+                                  bool& atEnd) {
+    bool blockOffen = false, fertig = false;
+    Naechster = erzeugeNeu<tTextZeile>(syOhne, Tiefe, 0, nullptr, Parser, PaintBox);
+    const std::uint8_t r =
+        Naechster->erfasseRumpf(start, last, continued, atEnd, blockOffen, fertig);
+    naechstenEinfuegen(static_cast<std::uint16_t>(KonstruktAbstand),
+                       static_cast<std::uint16_t>(KonstruktDruckAbstand));
+    return r;
+}

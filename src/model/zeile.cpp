@@ -1,0 +1,275 @@
+#include "model/zeile.h"
+
+#include "model/kollection.h"
+#include "platform/drucker.h"
+#include "platform/einstellungen.h"
+#include "platform/kurztext.h"
+#include "source/parser.h"
+#include "source/symbolmengen.h"
+
+TStiftStil GespeicherterStiftStil = TStiftStil::solid;
+
+std::uint8_t tZeile::code(std::int32_t i) const {
+    return Parser->Code(i);
+}
+
+void tZeile::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
+                     TParser* parser, Canvas* paintBox) {
+    TStruk::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);
+    KettenNr = kettenNr + 1;
+    EndeSymbole = StrukturAnfaenge;
+    EndeWeglassen = true;
+}
+
+void tZeile::initNaechster() {
+    Naechster = erzeugeNeu<tZeile>(Anfangssymbol, Tiefe, KettenNr, nullptr, Parser, PaintBox);
+}
+
+std::uint8_t tZeile::erfasse(std::int32_t start, std::int32_t& last, bool& continued, bool& atEnd) {
+    return kettenschleife(start, last, [&](tZeile& z, std::int32_t s) {
+        return z.erfasseZeile(s, last, continued, atEnd);
+    });
+}
+
+std::uint8_t tZeile::erfasseZeile(std::int32_t start, std::int32_t& last, bool& continued,
+                                  bool& atEnd) {
+    if (Tiefe > 11) redVTiefe();
+    continued = false;
+    atEnd = false;
+    std::int32_t i = start;
+    if (code(start) == syTextende) {
+        last = start;
+        atEnd = true;
+        Zeilentext.clear();
+        return syTextende;
+    }
+    TextAnfang = Parser->Symbol(start).Anfang;
+    // The construct's own keyword does not end the first line of its chain.
+    const bool frei = KettenNr == 1 && code(start) == Anfangssymbol;
+    if (EndeSymbole.contains(code(start)) && !frei) return beendeZeile(i, last, continued, atEnd);
+    if (frei) ++i;
+    while (code(i) != syZeilenende && code(i) != syTextende && !EndeSymbole.contains(code(i)))
+        ++i;
+    if (EndeSymbole.contains(code(i))) return beendeZeile(i, last, continued, atEnd);
+    if (code(i) == syTextende) {
+        atEnd = true;
+        last = i;
+        TextEnde = Parser->Symbol(i - 1).Ende;
+        holeText();
+        return syTextende;
+    }
+    // A line end: the text ends with the blank made of its CR, and the
+    // continuation line goes on after it.
+    continued = true;
+    last = i;
+    TextEnde = Parser->Symbol(i).Ende;
+    holeText();
+    initNaechster();
+    weiterInNaechstem();
+    return syZeilenende;
+}
+
+std::uint8_t tZeile::beendeZeile(std::int32_t& index, std::int32_t& last, bool&, bool&) {
+    const std::uint8_t r = code(index);
+    if (EndeWeglassen) --index;
+    last = index;
+    if (last == 0) {
+        Zeilentext.clear();
+    } else {
+        TextEnde = Parser->Symbol(last).Ende;
+        holeText();
+    }
+    return r;
+}
+
+void tZeile::holeText() {
+    if (TextEnde < TextAnfang) {
+        // An empty range: only the line number of TextAnfang is wanted. Asking
+        // for one byte keeps the request inside the text even at position 1.
+        std::string egal;
+        Zeilennummer = Parser->gibText(egal, 255, TextAnfang, TextAnfang);
+        Zeilentext.clear();
+    } else {
+        Zeilennummer = Parser->gibText(Zeilentext, 255, TextAnfang, TextEnde);
+    }
+    kuerze(Zeilentext);
+    if (Zeilentext.empty())
+        Nummerntext.clear();
+    else
+        Nummerntext = std::to_string(Zeilennummer) + ": ";
+}
+
+void tZeile::leereLoeschen(std::int32_t kettenNr) {
+    tZeile* z = this;
+    std::int32_t n = kettenNr;
+    for (;;) {
+        z->KettenNr = n + 1;
+        while (z->Naechster && z->Naechster->gibLaenge() == 0)
+            z->Naechster = z->Naechster.release()->loesche();
+        tZeile* weiter = z->naechsteZeile();
+        if (!weiter) {
+            if (z->Naechster) z->Naechster->leereLoeschen(z->KettenNr);
+            return;
+        }
+        n = z->KettenNr;
+        z = weiter;
+    }
+}
+
+std::uint16_t tZeile::gibLaenge() {
+    if (Zeilentext.find_first_not_of(' ') == std::string::npos) Zeilentext.clear();
+    return static_cast<std::uint16_t>(Zeilentext.size());
+}
+
+void tZeile::geoBerechnen(TGroesse& groesse) {
+    Canvas& c = *PaintBox;
+    const std::int32_t zeilenHoehe = c.textHeight("T") + 2;
+    for (tZeile* z = this; z;) {
+        z->Hoehe = zeilenHoehe;
+        z->Breite = c.textWidth(z->Zeilentext) + 10;
+        z->NummernBreite = c.textWidth(z->Nummerntext);
+        addiereHoehe(groesse.Hoehe, z->Hoehe);
+        const std::int32_t w =
+            Einstellungen.Zeilennummerierung ? z->Breite + z->NummernBreite + 5 : z->Breite;
+        if (breiter(w, groesse.Breite)) groesse.Breite = static_cast<std::uint32_t>(w);
+        if (z->istBlockanfang()) addiereHoehe(groesse.Hoehe, 5);
+        tZeile* n = z->naechsteZeile();
+        if (!n && z->Naechster) z->Naechster->geoBerechnen(groesse);
+        z = n;
+    }
+}
+
+namespace {
+// Writes a line's text, preceded by its number label in black when the
+// setting asks for numbers; abstand is the gap between label and text.
+void schreibeZeile(Canvas& c, const tZeile& z, std::int32_t x, std::int32_t y, bool nummern,
+                   std::int32_t nummernBreite, std::int32_t abstand) {
+    if (nummern && !z.Zeilentext.empty()) {
+        c.setFontColor(0x000000);
+        c.textOut(x, y, z.Nummerntext);
+        c.setFontColor(Tiefenfarbe(z.Tiefe));
+        c.textOut(x + nummernBreite + abstand, y, z.Zeilentext);
+    } else {
+        c.setFontColor(Tiefenfarbe(z.Tiefe));
+        c.textOut(x, y, z.Zeilentext);
+    }
+}
+} // namespace
+
+void tZeile::zeichne(std::int32_t x, std::int32_t y, std::int32_t right, std::int32_t bottom) {
+    Canvas& c = *PaintBox;
+    for (tZeile* z = this; z;) {
+        const std::int32_t h = c.textHeight(z->Zeilentext);
+        if (z->istBlockanfang()) {
+            z->kasten(x, y, right, bottom);
+            z->Links = x;
+            z->Oben = y;
+            schreibeZeile(c, *z, x + 5, y + 5, Einstellungen.Zeilennummerierung, z->NummernBreite,
+                          5);
+            x += 5;
+            y += 5;
+        } else {
+            z->Links = x;
+            z->Oben = y + (h + 2) * (z->KettenNr - 1);
+            // Later lines of the chain lie further down: below the visible
+            // area nothing more is drawn; above it only the text is skipped.
+            if (z->Oben > Zeichengrenze) return;
+            if (z->Oben + h >= 0)
+                schreibeZeile(c, *z, z->Links, z->Oben, Einstellungen.Zeilennummerierung,
+                              z->NummernBreite, 5);
+        }
+        tZeile* n = z->naechsteZeile();
+        if (!n && z->Naechster) z->Naechster->zeichne(x, y, right, bottom);
+        z = n;
+    }
+}
+
+void tZeile::DruckBerechnen(TGroesse& groesse) {
+    Canvas& c = Druckerflaeche();
+    const auto zh = static_cast<std::uint32_t>(Einstellungen.Zeichenhoehe);
+    const auto druckHoehe = static_cast<std::int32_t>(zh + zh / 20);
+    for (tZeile* z = this; z;) {
+        z->DruckHoehe = druckHoehe;
+        const auto w = static_cast<std::uint32_t>(c.textWidth(z->Zeilentext) + 2);
+        z->DruckBreite = static_cast<std::int32_t>(w + w / 30);
+        z->DruckNummernBreite = c.textWidth(z->Nummerntext);
+        addiereHoehe(groesse.Hoehe, z->DruckHoehe);
+        const std::int32_t b =
+            Einstellungen.Zeilennum ? z->DruckBreite + z->DruckNummernBreite : z->DruckBreite;
+        if (breiter(b, groesse.Breite)) groesse.Breite = static_cast<std::uint32_t>(b);
+        if (z->istBlockanfang()) addiereHoehe(groesse.Hoehe, 5);
+        tZeile* n = z->naechsteZeile();
+        if (!n && z->Naechster) z->Naechster->DruckBerechnen(groesse);
+        z = n;
+    }
+}
+
+void tZeile::Drucken(std::int32_t x, std::int32_t y, std::int32_t right, std::int32_t bottom,
+                     std::int32_t) {
+    Canvas& c = Druckerflaeche();
+    for (tZeile* z = this; z;) {
+        const std::int32_t h = c.textHeight(z->Zeilentext);
+        if (z->istBlockanfang()) {
+            z->DruckKasten(x, y, right, bottom);
+            z->DruckLinks = x;
+            z->DruckOben = y;
+            schreibeZeile(c, *z, x + 5, -(y + 5), Einstellungen.Zeilennum, z->DruckNummernBreite,
+                          0);
+            x += 5;
+            y += 5;
+        } else {
+            z->DruckLinks = x;
+            z->DruckOben = y + h * (z->KettenNr - 1);
+            schreibeZeile(c, *z, z->DruckLinks, -z->DruckOben, Einstellungen.Zeilennum,
+                          z->DruckNummernBreite, 0);
+        }
+        tZeile* n = z->naechsteZeile();
+        if (!n && z->Naechster) z->Naechster->Drucken(x, y, right, bottom, 0);
+        z = n;
+    }
+}
+
+void tZeile::gibText(std::string& text) {
+    text = Einstellungen.Zeilennummerierung ? Nummerntext + Zeilentext : Zeilentext;
+}
+
+void tZeile::kasten(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    Canvas& c = *PaintBox;
+    c.setPenColor(Tiefenfarbe(Tiefe));
+    GespeicherterStiftStil = c.penStyle();
+    c.setPenStyle(TStiftStil::dot);
+    TStruk::kasten(x1, y1, x2, y2);
+    c.setPenStyle(GespeicherterStiftStil);
+}
+
+void tZeile::DruckKasten(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    Canvas& c = Druckerflaeche();
+    c.setPenColor(Tiefenfarbe(Tiefe));
+    const TStiftStil alt = c.penStyle();
+    c.setPenStyle(TStiftStil::dot);
+    TStruk::DruckKasten(x1, -y1, x2, -y2);
+    c.setPenStyle(alt);
+}
+
+void tkompZeile::initNaechster() {
+    Naechster = erzeugeNeu<tkompZeile>(Anfangssymbol, Tiefe, KettenNr, nullptr, Parser, PaintBox);
+}
+
+std::uint8_t tkompZeile::erfasseZeile(std::int32_t start, std::int32_t& last, bool& continued,
+                                      bool& atEnd) {
+    if (Tiefe > 11) redVTiefe();
+    const std::uint8_t r = tZeile::erfasseZeile(start, last, continued, atEnd);
+    kompText();
+    return r;
+}
+
+void tkompZeile::holeText() {
+    tZeile::holeText();
+    Nummerntext = std::to_string(Zeilennummer) + ": ";
+    kompText();
+}
+
+void tkompZeile::kompText() {
+    const std::size_t n = Zeilentext.find_first_not_of(' ');
+    Zeilentext.erase(0, n == std::string::npos ? Zeilentext.size() : n);
+}
