@@ -2,6 +2,7 @@
 //
 // Exit status: 0 done; 1 the source could not be used; 2 the call's words are
 // wrong; 3 the output could not be made, or the mode is not in this build.
+#include "app/baumdump.h"
 #include "app/kommandozeile.h"
 #include "app/tokens.h"
 #include "platform/einstellungen.h"
@@ -47,14 +48,18 @@ int laufeTokens(const TAufruf& a) {
     return zeigeTokens(a.Quelle, std::cout);
 }
 
-int laufeBaum(const TAufruf&) {
-    return nichtVerfuegbar("--tree");
+int laufeBaum(const TAufruf& a) {
+    std::ios::sync_with_stdio(false);
+    return zeigeBaum(a.Quelle, std::cout);
 }
-int laufeSpur(const TAufruf&) {
-    return nichtVerfuegbar("--trace");
+int laufeSpur(const TAufruf& a) {
+    if (a.Druck) return nichtVerfuegbar("--trace --print");
+    std::ios::sync_with_stdio(false);
+    return zeigeSpur(a.Quelle, a.Aufklappen, std::cout);
 }
-int laufeStatistik(const TAufruf&) {
-    return nichtVerfuegbar("--stats");
+int laufeStatistik(const TAufruf& a) {
+    std::ios::sync_with_stdio(false);
+    return zeigeStatistik(a.Quelle, a.Aufklappen, std::cout);
 }
 int laufePdf(const TAufruf&, int&, char**) {
     return nichtVerfuegbar("--pdf");

@@ -293,3 +293,31 @@ void tImpleKopf::InhaltDrucken(std::int32_t x, std::int32_t y, std::int32_t righ
 void tImpleKopf::gibObjekte(tKollection& koll) {
     if (auto* rumpf = dynamic_cast<TImpleRumpf*>(Rumpf.get())) rumpf->gibObjekte(koll);
 }
+
+// --- whole documents ---
+
+namespace {
+void erfasseWurzel(TDokument& d) {
+    if (!d.Ok) return;
+    std::int32_t last = 0;
+    bool weiter = false, amEnde = false;
+    d.Wurzel->erfasse(1, last, weiter, amEnde);
+}
+} // namespace
+
+TDokument erfasseDatei(const std::string& pfad, Canvas* paintBox, TFortschritt* fortschritt) {
+    TDokument d;
+    d.Wurzel = std::make_unique<TProgrammRumpf>();
+    d.Wurzel->CreateAusDatei(pfad, fortschritt, nullptr, paintBox, d.Parser, d.Ok);
+    erfasseWurzel(d);
+    return d;
+}
+
+TDokument erfasseText(std::string bytes, Canvas* paintBox, TFortschritt* fortschritt) {
+    TDokument d;
+    d.Parser = std::make_unique<TParser>(std::move(bytes), fortschritt, d.Ok, 0);
+    d.Wurzel = std::make_unique<TProgrammRumpf>();
+    d.Wurzel->erzeugeMitParser(d.Parser.get(), fortschritt, nullptr, paintBox);
+    erfasseWurzel(d);
+    return d;
+}

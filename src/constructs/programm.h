@@ -146,3 +146,17 @@ class tUnitKopf : public tinterfKopf {
   protected:
     std::unique_ptr<TRumpf> neuerRumpf() override;
 };
+
+// A captured document: the source buffer and the root built on it. The root
+// refers to the buffer, so it is declared last and destroyed first.
+struct TDokument {
+    std::unique_ptr<TParser> Parser;
+    std::unique_ptr<TProgrammRumpf> Wurzel;
+    bool Ok = false; // false: the file was empty; the root holds nothing
+};
+
+// Loads, scans and captures a file (TDateiFehler when it cannot be used).
+TDokument erfasseDatei(const std::string& pfad, Canvas* paintBox,
+                       TFortschritt* fortschritt = nullptr);
+// The same over bytes in memory, taken exactly as given.
+TDokument erfasseText(std::string bytes, Canvas* paintBox, TFortschritt* fortschritt = nullptr);

@@ -13,18 +13,8 @@ void TKopf::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr
 }
 
 void TKopf::leereLoeschen(std::int32_t) {
-    while (KopfZeilen && KopfZeilen->gibLaenge() == 0) {
-        std::unique_ptr<TStruk> rest = KopfZeilen.release()->loesche();
-        tZeile* z = rest ? rest->alsZeile() : nullptr;
-        if (!z) {
-            // A successor that is no line cannot head the chain; it goes with
-            // the empty line.
-            KopfZeilen.reset();
-            break;
-        }
-        rest.release();
-        KopfZeilen.reset(z);
-    }
+    while (KopfZeilen && KopfZeilen->gibLaenge() == 0)
+        KopfZeilen = KopfZeilen.release()->loesche();
     if (KopfZeilen) KopfZeilen->leereLoeschen(0);
     if (Rumpf) Rumpf->leereLoeschen(0);
 }

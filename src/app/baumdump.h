@@ -1,0 +1,26 @@
+#pragma once
+// veltrano --tree, --trace and --stats: the captured element tree as JSON,
+// every call of the screen drawing on the recording canvas, and the figures
+// of capture and screen geometry.
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+class TStruk;
+struct TDokument;
+
+// Writes {"file":…, "lines":N, "root":E} and a line end.
+void schreibeBaum(std::ostream& aus, const std::string& datei, const TDokument& d);
+
+// Opens every command bar of the tree below e.
+void oeffneAlleLeisten(TStruk& e);
+// Counts e and every element below it (lines of chains, heads, head lines,
+// bodies).
+std::int64_t zaehleElemente(TStruk& e);
+
+// The modes; each returns the exit status: 0, 1 when the source cannot be
+// used (the reason, naming the file, goes to the message sink), 3 when aus
+// could not be written.
+int zeigeBaum(const std::string& pfad, std::ostream& aus);
+int zeigeSpur(const std::string& pfad, bool aufklappen, std::ostream& aus);
+int zeigeStatistik(const std::string& pfad, bool aufklappen, std::ostream& aus);

@@ -1,0 +1,165 @@
+#pragma once
+// Helpers for the element tests: captures from inline sources on the
+// recording canvas, a recording printer, a shape text of a tree, and an
+// element of fixed size that records how it is driven.
+#include "constructs/programm.h"
+#include "model/baum.h"
+#include "model/seitenmasse.h"
+#include "platform/aufzeichnung.h"
+#include "platform/drucker.h"
+#include "platform/einstellungen.h"
+#include "platform/meldung.h"
+#include "source/parser.h"
+#include "source/symbolmengen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// The source with every "\n" turned into CR LF.
+inline std::string crlf(const std::string& s) {
+    std::string r;
+    for (char c : s) {
+        if (c == '\n') r += '\r';
+        r += c;
+    }
+    return r;
+}
+
+class TMeldungsliste : public TMeldungsziel {
+  public:
+    std::vector<std::string> Texte;
+    void zeige(TMeldungsArt, const std::string& text) override { Texte.push_back(text); }
+};
+
+// A printer whose canvas records: A4 printable area, print font height 30.
+class TTestDrucker : public TDrucker {
+  public:
+    TTestDrucker() {
+        Leinwand.setFontHeight(30);
+        Leinwand.Zeilen.clear();
+    }
+    TAufzeichnungsCanvas Leinwand;
+    void setTitle(const std::string&) override {}
+    void beginDoc() override { Leinwand.seite("begin"); }
+    void newPage() override { Leinwand.seite("new"); }
+    void endDoc() override { Leinwand.seite("end"); }
+    Canvas& canvas() override { return Leinwand; }
+    int horzSizeMM() const override { return 200; }
+    int vertSizeMM() const override { return 280; }
+};
+
+// An element of fixed size that records its calls.
+class TFest : public TStruk {
+  public:
+    TFest(std::int32_t b, std::int32_t h, std::uint8_t code = 0) : B(b), H(h) {
+        Anfangssymbol = code;
+    }
+    std::int32_t B, H;
+    std::int32_t Leiste = 0;      // what gibLeistenHoehe reports
+    std::uint16_t Laenge = 65000; // what gibLaenge reports
+    std::vector<std::vector<std::int32_t>> Gezeichnet, Gedruckt, Eintraege;
+    int Klicks = 0;
+    void geoBerechnen(TGroesse& g) override {
+        g.Hoehe += H;
+        if (static_cast<std::uint32_t>(B) > g.Breite) g.Breite = static_cast<std::uint32_t>(B);
+    }
+    void DruckBerechnen(TGroesse& g) override { geoBerechnen(g); }
+    void InhaltBerechnen(TGroesse& g) override { geoBerechnen(g); }
+    void zeichne(std::int32_t x, std::int32_t y, std::int32_t r, std::int32_t u) override {
+        Gezeichnet.push_back({x, y, r, u});
+    }
+    void Drucken(std::int32_t x, std::int32_t y, std::int32_t r, std::int32_t u,
+                 std::int32_t) override {
+        Gedruckt.push_back({x, y, r, u});
+    }
+    void InhaltDrucken(std::int32_t x, std::int32_t y, std::int32_t r, std::int32_t u) override {
+        Eintraege.push_back({x, y, r, u});
+    }
+    void Maus(std::int32_t, std::int32_t, std::int32_t&, std::int32_t&) override { ++Klicks; }
+    std::int32_t gibLeistenHoehe() override { return Leiste; }
+    std::uint16_t gibLaenge() override { return Laenge; }
+};
+
+// The tree as indented text: one element a line; "* " starts a chain of a
+// collection (its further elements follow indented), "h " marks head lines,
+// "b " the body, "e " the else branch. Lines show their text in quotes,
+// command bars their caption in brackets, with "+" when folded.
+namespace gestalt_detail {
+inline void zeile(std::string& aus, TStruk& e, const std::string& einzug, const char* marke) {
+    aus += einzug + marke + e.Klassenname();
+    if (tZeile* z = e.alsZeile()) aus += " \"" + z->Zeilentext + "\"";
+    auto* komplex = dynamic_cast<TKomplex*>(&e);
+    if (komplex && komplex->BefehlLeiste)
+        aus += " [" + komplex->BefehlLeiste->Beschriftung +
+               (komplex->BefehlLeiste->gefaltet ? "]+" : "]");
+    aus += "\n";
+    const std::string innen = einzug + "  ";
+    if (auto* kopf = dynamic_cast<TKopf*>(&e)) {
+        for (TStruk* h = kopf->KopfZeilen.get(); h; h = h->Naechster.get())
+            zeile(aus, *h, innen, "h ");
+        if (kopf->Rumpf) zeile(aus, *kopf->Rumpf, innen, "b ");
+        if (TStruk* s = kopf->gibElseRumpf()) zeile(aus, *s, innen, "e ");
+    }
+    if (komplex && komplex->K)
+        for (tKnoten* k = komplex->K->erster; k; k = k->weiter)
+            for (TStruk* z = k->Objekt; z; z = z->Naechster.get())
+                zeile(aus, *z, z == k->Objekt ? innen : innen + "  ", z == k->Objekt ? "* " : "");
+}
+} // namespace gestalt_detail
+
+inline std::string gestalt(TStruk& e) {
+    std::string aus;
+    gestalt_detail::zeile(aus, e, "", "");
+    return aus;
+}
+
+// Resets every program-wide value, collects messages, installs the
+// recording printer, and keeps the document of the last capture.
+class ModellTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Einstellungen = TEinstellungen{};
+        Einstellungen.gefBeiStart = false;
+        Einstellungen.Zeilennummerierung = false;
+        Einstellungen.Zeilennum = false;
+        Zeichengrenze = INT32_MAX;
+        setzeSeitenmasseZurueck();
+        initSymbolMengen();
+        setzeMeldungsziel(&Meldungen);
+        setzePrinter(&Drucker);
+    }
+    void TearDown() override {
+        D = TDokument{};
+        setzePrinter(nullptr);
+        setzeMeldungsziel(nullptr);
+        Einstellungen = TEinstellungen{};
+        Zeichengrenze = INT32_MAX;
+        initSymbolMengen();
+    }
+    // Captures the source ("\n" line ends become CR LF).
+    TProgrammRumpf& erfasse(const std::string& quelle) {
+        D = erfasseText(crlf(quelle), &Leinwand);
+        return *D.Wurzel;
+    }
+    std::string gestaltVon(const std::string& quelle) { return gestalt(erfasse(quelle)); }
+    // The screen geometry of the whole document, as the window runs it.
+    TGroesse geometrie() {
+        TGroesse g{0, 0};
+        D.Wurzel->initGroesse();
+        D.Wurzel->geoBerechnen(g);
+        return g;
+    }
+    // The recorded canvas calls since the last call of this.
+    std::vector<std::string> spur() {
+        std::vector<std::string> z;
+        z.swap(Leinwand.Zeilen);
+        return z;
+    }
+
+    TAufzeichnungsCanvas Leinwand;
+    TTestDrucker Drucker;
+    TMeldungsliste Meldungen;
+    TDokument D;
+};
