@@ -9,6 +9,7 @@
 #include "shell/MDIFrame.h"
 #include "shell/PaintBox.h"
 #include "shell/StrukturDruckDialog.h"
+#include "source/browserzeilen.h"
 #include "source/parser.h"
 
 #include <QCloseEvent>
@@ -17,7 +18,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPainter>
+#include <QProgressBar>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -200,10 +204,24 @@ void TEditForm::Open(const QString& dateiname) {
 
 void TEditForm::Laden() {
     Rahmen.statusBar()->hide();
-    // INTEGRATION: the root element is built from the file here
+    // INTEGRATION: the root element builds the source buffer here
     // (CreateAusDatei with the progress bar and PaintBox1's canvas, then
-    // erfasse from token 1), and the source text view on PaintBox2; an
-    // empty file closes the window.
+    // erfasse from token 1); until then the buffer is made directly.
+    bool ok = true;
+    try {
+        Quelle = std::make_unique<TParser>(Dateiname.toStdString(), Rahmen.Fortschritt.get(), ok);
+    } catch (...) {
+        Rahmen.ProgressBar1->hide();
+        Rahmen.statusBar()->show();
+        throw;
+    }
+    Rahmen.ProgressBar1->hide();
+    if (!ok) {
+        Rahmen.statusBar()->show();
+        schliessen();
+        return;
+    }
+    Textansicht = std::make_unique<tBrowserZeilen>(&Leinwand2(), Quelle.get());
     Rahmen.statusBar()->show();
     gibSchrift(Leinwand1());
     gibSchrift(Leinwand2());
@@ -211,12 +229,24 @@ void TEditForm::Laden() {
     TextBereiche();
 }
 
-void TEditForm::gibSchrift(Canvas& c) {
+bool TEditForm::gibSchrift(Canvas& c) {
     const TAnzeigeschrift& s = Rahmen.FontDialog1;
+    const bool anders =
+        c.fontName() != s.Name || c.fontHeight() != s.Hoehe || c.fontStyle() != s.Stil;
     c.setFontName(s.Name);
     c.setFontHeight(s.Hoehe);
     c.setFontStyle(s.Stil);
     c.setFontColor(s.Farbe);
+    return anders;
+}
+
+void TEditForm::neueSchriftAnwenden() {
+    // Both pages take the font together, whichever is painted first; their
+    // ranges are measured again only when the font really changed.
+    if (!neueSchrift || !Textansicht) return;
+    neueSchrift = false;
+    if (gibSchrift(Leinwand1())) StrukturBereiche();
+    if (gibSchrift(Leinwand2())) TextBereiche();
 }
 
 void TEditForm::Bereiche(Canvas& c, QScrollBar* vertikal, QScrollBar* horizontal,
@@ -240,7 +270,7 @@ void TEditForm::StrukturBereiche() {
 
 void TEditForm::TextBereiche() {
     TGroesse g;
-    // INTEGRATION: Textansicht->geoBerechnen(g) once the text view exists.
+    if (Textansicht) Textansicht->geoBerechnen(g);
     Bereiche(Leinwand2(), ProgTVScrollBar, ProgTHScrollBar, g.Breite, g.Hoehe);
 }
 
@@ -259,27 +289,38 @@ void TEditForm::BalkenLegen() {
     lege(PaintBox2, ProgTHScrollBar, ProgTVScrollBar);
 }
 
-void TEditForm::PaintBox1Paint(QPainter&) {
+void TEditForm::PaintBox1Paint(QPainter& p) {
     BalkenLegen();
-    // INTEGRATION: the display font is applied here when neueSchrift is set,
-    // and the root draws itself at the negated scroll positions.
+    neueSchriftAnwenden();
+    // INTEGRATION: without a root nothing is drawn.
     const int th = Leinwand1().textHeight("T");
     VertikalBar->setPageStep(std::max(1, PaintBox1->height() - (th + 2)));
     HorizontalBar->setPageStep(std::max(1, Leinwand1().textWidth("Test")));
     if (gemerktX != 0 || gemerktY != 0) {
+        // This paint shows the restored view; the bars need not ask again.
+        const QSignalBlocker h(HorizontalBar);
+        const QSignalBlocker v(VertikalBar);
         HorizontalBar->setValue(gemerktX);
         VertikalBar->setValue(gemerktY);
         gemerktX = 0;
         gemerktY = 0;
     }
+    Leinwaende->Struktur.setzeMaler(&p);
+    // INTEGRATION: the root draws itself at the negated scroll positions.
+    Leinwaende->Struktur.setzeMaler(nullptr);
 }
 
-void TEditForm::PaintBox2Paint(QPainter&) {
+void TEditForm::PaintBox2Paint(QPainter& p) {
     BalkenLegen();
+    neueSchriftAnwenden();
+    if (!Textansicht) return;
     const int th = Leinwand2().textHeight("T");
     ProgTVScrollBar->setPageStep(std::max(1, PaintBox2->height() - (th + 2)));
     ProgTHScrollBar->setPageStep(std::max(1, Leinwand2().textWidth("Test")));
-    // INTEGRATION: the text view draws itself at the negated scroll positions.
+    Leinwaende->Text.setzeMaler(&p);
+    Textansicht->zeichne(-ProgTHScrollBar->value(), -ProgTVScrollBar->value(), PaintBox2->width(),
+                         PaintBox2->height());
+    Leinwaende->Text.setzeMaler(nullptr);
 }
 
 void TEditForm::PaintBox1MouseDown(Qt::MouseButton knopf, int x, int y) {
@@ -304,11 +345,10 @@ void TEditForm::Auffrischen() {
 }
 
 void TEditForm::SchriftGeaendert() {
-    StrukturBereiche();
-    TextBereiche();
+    // The page painted next gives both pages the font and measures them.
+    neueSchrift = true;
     PaintBox1->update();
     PaintBox2->update();
-    neueSchrift = true;
 }
 
 void TEditForm::FormActivate() {
@@ -380,6 +420,14 @@ void TEditForm::Rad(QWheelEvent* e, QScrollBar* horizontal, QScrollBar* vertikal
     rolle(vertikal, stufen.y());
     rolle(horizontal, stufen.x());
     e->accept();
+}
+
+void TEditForm::schliessen() {
+    // The window is the content of its frame in the document area.
+    if (auto* fenster = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        fenster->close();
+    else
+        close();
 }
 
 void TEditForm::resizeEvent(QResizeEvent* e) {

@@ -17,6 +17,7 @@ class QKeyEvent;
 class TFrameForm;
 class TPaintBox;
 class TParser;
+class tBrowserZeilen;
 
 class TEditForm : public QWidget {
     Q_OBJECT
@@ -26,6 +27,7 @@ class TEditForm : public QWidget {
 
     QString Dateiname;
     std::unique_ptr<TParser> Quelle;
+    std::unique_ptr<tBrowserZeilen> Textansicht;
     // Structure-page scroll positions waiting to be restored by the next
     // paint; 0 means none is waiting.
     std::int32_t gemerktX = 0;
@@ -63,6 +65,8 @@ class TEditForm : public QWidget {
     void FormActivate();
     void Drucken1Click();
     void PaintBox1MouseDown(Qt::MouseButton knopf, int x, int y);
+    // Closes the window together with its frame in the document area.
+    void schliessen();
 
     // The canvases of the two paint boxes; the elements draw and measure on
     // the structure page's.
@@ -78,7 +82,10 @@ class TEditForm : public QWidget {
     void createMenus();
     void PaintBox1Paint(QPainter& p);
     void PaintBox2Paint(QPainter& p);
-    void gibSchrift(Canvas& c);
+    // Gives the canvas the display font; true when its font changed.
+    bool gibSchrift(Canvas& c);
+    // Applies the display font to both pages when neueSchrift asks for it.
+    void neueSchriftAnwenden();
     void Bereiche(Canvas& c, QScrollBar* vertikal, QScrollBar* horizontal, std::uint32_t breite,
                   std::int32_t hoehe);
     bool Taste(QKeyEvent* e, QScrollBar* horizontal, QScrollBar* vertikal);

@@ -1,0 +1,181 @@
+// The document window: loading, both pages with their scroll bars, keys and
+// wheel, and what happens with files that cannot be shown.
+#include "meldungen.h"
+#include "platform/einstellungen.h"
+#include "shell/MDIEdit.h"
+#include "shell/MDIFrame.h"
+#include "shell/PaintBox.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+namespace {
+TStartwerte startwerte() {
+    TStartwerte s;
+    s.Programmverzeichnis = QStringLiteral(DATA_DIR);
+    return s;
+}
+
+QString schreibe(const QTemporaryDir& ordner, const QString& name, const QByteArray& inhalt) {
+    const QString pfad = ordner.path() + u'/' + name;
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly)) return {};
+    f.write(inhalt);
+    return pfad;
+}
+
+// A program of n numbered statement lines.
+QByteArray zeilen(int n) {
+    QByteArray text = "program Zeilen;\r\nbegin\r\n";
+    for (int i = 1; i <= n; ++i)
+        text += "  Schritt(" + QByteArray::number(i) + ");\r\n";
+    return text + "end.\r\n";
+}
+
+// Columns of the picture that hold anything but the background.
+int dunkleSpalten(const QImage& bild, int von, int bis) {
+    int n = 0;
+    for (int x = von; x < bis && x < bild.width(); ++x)
+        for (int y = 0; y < bild.height(); ++y)
+            if (qGray(bild.pixel(x, y)) < 128) {
+                ++n;
+                break;
+            }
+    return n;
+}
+} // namespace
+
+class DokumentTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { Einstellungen = TEinstellungen{}; }
+
+    void quelltextseite();
+    void leereDateiSchliesstDasFenster();
+    void unlesbareDateiWirdGemeldet();
+    void tastenUndRadRollen();
+    void balkenLiegenAmRand();
+};
+
+void DokumentTest::quelltextseite() {
+    QTemporaryDir ordner;
+    const QString pfad = schreibe(ordner, QStringLiteral("zeilen.pas"), zeilen(200));
+    TFrameForm rahmen(startwerte());
+    rahmen.resize(700, 600);
+    rahmen.show();
+    TEditForm* d = rahmen.oeffneDokument(pfad);
+    QCOMPARE(d->windowTitle(), QStringLiteral("zeilen.pas"));
+    QCOMPARE(d->PageControl1->currentWidget(), d->Struktur);
+    d->PageControl1->setCurrentWidget(d->Programmtext);
+    QVERIFY(QTest::qWaitForWindowExposed(d->PaintBox2));
+
+    // 204 lines (the last one empty) do not fit; the range leaves the last
+    // two lines' worth of height below the page.
+    const int th = d->Leinwand2().textHeight("T");
+    QCOMPARE(d->ProgTVScrollBar->maximum(), 204 * (th + 4) - 2 * (th + 2));
+    QCOMPARE(d->ProgTVScrollBar->singleStep(), th + 2);
+    QVERIFY(d->ProgTHScrollBar->maximum() > d->Leinwand2().textWidth("  Schritt(200);"));
+
+    // Line numbers at the left, a separator, text to the right.
+    const QImage bild = d->PaintBox2->grab().toImage();
+    const int spalte = d->Leinwand2().textWidth("204:") + 5;
+    QVERIFY(dunkleSpalten(bild, 0, spalte) > 5);
+    QVERIFY(dunkleSpalten(bild, spalte + 5, bild.width() / 2) > 20);
+
+    // Scrolled sideways, the numbers stay where they are.
+    d->ProgTHScrollBar->setValue(30);
+    const QImage seitlich = d->PaintBox2->grab().toImage();
+    const int ziffer = d->Leinwand2().textWidth("1");
+    QCOMPARE(seitlich.copy(0, 0, ziffer, 200), bild.copy(0, 0, ziffer, 200));
+    QCOMPARE(dunkleSpalten(bild, spalte, spalte + 1), 1);
+    QVERIFY(seitlich.copy(spalte + 2, 0, 200, 200) != bild.copy(spalte + 2, 0, 200, 200));
+}
+
+void DokumentTest::leereDateiSchliesstDasFenster() {
+    QTemporaryDir ordner;
+    const QString pfad = schreibe(ordner, QStringLiteral("leer.pas"), {});
+    TMeldungsliste meldungen;
+    TFrameForm rahmen(startwerte());
+    rahmen.show();
+    QPointer<TEditForm> d = rahmen.oeffneDokument(pfad);
+    QTRY_VERIFY(!d);
+    QVERIFY(rahmen.Dokumente().isEmpty());
+    QVERIFY(!rahmen.Drucken1->isEnabled());
+    QVERIFY(meldungen.Texte.empty());
+    QVERIFY(rahmen.statusBar()->isVisibleTo(&rahmen));
+}
+
+void DokumentTest::unlesbareDateiWirdGemeldet() {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.path() + QStringLiteral("/fehlt.pas");
+    TMeldungsliste meldungen;
+    TFrameForm rahmen(startwerte());
+    rahmen.show();
+    TEditForm* d = rahmen.oeffneDokument(pfad);
+    QCoreApplication::processEvents();
+    QCOMPARE(rahmen.Dokumente().size(), 1);
+    QCOMPARE(d->windowTitle(), QStringLiteral("fehlt.pas"));
+    QVERIFY(!d->Textansicht);
+    QCOMPARE(meldungen.Texte.size(), std::size_t{1});
+    QVERIFY(QString::fromStdString(meldungen.Texte[0]).contains(pfad));
+    QVERIFY(rahmen.statusBar()->isVisibleTo(&rahmen));
+    QVERIFY(!rahmen.ProgressBar1->isVisibleTo(&rahmen));
+}
+
+void DokumentTest::tastenUndRadRollen() {
+    QTemporaryDir ordner;
+    const QString pfad = schreibe(ordner, QStringLiteral("zeilen.pas"), zeilen(300));
+    TFrameForm rahmen(startwerte());
+    rahmen.show();
+    TEditForm* d = rahmen.oeffneDokument(pfad);
+    d->PageControl1->setCurrentWidget(d->Programmtext);
+    QScrollBar* v = d->ProgTVScrollBar;
+    QScrollBar* h = d->ProgTHScrollBar;
+    QTest::keyClick(d->PaintBox2, Qt::Key_Down);
+    QCOMPARE(v->value(), v->singleStep());
+    QTest::keyClick(d->PaintBox2, Qt::Key_PageDown);
+    QCOMPARE(v->value(), v->singleStep() + v->pageStep());
+    QTest::keyClick(d->PaintBox2, Qt::Key_End);
+    QCOMPARE(v->value(), v->maximum());
+    QTest::keyClick(d->PaintBox2, Qt::Key_Right);
+    QCOMPARE(h->value(), h->singleStep());
+    QTest::keyClick(d->PaintBox2, Qt::Key_Home);
+    QCOMPARE(v->value(), 0);
+    QCOMPARE(h->value(), 0);
+
+    const QPointF mitte(50, 50);
+    QWheelEvent runter(mitte, d->PaintBox2->mapToGlobal(mitte), QPoint(), QPoint(0, -120),
+                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(d->PaintBox2, &runter);
+    QCOMPARE(v->value(), 3 * v->singleStep());
+    QWheelEvent seitlich(mitte, d->PaintBox2->mapToGlobal(mitte), QPoint(), QPoint(0, -120),
+                         Qt::NoButton, Qt::ShiftModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(d->PaintBox2, &seitlich);
+    QCOMPARE(h->value(), 3 * h->singleStep());
+    QCOMPARE(v->value(), 3 * v->singleStep());
+}
+
+void DokumentTest::balkenLiegenAmRand() {
+    TFrameForm rahmen(startwerte());
+    rahmen.show();
+    TEditForm* d = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    d->resize(500, 400);
+    QCoreApplication::processEvents();
+    for (auto [box, waagrecht, senkrecht, dicke] :
+         {std::tuple{d->PaintBox1, d->HorizontalBar, d->VertikalBar, 17},
+          std::tuple{d->PaintBox2, d->ProgTHScrollBar, d->ProgTVScrollBar, 16}}) {
+        const QRect b = box->geometry();
+        QCOMPARE(waagrecht->geometry(), QRect(0, b.height() - dicke, b.width() - dicke, dicke));
+        QCOMPARE(senkrecht->geometry(), QRect(b.width() - dicke, 0, dicke, b.height() - dicke));
+    }
+}
+
+QTEST_MAIN(DokumentTest)
+#include "dokument_test.moc"
