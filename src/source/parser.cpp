@@ -57,7 +57,24 @@ void TParser::aufbauen(bool& Ok) {
 }
 
 void TParser::zaehleZeilen() {
-    const auto cr = std::count(Quelltext.begin(), Quelltext.end(), CR);
+    // Eight bytes at a time: a byte of x ^ CR...CR is zero exactly where the
+    // text holds a CR, and the expression below sets the top bit of exactly
+    // those bytes.
+    const char* s = Quelltext.data();
+    const std::size_t L = Quelltext.size();
+    constexpr std::uint64_t crs = 0x0D0D0D0D0D0D0D0Dull, sieben = 0x7F7F7F7F7F7F7F7Full;
+    std::uint32_t cr = 0;
+    std::size_t p = 0;
+    for (; p + 8 <= L; p += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s + p, 8);
+        const std::uint64_t x = w ^ crs;
+        const std::uint64_t null = ~(((x & sieben) + sieben) | x | sieben);
+        // One bit per CR byte, at the byte's top; summed by the multiply.
+        cr += static_cast<std::uint32_t>(((null >> 7) * 0x0101010101010101ull) >> 56);
+    }
+    for (; p < L; ++p)
+        cr += s[p] == CR;
     ZeilenAnzahl = static_cast<std::int32_t>(cr);
     if (!Quelltext.empty() && Quelltext.back() != CR) ++ZeilenAnzahl;
 }

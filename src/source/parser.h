@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+struct TSuchbytes;
+
 class TParser {
   public:
     // Loads the file (BOM dropped, LF-only line ends turned into CR LF) and
@@ -44,11 +46,11 @@ class TParser {
 
     // Scanner (first pass) and declaration pass, in scanner.cpp.
     void leseSymbole();
-    void beendeLauf();
     void neuesSymbol(std::uint8_t code, std::uint32_t anfang, std::uint32_t ende);
     void leseSonderfall(std::uint8_t code);
     template <class Ende>
-    void leseGeteilt(std::uint8_t code, std::uint8_t zuletzt, std::uint8_t amTextende, Ende ende);
+    void leseGeteilt(std::uint8_t code, std::uint8_t zuletzt, std::uint8_t amTextende,
+                     const TSuchbytes& wichtig, Ende ende);
     void pruefeDeklarationen();
 
     std::uint32_t LesePos = 1;
@@ -60,8 +62,4 @@ class TParser {
     std::uint32_t FortschrittSchwelle = 0;
     std::int32_t LeseZeile = 1;
     std::uint32_t LeseZeilenAnfang = 1;
-
-    // The pending run of the scanner: 0 when none, else its first position.
-    std::uint32_t LaufAnfang = 0;
-    bool LaufNurLeer = true;
 };

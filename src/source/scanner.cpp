@@ -4,6 +4,9 @@
 #include "source/symbolmengen.h"
 #include "source/symbolsuche.h"
 
+#include <cstring>
+#include <initializer_list>
+
 namespace {
 constexpr unsigned char CR = '\r';
 constexpr unsigned char LF = '\n';
@@ -17,74 +20,90 @@ void TParser::neuesSymbol(std::uint8_t code, std::uint32_t anfang, std::uint32_t
         TSymbol{code, static_cast<std::int32_t>(anfang), static_cast<std::int32_t>(ende)});
 }
 
-// Stores the pending run, if any, up to the byte before LesePos.
-void TParser::beendeLauf() {
-    if (LaufAnfang == 0) return;
-    neuesSymbol(LaufNurLeer ? syLeer : syText, LaufAnfang, LesePos - 1);
-    LaufAnfang = 0;
-}
-
+// The main loop works on locals (0-based index i, the pending run) rather than
+// on the members, which every appended entry would force it to reload; it
+// hands them back to the members around the special scans.
 void TParser::leseSymbole() {
     Symbole.clear();
-    // A guess from typical sources (a token every five bytes or so) saves most
-    // of the regrowing; the vector grows past it as needed.
-    Symbole.reserve(TextLaenge / 5 + 16);
+    // Real sources hold a token every eight to ten bytes; reserving for that
+    // saves most of the regrowing, and the vector grows past it as needed.
+    Symbole.reserve(TextLaenge / 8 + 16);
     Symbole.push_back(TSymbol{syOhne, 0, 0}); // index 0 is unused
-    LaufAnfang = 0;
-    LaufNurLeer = true;
 
     const auto* s = reinterpret_cast<const unsigned char*>(Quelltext.data());
     const std::uint32_t L = TextLaenge;
-    LesePos = 1;
-    while (LesePos <= L) {
-        const std::uint32_t i = LesePos - 1;
-        const unsigned char b = s[i];
-        const Art art = tafel.art[b];
+    const bool mitFortschritt = Fortschritt != nullptr;
+    constexpr std::uint32_t keinLauf = 0xFFFFFFFFu;
+    std::uint32_t lauf = keinLauf; // 0-based start of the pending run
+    bool nurLeer = true;
+    std::uint32_t i = 0;
 
+    // Progress for the 0-based positions von .. bis - 1 visited in one go.
+    auto fort = [&](std::uint32_t von, std::uint32_t bis) {
+        if (mitFortschritt && bis > FortschrittSchwelle) fortschrittLauf(von + 1, bis);
+    };
+    // Stores the pending run, if any, up to the byte before i.
+    auto beendeLauf = [&] {
+        if (lauf == keinLauf) return;
+        neuesSymbol(nurLeer ? syLeer : syText, lauf + 1, i);
+        lauf = keinLauf;
+    };
+    auto laufen = [&](bool leer) {
+        if (lauf == keinLauf) {
+            lauf = i;
+            nurLeer = true;
+        }
+        nurLeer = nurLeer && leer;
+    };
+
+    while (i < L) {
+        const Art art = tafel.art[s[i]];
+        if (art == Art::Wort) {
+            std::uint32_t j = i + 1;
+            while (j < L && tafel.art[s[j]] == Art::Wort)
+                ++j;
+            // Only a whole word can be a keyword (the word rule), and nothing
+            // matches inside a word.
+            const std::uint8_t c =
+                i == 0 || tafel.trenn[s[i - 1]] ? symbolsuche::sucheWort(s + i, j - i) : syKeins;
+            if (c != syKeins) {
+                fort(i, i + 1);
+                beendeLauf();
+                neuesSymbol(c, i + 1, j);
+            } else {
+                fort(i, j);
+                laufen(false);
+            }
+            i = j;
+            continue;
+        }
         if (art == Art::Leer || art == Art::Sonst) {
             // A stretch of bytes that can only join the run.
             std::uint32_t j = i + 1;
-            bool nurLeer = art == Art::Leer;
+            bool leer = art == Art::Leer;
             while (j < L) {
                 const Art a = tafel.art[s[j]];
-                if (a == Art::Leer) {
-                } else if (a == Art::Sonst) {
-                    nurLeer = false;
-                } else {
+                if (a == Art::Sonst)
+                    leer = false;
+                else if (a != Art::Leer)
                     break;
-                }
                 ++j;
             }
-            if (LaufAnfang == 0) {
-                LaufAnfang = LesePos;
-                LaufNurLeer = true;
-            }
-            LaufNurLeer = LaufNurLeer && nurLeer;
-            fortschrittLauf(LesePos, j);
-            LesePos = j + 1;
+            fort(i, j);
+            laufen(leer);
+            i = j;
             continue;
         }
 
-        fortschrittLauf(LesePos, LesePos);
+        fort(i, i + 1);
         int n = 0;
         const std::uint8_t c = symbolsuche::suche(s, L, i, n);
-        if (c == syKeins || c == syLeer) {
-            std::uint32_t j = i + 1;
-            if (art == Art::Wort && c == syKeins) {
-                // Nothing matches inside a word, so the whole word joins.
-                while (j < L && tafel.art[s[j]] == Art::Wort)
-                    ++j;
-                fortschrittLauf(LesePos + 1, j);
-            }
-            if (LaufAnfang == 0) {
-                LaufAnfang = LesePos;
-                LaufNurLeer = true;
-            }
-            if (c == syKeins) LaufNurLeer = false;
-            LesePos = j + 1;
-            continue;
-        }
         switch (c) {
+        case syKeins:
+        case syLeer:
+            laufen(c == syLeer);
+            ++i;
+            break;
         case syKommentarAuf:
         case syGeschweiftAuf:
         case syMarkePlus:
@@ -93,46 +112,78 @@ void TParser::leseSymbole() {
         case syString:
         case syKlammer:
         case syEckig:
+            beendeLauf();
+            LesePos = i + 1;
             leseSonderfall(c);
+            i = LesePos - 1;
             break;
         default:
             beendeLauf();
-            neuesSymbol(c, LesePos, LesePos + static_cast<std::uint32_t>(n) - 1);
-            LesePos += static_cast<std::uint32_t>(n);
+            neuesSymbol(c, i + 1, i + static_cast<std::uint32_t>(n));
+            i += static_cast<std::uint32_t>(n);
             break;
         }
     }
     beendeLauf();
+    LesePos = i + 1;
     neuesSymbol(syTextende, 0, 0);
     SymbolAnzahl = static_cast<std::int32_t>(Symbole.size() - 1);
 }
 
-// A token that may run over several lines: it starts at LesePos and is split
-// at every line end (CR LF) met inside it into one piece per line, each
-// followed by the line end's own entry; a piece is never empty. ende(j) looks
-// at the 0-based index j and returns the 0-based end (exclusive) of the token
-// when it ends there, else 0. Pieces before a line end get code, the closed
-// last piece zuletzt, a last piece cut off by the end of the text amTextende.
+// The bytes a special scan must look at: CR (for line ends) and the bytes its
+// token can end or change state at. All others are skipped in a tight loop.
+struct TSuchbytes {
+    bool an[256] = {};
+    constexpr TSuchbytes(std::initializer_list<unsigned char> bytes) {
+        an[CR] = true;
+        for (unsigned char b : bytes)
+            an[b] = true;
+    }
+};
+namespace {
+constexpr TSuchbytes inKlammerKommentar{'*'};
+constexpr TSuchbytes inGeschweift{'}'};
+constexpr TSuchbytes inMarke{'}', '+', '-'};
+constexpr TSuchbytes inString{'\''};
+constexpr TSuchbytes inKlammer{'(', ')'};
+constexpr TSuchbytes inEckig{']'};
+} // namespace
+
+// A token that may run over several lines (no run is pending): it starts at
+// LesePos and is split at every line end (CR LF) met inside it into one piece
+// per line, each followed by the line end's own entry; a piece is never empty.
+// Examination starts at the byte after the token's first byte. ende(j) looks
+// at the 0-based index j (a byte marked in wichtig, not a line end) and
+// returns the 0-based end (exclusive) of the token when it ends there, else 0;
+// it may move j on over bytes it has dealt with. Pieces before a line end get
+// code, the closed last piece zuletzt, a last piece cut off by the end of the
+// text amTextende.
 template <class Ende>
 void TParser::leseGeteilt(std::uint8_t code, std::uint8_t zuletzt, std::uint8_t amTextende,
-                          Ende ende) {
-    beendeLauf();
+                          const TSuchbytes& wichtig, Ende ende) {
     const auto* s = reinterpret_cast<const unsigned char*>(Quelltext.data());
     const std::uint32_t L = TextLaenge;
     std::uint32_t stueck = LesePos - 1;
     std::uint32_t j = stueck + 1;
-    while (j < L) {
+    for (;;) {
+        while (j < L && !wichtig.an[s[j]])
+            ++j;
+        if (j >= L) break;
+        if (s[j] == CR) {
+            if (j + 1 < L && s[j + 1] == LF) {
+                if (j > stueck) neuesSymbol(code, stueck + 1, j);
+                neuesSymbol(syZeilenende, j + 1, j + 2);
+                j += 2;
+                stueck = j;
+            } else {
+                ++j;
+            }
+            continue;
+        }
         if (const std::uint32_t e = ende(j)) {
             neuesSymbol(zuletzt, stueck + 1, e);
             LesePos = e + 1;
             return;
-        }
-        if (s[j] == CR && j + 1 < L && s[j + 1] == LF) {
-            if (j > stueck) neuesSymbol(code, stueck + 1, j);
-            neuesSymbol(syZeilenende, j + 1, j + 2);
-            j += 2;
-            stueck = j;
-            continue;
         }
         ++j;
     }
@@ -146,43 +197,35 @@ void TParser::leseSonderfall(std::uint8_t c) {
     switch (c) {
     case syKommentarAuf:
         // Examination starts inside the opener: "(*)" is a whole comment.
-        leseGeteilt(c, syKommentarZu, c, [&](std::uint32_t j) -> std::uint32_t {
-            return s[j] == '*' && j + 1 < L && s[j + 1] == ')' ? j + 2 : 0;
-        });
+        leseGeteilt(c, syKommentarZu, c, inKlammerKommentar,
+                    [&](std::uint32_t& j) { return j + 1 < L && s[j + 1] == ')' ? j + 2 : 0; });
         break;
     case syGeschweiftAuf:
-        leseGeteilt(c, syGeschweiftZu, c,
-                    [&](std::uint32_t j) -> std::uint32_t { return s[j] == '}' ? j + 1 : 0; });
+        leseGeteilt(c, syGeschweiftZu, c, inGeschweift, [](std::uint32_t& j) { return j + 1; });
         break;
     case syMarkePlus:
     case syMarkeMinus:
         // Ends at the first "+~}", "-~}" or "}"; every piece keeps the opener's code.
-        leseGeteilt(c, c, c, [&](std::uint32_t j) -> std::uint32_t {
+        leseGeteilt(c, c, c, inMarke, [&](std::uint32_t& j) -> std::uint32_t {
             if (s[j] == '}') return j + 1;
-            if ((s[j] == '+' || s[j] == '-') && j + 2 < L && s[j + 1] == '~' && s[j + 2] == '}')
-                return j + 3;
+            if (j + 2 < L && s[j + 1] == '~' && s[j + 2] == '}') return j + 3;
             return 0;
         });
         break;
-    case syString: {
-        // A quote toggles; the byte after a quote that left the literal decides
-        // whether it goes on (a doubled quote) or has ended.
-        bool innen = true;
-        leseGeteilt(c, c, c, [&](std::uint32_t j) -> std::uint32_t {
-            if (!innen) {
-                if (s[j] != '\'') return j;
-                innen = true;
-            } else if (s[j] == '\'') {
-                innen = false;
+    case syString:
+        // A doubled quote stays inside; any other quote closes the literal.
+        leseGeteilt(c, c, c, inString, [&](std::uint32_t& j) -> std::uint32_t {
+            if (j + 1 < L && s[j + 1] == '\'') {
+                ++j;
+                return 0;
             }
-            return 0;
+            return j + 1;
         });
         break;
-    }
     case syKlammer: {
         // Every paren counts, whatever surrounds it.
         std::uint32_t tiefe = 1;
-        leseGeteilt(c, c, c, [&](std::uint32_t j) -> std::uint32_t {
+        leseGeteilt(c, c, c, inKlammer, [&](std::uint32_t& j) -> std::uint32_t {
             if (s[j] == '(') ++tiefe;
             if (s[j] == ')' && --tiefe == 0) return j + 1;
             return 0;
@@ -190,15 +233,21 @@ void TParser::leseSonderfall(std::uint8_t c) {
         break;
     }
     case syEckig:
-        leseGeteilt(c, syEckigZu, syEckigZu,
-                    [&](std::uint32_t j) -> std::uint32_t { return s[j] == ']' ? j + 1 : 0; });
+        leseGeteilt(c, syEckigZu, syEckigZu, inEckig, [](std::uint32_t& j) { return j + 1; });
         break;
     case syZeilenKommentar: {
         // Up to the line end, which the main loop then takes as its next token.
-        beendeLauf();
         std::uint32_t j = LesePos + 1; // 0-based: the byte after "//"
-        while (j < L && !(s[j] == CR && j + 1 < L && s[j + 1] == LF))
+        for (;;) {
+            const void* cr = j < L ? std::memchr(s + j, CR, L - j) : nullptr;
+            if (!cr) {
+                j = L;
+                break;
+            }
+            j = static_cast<std::uint32_t>(static_cast<const unsigned char*>(cr) - s);
+            if (j + 1 < L && s[j + 1] == LF) break;
             ++j;
+        }
         neuesSymbol(c, LesePos, j);
         LesePos = j + 1;
         break;

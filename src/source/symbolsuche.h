@@ -108,4 +108,22 @@ inline std::uint8_t suche(const unsigned char* s, std::uint32_t L, std::uint32_t
     return syKeins;
 }
 
+// The keyword that is exactly the word w[0 .. laenge-1], whose neighbours are
+// delimiters; syKeins when none. The same answer as suche() at the word's
+// first byte, given the properties checked above: a matching keyword is made
+// of word bytes and must be followed by a delimiter, so it is the whole word.
+inline std::uint8_t sucheWort(const unsigned char* w, std::uint32_t laenge) {
+    const Kandidaten& c = tafel.kand[w[0]];
+    for (int k = 0; k < c.anzahl; ++k) {
+        const TSchluesselwort& e = Schluesselworte[c.eintrag[k]];
+        if (e.klein.size() != laenge) continue;
+        std::uint32_t t = 1;
+        while (t < laenge && (w[t] == static_cast<unsigned char>(e.klein[t]) ||
+                              w[t] == static_cast<unsigned char>(e.gross[t])))
+            ++t;
+        if (t == laenge) return e.Code;
+    }
+    return syKeins;
+}
+
 } // namespace symbolsuche

@@ -1,0 +1,134 @@
+// Scan and declaration pass over 6,000,000 bytes of real Pascal: the units of
+// Debian's fpc-source package (rtl, then packages), concatenated in path order
+// with CR LF line ends, as the loader hands such files to the parser.
+#include "platform/datei.h"
+#include "source/parser.h"
+#include "source/symbolmengen.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string& quelltext() {
+    static const std::string text = [] {
+        std::vector<fs::path> dateien;
+        for (const char* wurzel : {"rtl", "packages"}) {
+            std::error_code fehler;
+            for (const fs::path basis : {fs::path("/usr/share/fpcsrc")}) {
+                if (!fs::is_directory(basis, fehler)) continue;
+                for (const auto& version : fs::directory_iterator(basis, fehler)) {
+                    const fs::path ordner = version.path() / wurzel;
+                    if (!fs::is_directory(ordner, fehler)) continue;
+                    for (const auto& e : fs::recursive_directory_iterator(ordner, fehler)) {
+                        const auto ext = e.path().extension();
+                        if (e.is_regular_file() && (ext == ".pp" || ext == ".pas"))
+                            dateien.push_back(e.path());
+                    }
+                }
+            }
+        }
+        std::sort(dateien.begin(), dateien.end());
+        std::string t;
+        for (const fs::path& p : dateien) {
+            if (t.size() >= MaxTextLaenge) break;
+            std::ifstream f(p, std::ios::binary);
+            const std::string inhalt{std::istreambuf_iterator<char>(f), {}};
+            if (inhalt.find('\r') != std::string::npos) {
+                t += inhalt;
+                continue;
+            }
+            for (char c : inhalt) {
+                if (c == '\n') t += '\r';
+                t += c;
+            }
+        }
+        if (t.size() > MaxTextLaenge) t.resize(MaxTextLaenge);
+        return t;
+    }();
+    return text;
+}
+
+// The input, or null (and the benchmark skipped) without the package.
+const std::string* eingabe(benchmark::State& state) {
+    const std::string& text = quelltext();
+    if (text.size() < MaxTextLaenge) {
+        state.SkipWithError("needs /usr/share/fpcsrc (Debian package fpc-source)");
+        return nullptr;
+    }
+    return &text;
+}
+
+void durchsatz(benchmark::State& state, const std::string& text) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(text.size()));
+}
+
+void BM_ScanUndDeklarationen(benchmark::State& state) {
+    const std::string* text = eingabe(state);
+    if (!text) return;
+    std::int64_t symbole = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string kopie = *text;
+        initSymbolMengen();
+        state.ResumeTiming();
+        bool ok = false;
+        TParser p(std::move(kopie), nullptr, ok, 0);
+        benchmark::DoNotOptimize(p.SymbolAnzahl);
+        symbole = p.SymbolAnzahl;
+    }
+    durchsatz(state, *text);
+    state.counters["tokens"] = static_cast<double>(symbole);
+}
+BENCHMARK(BM_ScanUndDeklarationen)->Unit(benchmark::kMillisecond);
+
+// The parser over the input, or null (and the benchmark skipped).
+std::unique_ptr<TParser> geladen(benchmark::State& state) {
+    const std::string* text = eingabe(state);
+    if (!text) return nullptr;
+    bool ok = false;
+    return std::make_unique<TParser>(*text, nullptr, ok, 0);
+}
+
+// The source view's measuring: every line once, in order.
+void BM_AlleZeilen(benchmark::State& state) {
+    const auto p = geladen(state);
+    if (!p) return;
+    std::string s;
+    for (auto _ : state) {
+        for (int i = 1; i <= p->gibZeilenAnzahl(); ++i) {
+            int nr = i;
+            p->gibZeile(nr, s);
+            benchmark::DoNotOptimize(s.data());
+        }
+    }
+    durchsatz(state, p->text());
+}
+BENCHMARK(BM_AlleZeilen)->Unit(benchmark::kMillisecond);
+
+// Capture's way of fetching texts: every token's text, in text order.
+void BM_TexteDerSymbole(benchmark::State& state) {
+    const auto p = geladen(state);
+    if (!p) return;
+    std::string s;
+    for (auto _ : state) {
+        for (int i = 1; i < p->SymbolAnzahl; ++i)
+            benchmark::DoNotOptimize(p->gibText(s, 255, p->Symbol(i).Anfang, p->Symbol(i).Ende));
+    }
+    durchsatz(state, p->text());
+}
+BENCHMARK(BM_TexteDerSymbole)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
