@@ -1,7 +1,12 @@
 // The construct dispatch: which element a body creates for each
-// construct-opening token code. Constructs that are not built yet are
-// captured by the nearest element that keeps all their text.
+// construct-opening token code.
+#include "constructs/deklaration.h"
+#include "constructs/fall.h"
+#include "constructs/init.h"
 #include "constructs/programm.h"
+#include "constructs/repeat.h"
+#include "constructs/versuch.h"
+#include "constructs/wenn.h"
 #include "source/symbole.h"
 #include "source/symbolmengen.h"
 
@@ -9,8 +14,15 @@ namespace {
 // Where a construct's element comes from, and the gaps it is inserted with.
 enum class TArt {
     Schleife,        // while, for: the loop head
+    Wiederholung,    // repeat...until
+    Wenn,            // if-then-else
+    Fall,            // case
+    Mit,             // with
+    Versuch,         // try
     Block,           // begin: a begin...end block
-    Rahmenblock,     // a framed body in block mode, up to its own end
+    Initialisierung, // initialization (and finalization)
+    Assembler,       // asm...end
+    Deklaration,     // type, var, const, label sections
     Textzeile,       // the keyword and what follows as a line
     Routine,         // procedure, function, constructor, destructor
     Schnittstelle,   // interface section
@@ -22,14 +34,28 @@ TArt artVon(std::uint8_t code) {
     switch (code) {
     case syWhile:
     case syFor:
-    case syWith: // "with x do statement" has the shape of a loop
         return TArt::Schleife;
+    case syRepeat:
+        return TArt::Wiederholung;
+    case syIf:
+        return TArt::Wenn;
+    case syCase:
+        return TArt::Fall;
+    case syWith:
+        return TArt::Mit;
+    case syTry:
+        return TArt::Versuch;
     case syBegin:
         return TArt::Block;
-    case syTry:
-    case syAsm:
     case syInitialization:
-        return TArt::Rahmenblock;
+        return TArt::Initialisierung;
+    case syAsm:
+        return TArt::Assembler;
+    case syType:
+    case syVar:
+    case syConst:
+    case syLabel:
+        return TArt::Deklaration;
     case syInterface:
         return TArt::Schnittstelle;
     case syImplementation:
@@ -43,22 +69,11 @@ TArt artVon(std::uint8_t code) {
         return TArt::Routine;
     case syUnit:
         return TArt::Unit;
-    default: // repeat, if, case, type, var, const, label
+    default:
         return TArt::Textzeile;
     }
 }
 
-// A body in block mode that runs up to its own "end"; the opening keyword
-// is the construct code of its lines, which lets the first line take it.
-class TRahmenblock : public TRumpf {
-  public:
-    void erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
-                 TParser* parser, Canvas* paintBox) override {
-        TRumpf::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);
-        Blockmodus = true;
-    }
-    const char* Klassenname() const override { return "TRumpf"; }
-};
 } // namespace
 
 std::uint8_t TRumpf::struktur(std::uint8_t code, std::int32_t start, std::int32_t& last,
@@ -80,8 +95,29 @@ std::uint8_t TRumpf::struktur(std::uint8_t code, std::int32_t start, std::int32_
     case TArt::Block:
         Naechster = erzeugeNeu<TBlock>(code, Tiefe, 0, nullptr, Parser, PaintBox);
         break;
-    case TArt::Rahmenblock:
-        Naechster = erzeugeNeu<TRahmenblock>(code, Tiefe, 0, nullptr, Parser, PaintBox);
+    case TArt::Wiederholung:
+        Naechster = erzeugeNeu<TRepeatKopf>(code, Tiefe, 0, nullptr, Parser, PaintBox);
+        break;
+    case TArt::Wenn:
+        Naechster = erzeugeNeu<TIfKopf>(code, Tiefe, 0, nullptr, Parser, PaintBox);
+        break;
+    case TArt::Fall:
+        Naechster = erzeugeNeu<TCaseKopf>(code, Tiefe, 0, nullptr, Parser, PaintBox);
+        break;
+    case TArt::Mit:
+        Naechster = erzeugeNeu<TWithKopf>(code, Tiefe, 0, nullptr, Parser, PaintBox);
+        break;
+    case TArt::Versuch:
+        Naechster = erzeugeNeu<TTryKopf>(code, Tiefe, 0, nullptr, Parser, PaintBox);
+        break;
+    case TArt::Initialisierung:
+        Naechster = erzeugeNeu<TInitKopf>(code, Tiefe, 0, nullptr, Parser, PaintBox);
+        break;
+    case TArt::Assembler:
+        Naechster = erzeugeNeu<tAsmBlock>(code, Tiefe, 0, nullptr, Parser, PaintBox);
+        break;
+    case TArt::Deklaration:
+        Naechster = erzeugeNeu<tTypeBlock>(code, Tiefe, 0, nullptr, Parser, PaintBox);
         break;
     case TArt::Schnittstelle:
         imInterface = true;
