@@ -1,5 +1,6 @@
 #include "shell/MDIEdit.h"
 
+#include "constructs/programm.h"
 #include "platform/einstellungen.h"
 #include "platform/groesse.h"
 #include "platform/meldung.h"
@@ -53,7 +54,12 @@ TEditForm::TEditForm(TFrameForm& rahmen)
     createMenus();
 }
 
-TEditForm::~TEditForm() = default;
+TEditForm::~TEditForm() {
+    // The diagram and the text view refer to the buffer and the canvases.
+    Wurzel.reset();
+    Textansicht.reset();
+    Quelle.reset();
+}
 
 Canvas& TEditForm::Leinwand1() {
     return Leinwaende->Struktur;
@@ -204,23 +210,29 @@ void TEditForm::Open(const QString& dateiname) {
 
 void TEditForm::Laden() {
     Rahmen.statusBar()->hide();
-    // INTEGRATION: the root element builds the source buffer here
-    // (CreateAusDatei with the progress bar and PaintBox1's canvas, then
-    // erfasse from token 1); until then the buffer is made directly.
     bool ok = true;
+    Wurzel = std::make_unique<TProgrammRumpf>();
     try {
-        Quelle = std::make_unique<TParser>(Dateiname.toStdString(), Rahmen.Fortschritt.get(), ok);
+        Wurzel->CreateAusDatei(Dateiname.toStdString(), Rahmen.Fortschritt.get(), nullptr,
+                               &Leinwand1(), Quelle, ok);
     } catch (...) {
+        // No root results from a file that cannot be read.
+        Wurzel.reset();
+        Quelle.reset();
         Rahmen.ProgressBar1->hide();
         Rahmen.statusBar()->show();
         throw;
     }
-    Rahmen.ProgressBar1->hide();
     if (!ok) {
+        Rahmen.ProgressBar1->hide();
         Rahmen.statusBar()->show();
         schliessen();
         return;
     }
+    std::int32_t last = 0;
+    bool continued = false;
+    bool atEnd = false;
+    Wurzel->erfasse(1, last, continued, atEnd);
     Textansicht = std::make_unique<tBrowserZeilen>(&Leinwand2(), Quelle.get());
     Rahmen.statusBar()->show();
     gibSchrift(Leinwand1());
@@ -243,7 +255,7 @@ bool TEditForm::gibSchrift(Canvas& c) {
 void TEditForm::neueSchriftAnwenden() {
     // Both pages take the font together, whichever is painted first; their
     // ranges are measured again only when the font really changed.
-    if (!neueSchrift || !Textansicht) return;
+    if (!neueSchrift || !Wurzel || !Textansicht) return;
     neueSchrift = false;
     if (gibSchrift(Leinwand1())) StrukturBereiche();
     if (gibSchrift(Leinwand2())) TextBereiche();
@@ -263,9 +275,10 @@ void TEditForm::Bereiche(Canvas& c, QScrollBar* vertikal, QScrollBar* horizontal
 }
 
 void TEditForm::StrukturBereiche() {
-    TGroesse g;
-    // INTEGRATION: Wurzel->geoBerechnen(g) once the root exists.
-    Bereiche(Leinwand1(), VertikalBar, HorizontalBar, g.Breite, g.Hoehe);
+    Diagrammgroesse = TGroesse{};
+    if (Wurzel) Wurzel->geoBerechnen(Diagrammgroesse);
+    Bereiche(Leinwand1(), VertikalBar, HorizontalBar, Diagrammgroesse.Breite,
+             Diagrammgroesse.Hoehe);
 }
 
 void TEditForm::TextBereiche() {
@@ -292,7 +305,7 @@ void TEditForm::BalkenLegen() {
 void TEditForm::PaintBox1Paint(QPainter& p) {
     BalkenLegen();
     neueSchriftAnwenden();
-    // INTEGRATION: without a root nothing is drawn.
+    if (!Wurzel) return;
     const int th = Leinwand1().textHeight("T");
     VertikalBar->setPageStep(std::max(1, PaintBox1->height() - (th + 2)));
     HorizontalBar->setPageStep(std::max(1, Leinwand1().textWidth("Test")));
@@ -306,7 +319,8 @@ void TEditForm::PaintBox1Paint(QPainter& p) {
         gemerktY = 0;
     }
     Leinwaende->Struktur.setzeMaler(&p);
-    // INTEGRATION: the root draws itself at the negated scroll positions.
+    Wurzel->zeichne(-HorizontalBar->value(), -VertikalBar->value(), PaintBox1->width(),
+                    PaintBox1->height());
     Leinwaende->Struktur.setzeMaler(nullptr);
 }
 
@@ -326,10 +340,17 @@ void TEditForm::PaintBox2Paint(QPainter& p) {
 void TEditForm::PaintBox1MouseDown(Qt::MouseButton knopf, int x, int y) {
     gemerktX = HorizontalBar->value();
     gemerktY = VertikalBar->value();
-    // INTEGRATION: the root handles the click (Maus) and reports the scroll
-    // corrections; then the ranges are measured anew and the page repainted.
-    (void)x;
-    (void)y;
+    if (Wurzel) {
+        // The diagram is drawn at the negated scroll positions, so the
+        // point is in the diagram's own coordinates.
+        std::int32_t dX = 0;
+        std::int32_t dY = 0;
+        Wurzel->Maus(x, y, dX, dY);
+        if (dX != 0) gemerktX -= dX;
+        if (dY != 0) gemerktY -= dY;
+        StrukturBereiche();
+        PaintBox1->update();
+    }
     if (knopf == Qt::RightButton) {
         const QPoint punkt = PaintBox1->mapToGlobal(QPoint(x, y));
         PopupMenu1->popup(punkt - QPoint(PopupMenu1->sizeHint().width() / 2, 0));
@@ -362,9 +383,14 @@ void TEditForm::FormActivate() {
     HorizontalBar->setPageStep(100);
     HorizontalBar->setSingleStep(10);
     Rahmen.BefehleFreigeben(true);
-    gibSchrift(Leinwand1());
+    // The diagram's size cannot have changed while another window was
+    // active, unless the font did: every other change refreshes all windows.
+    if (gibSchrift(Leinwand1()) || !Wurzel)
+        StrukturBereiche();
+    else
+        Bereiche(Leinwand1(), VertikalBar, HorizontalBar, Diagrammgroesse.Breite,
+                 Diagrammgroesse.Hoehe);
     neueSchrift = true;
-    StrukturBereiche();
     PaintBox1->update();
     PaintBox2->update();
 }

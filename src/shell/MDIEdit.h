@@ -3,6 +3,8 @@
 // numbered text) and "Structure" (the diagram), each with both scroll bars.
 // Clicks on the diagram fold and unfold its levels; the print command prints
 // the diagram.
+#include "platform/groesse.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -17,6 +19,7 @@ class QKeyEvent;
 class TFrameForm;
 class TPaintBox;
 class TParser;
+class TProgrammRumpf;
 class tBrowserZeilen;
 
 class TEditForm : public QWidget {
@@ -27,6 +30,7 @@ class TEditForm : public QWidget {
 
     QString Dateiname;
     std::unique_ptr<TParser> Quelle;
+    std::unique_ptr<TProgrammRumpf> Wurzel;
     std::unique_ptr<tBrowserZeilen> Textansicht;
     // Structure-page scroll positions waiting to be restored by the next
     // paint; 0 means none is waiting.
@@ -95,6 +99,7 @@ class TEditForm : public QWidget {
     struct TLeinwaende;
     std::unique_ptr<TLeinwaende> Leinwaende;
     bool Geschlossen = false;
+    TGroesse Diagrammgroesse; // from the last StrukturBereiche
 
     friend class TFrameForm;
 };

@@ -8,6 +8,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -39,6 +41,15 @@ QByteArray zeilen(int n) {
     return text + "end.\r\n";
 }
 
+// The centre of the topmost fold box (the yellow box at a bar's left end)
+// in the picture, searched from the given row on; (-1, -1) when none shows.
+QPoint faltknopf(const QImage& bild, int abZeile = 0) {
+    for (int y = abZeile; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixel(x, y) == qRgb(255, 255, 0)) return {x + 3, y + 3};
+    return {-1, -1};
+}
+
 // Columns of the picture that hold anything but the background.
 int dunkleSpalten(const QImage& bild, int von, int bis) {
     int n = 0;
@@ -62,6 +73,10 @@ class DokumentTest : public QObject {
     void unlesbareDateiWirdGemeldet();
     void tastenUndRadRollen();
     void balkenLiegenAmRand();
+    void strukturseiteZeigtDasDiagramm();
+    void klickAufBalkenFaltet();
+    void fensterwechselZeigtDenAnfang();
+    void zeilennummernFuerAlleFenster();
 };
 
 void DokumentTest::quelltextseite() {
@@ -175,6 +190,99 @@ void DokumentTest::balkenLiegenAmRand() {
         QCOMPARE(waagrecht->geometry(), QRect(0, b.height() - dicke, b.width() - dicke, dicke));
         QCOMPARE(senkrecht->geometry(), QRect(b.width() - dicke, 0, dicke, b.height() - dicke));
     }
+}
+
+void DokumentTest::strukturseiteZeigtDasDiagramm() {
+    TFrameForm rahmen(startwerte());
+    rahmen.show();
+    TEditForm* d = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    QVERIFY(d->Wurzel);
+    QVERIFY(QTest::qWaitForWindowExposed(d->PaintBox1));
+    const QImage bild = d->PaintBox1->grab().toImage();
+    // The unit's bar and the folded section bars show their fold boxes.
+    QVERIFY(faltknopf(bild).x() >= 0);
+    // Boxes and lines in depth colours: the unit tree's stem is blue.
+    bool blau = false;
+    for (int y = 0; y < bild.height() && !blau; ++y)
+        for (int x = 0; x < bild.width() && !blau; ++x)
+            blau = bild.pixel(x, y) == qRgb(0, 0, 255);
+    QVERIFY(blau);
+    QCOMPARE(d->VertikalBar->value(), 0);
+    QCOMPARE(d->HorizontalBar->value(), 0);
+    QVERIFY(d->HorizontalBar->maximum() > 0);
+}
+
+void DokumentTest::klickAufBalkenFaltet() {
+    Einstellungen.gefBeiStart = false;
+    TFrameForm rahmen(startwerte());
+    rahmen.resize(800, 700);
+    rahmen.show();
+    TEditForm* d = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    QVERIFY(QTest::qWaitForWindowExposed(d->PaintBox1));
+    const int offen = d->VertikalBar->maximum();
+    const int breit = d->HorizontalBar->maximum();
+    QVERIFY(offen > 1000);
+
+    // A fold box some way down the page, then the page scrolled so that the
+    // box is still in view.
+    const QPoint oben = faltknopf(d->PaintBox1->grab().toImage(), 100);
+    QVERIFY(oben.y() >= 100);
+    const int v = 60;
+    d->VertikalBar->setValue(v);
+    d->HorizontalBar->setValue(4);
+    d->PaintBox1->repaint(); // the diagram knows where it was drawn last
+    const QPoint knopf = oben - QPoint(4, v);
+    QTest::mouseClick(d->PaintBox1, Qt::LeftButton, {}, knopf);
+    QCoreApplication::processEvents();
+    const int gefaltet = d->VertikalBar->maximum();
+    QVERIFY(gefaltet < offen);
+    QVERIFY(d->HorizontalBar->maximum() <= breit);
+    // The view stays where it was.
+    QCOMPARE(d->VertikalBar->value(), std::min(v, gefaltet));
+    QCOMPARE(d->HorizontalBar->value(), 4);
+    QCOMPARE(faltknopf(d->PaintBox1->grab().toImage(), knopf.y() - 3), oben - QPoint(4, v));
+
+    // The same box, still under the pointer, opens the level again.
+    QTest::mouseClick(d->PaintBox1, Qt::LeftButton, {}, knopf);
+    QCoreApplication::processEvents();
+    QCOMPARE(d->VertikalBar->maximum(), offen);
+    QCOMPARE(d->VertikalBar->value(), v);
+
+    // A click beside every bar changes nothing, and keeps the view too.
+    QTest::mouseClick(d->PaintBox1, Qt::LeftButton, {}, QPoint(d->PaintBox1->width() - 30, 5));
+    QCoreApplication::processEvents();
+    QCOMPARE(d->VertikalBar->maximum(), offen);
+    QCOMPARE(d->VertikalBar->value(), v);
+}
+
+void DokumentTest::fensterwechselZeigtDenAnfang() {
+    Einstellungen.gefBeiStart = false;
+    TFrameForm rahmen(startwerte());
+    rahmen.show();
+    TEditForm* eins = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    const int maximum = eins->VertikalBar->maximum();
+    eins->VertikalBar->setValue(250);
+    TEditForm* zwei = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    QCOMPARE(rahmen.aktivesDokument(), zwei);
+    rahmen.ClientArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(eins->parentWidget()));
+    QCOMPARE(rahmen.aktivesDokument(), eins);
+    QCOMPARE(eins->VertikalBar->value(), 0);
+    QCOMPARE(eins->VertikalBar->maximum(), maximum);
+}
+
+void DokumentTest::zeilennummernFuerAlleFenster() {
+    TFrameForm rahmen(startwerte());
+    rahmen.show();
+    TEditForm* eins = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    TEditForm* zwei = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    const int breitMit = eins->HorizontalBar->maximum();
+    rahmen.ZNRButton->trigger();
+    QVERIFY(!Einstellungen.Zeilennummerierung);
+    // Without the number prefixes both diagrams are narrower.
+    QVERIFY(eins->HorizontalBar->maximum() < breitMit);
+    QVERIFY(zwei->HorizontalBar->maximum() < breitMit);
+    rahmen.ZNRButton->trigger();
+    QCOMPARE(eins->HorizontalBar->maximum(), breitMit);
 }
 
 QTEST_MAIN(DokumentTest)
