@@ -2,9 +2,11 @@
 
 #include "constructs/programm.h"
 #include "platform/aufzeichnung.h"
+#include "platform/aufzeichnungsdrucker.h"
 #include "platform/meldung.h"
 #include "source/parser.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -234,6 +236,18 @@ int zeigeSpur(const std::string& pfad, bool aufklappen, std::ostream& aus) {
     if (!lade(pfad, &leinwand, d)) return 1;
     const TGroesse g = bildschirmGeometrie(d, aufklappen);
     d.Wurzel->zeichne(0, 0, static_cast<std::int32_t>(g.Breite), g.Hoehe);
+    return geschrieben(aus);
+}
+
+int zeigeDruckspur(const std::string& pfad, bool aufklappen, std::ostream& aus) {
+    TAufzeichnungsCanvas leinwand(nullptr, false);
+    TDokument d;
+    if (!lade(pfad, &leinwand, d)) return 1;
+    // The document window has run the screen geometry before it prints.
+    bildschirmGeometrie(d, aufklappen);
+    TAufzeichnungsDrucker drucker(&aus);
+    TDruckerWahl wahl(drucker);
+    if (!d.Wurzel->Druck(std::filesystem::path(pfad).filename().string())) return 3;
     return geschrieben(aus);
 }
 

@@ -23,4 +23,7 @@ std::int64_t zaehleElemente(TStruk& e);
 // could not be written.
 int zeigeBaum(const std::string& pfad, std::ostream& aus);
 int zeigeSpur(const std::string& pfad, bool aufklappen, std::ostream& aus);
+// --trace --print: the printed document on a recording printer with an A4
+// printable area; 3 also when the print settings are refused.
+int zeigeDruckspur(const std::string& pfad, bool aufklappen, std::ostream& aus);
 int zeigeStatistik(const std::string& pfad, bool aufklappen, std::ostream& aus);

@@ -53,8 +53,8 @@ int laufeBaum(const TAufruf& a) {
     return zeigeBaum(a.Quelle, std::cout);
 }
 int laufeSpur(const TAufruf& a) {
-    if (a.Druck) return nichtVerfuegbar("--trace --print");
     std::ios::sync_with_stdio(false);
+    if (a.Druck) return zeigeDruckspur(a.Quelle, a.Aufklappen, std::cout);
     return zeigeSpur(a.Quelle, a.Aufklappen, std::cout);
 }
 int laufeStatistik(const TAufruf& a) {

@@ -34,8 +34,11 @@ class TProgrammRumpf : public TRumpf {
     // The same over a parser made elsewhere (not owned), e.g. from bytes.
     void erzeugeMitParser(TParser* parser, TFortschritt* fortschritt, TMemo* mem, Canvas* paintBox);
 
-    // Prints the whole document (printing).
-    void Druck(const std::string& titel);
+    // Prints the whole document as one job on Printer(), titel being the
+    // file name. False when it could not be printed: no printer, or print
+    // settings that the page cannot take (the reason goes to the message
+    // sink; no job is begun). An empty document prints nothing and is done.
+    bool Druck(const std::string& titel);
 
     const char* Klassenname() const override { return "TProgrammRumpf"; }
 };

@@ -1,0 +1,95 @@
+// The printed document: one print job with the diagrams of a file's objects
+// and, on pages of their own, the contents list.
+#include "constructs/programm.h"
+#include "platform/drucker.h"
+#include "platform/einstellungen.h"
+#include "platform/meldung.h"
+#include "printing/seite.h"
+#include "source/symbole.h"
+#include "source/symbolmengen.h"
+
+namespace {
+
+constexpr std::uint16_t Objektabstand = 5;
+
+// DruckKoll lists elements of the diagram: whatever happens, it is dissolved
+// (never destroyed with its elements) when a part is done.
+class TDruckKollHalter {
+  public:
+    explicit TDruckKollHalter(std::unique_ptr<tKollection>& koll) : koll_(koll) {
+        koll_ = std::make_unique<tKollection>();
+    }
+    ~TDruckKollHalter() {
+        if (koll_) koll_->Aufloesen();
+    }
+    TDruckKollHalter(const TDruckKollHalter&) = delete;
+    TDruckKollHalter& operator=(const TDruckKollHalter&) = delete;
+    tKollection& operator*() { return *koll_; }
+
+  private:
+    std::unique_ptr<tKollection>& koll_;
+};
+
+bool istAbschnittskopf(const TStruk* e) {
+    return e->Anfangssymbol == syUnit || e->Anfangssymbol == syInterface ||
+           e->Anfangssymbol == syImplementation;
+}
+
+// The top-level objects in file order, each section head followed by the
+// objects of its section.
+void sammleObjekte(tKollection& K, tKollection& ziel) {
+    for (tKnoten* k = K.erster; k; k = k->weiter) {
+        TStruk* e = k->Objekt;
+        if (!e) continue;
+        ziel.einfuegen(e, Objektabstand, Objektabstand);
+        if (istAbschnittskopf(e))
+            if (auto* kopf = dynamic_cast<tImpleKopf*>(e)) kopf->gibObjekte(ziel);
+    }
+}
+
+// The top-level elements that the contents list shows; sections are not
+// expanded, a head's entry holds those of its body.
+void sammleInhalt(tKollection& K, tKollection& ziel) {
+    for (tKnoten* k = K.erster; k; k = k->weiter)
+        if (k->Objekt && InhaltsSymbole.contains(k->Objekt->Anfangssymbol))
+            ziel.einfuegen(k->Objekt, Objektabstand, Objektabstand);
+}
+
+} // namespace
+
+bool TProgrammRumpf::Druck(const std::string& titel) {
+    TDrucker* drucker = Printer();
+    {
+        TDruckKollHalter objekte(DruckKoll);
+        sammleObjekte(*K, *objekte);
+        if (!(*objekte).erster) return true;
+        if (!drucker) {
+            Meldungsziel().zeige(TMeldungsArt::Fehler, "There is no printer to print on.");
+            return false;
+        }
+        if (!DruckMoeglich(*drucker, PaintBox)) return false;
+
+        drucker->setTitle("Veltrano:" + titel);
+        drucker->beginDoc();
+        DruckEinrichten(PaintBox);
+        TGroesse groesse{0, 0};
+        (*objekte).DruckBerechnen(groesse);
+        (*objekte).initInhalt();
+        (*objekte).Druck(titel, false, PaintBox);
+    }
+    if (Einstellungen.Inhaltsverz) {
+        TDruckKollHalter inhalt(DruckKoll);
+        sammleInhalt(*K, *inhalt);
+        // A file without listed elements gets no empty contents page.
+        if ((*inhalt).erster) {
+            TGroesse groesse{0, 0};
+            (*inhalt).InhaltBerechnen(groesse);
+            drucker->newPage();
+            DruckEinrichten(PaintBox);
+            (*inhalt).initGroesse();
+            (*inhalt).Druck("Table of contents: " + titel, true, PaintBox);
+        }
+    }
+    drucker->endDoc();
+    return true;
+}

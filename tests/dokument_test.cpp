@@ -1,0 +1,232 @@
+// The printed document: which objects are printed in which order, the
+// contents list, the print job, on the recording printer.
+#include "constructs/programm.h"
+#include "seitenbild.h"
+#include "source/parser.h"
+#include "source/symbolmengen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+namespace {
+
+std::string crlfText(const std::string& s) {
+    std::string r;
+    for (char c : s) {
+        if (c == '\n') r += '\r';
+        r += c;
+    }
+    return r;
+}
+
+class DokumentTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Einstellungen.Zeilennum = false;
+        Einstellungen.Zeilennummerierung = false;
+        initSymbolMengen();
+    }
+    void TearDown() override { initSymbolMengen(); }
+
+    // Captures the source and runs the screen geometry, as a document
+    // window does before it prints.
+    TProgrammRumpf& lade(const std::string& quelle) {
+        D = erfasseText(crlfText(quelle), &u.Bildschirm);
+        TGroesse g{0, 0};
+        D.Wurzel->initGroesse();
+        D.Wurzel->geoBerechnen(g);
+        return *D.Wurzel;
+    }
+    std::vector<std::string> alleTexte() const {
+        std::vector<std::string> r;
+        for (const auto& s : u.seiten())
+            for (const auto& t : s.texte())
+                if (t != " ") r.push_back(t);
+        return r;
+    }
+    std::vector<std::string> beschriftungen() const {
+        std::vector<std::string> r;
+        for (const auto& s : u.seiten())
+            for (const auto& t : s.texte())
+                if (t.rfind("P.pas ", 0) == 0 || t.rfind("Table of contents: ", 0) == 0)
+                    r.push_back(t);
+        return r;
+    }
+
+    TDruckUmgebung u;
+    TDokument D;
+};
+
+const char* const Unit = "unit Tools;\n"
+                         "interface\n"
+                         "const N = 1;\n"
+                         "procedure A;\n"
+                         "implementation\n"
+                         "var V: Integer;\n"
+                         "procedure A;\n"
+                         "begin\n"
+                         "  V := N;\n"
+                         "end;\n"
+                         "begin\n"
+                         "  V := 0;\n"
+                         "end.\n";
+
+// A unit whose routines fill several pages and whose contents list is longer
+// than a page.
+std::string grosseUnit(int routinen) {
+    std::string s = "unit P;\ninterface\nimplementation\n";
+    for (int i = 0; i < routinen; ++i) {
+        const std::string n = std::to_string(i);
+        s += "procedure R" + n + ";\nbegin\n";
+        for (int z = 0; z < 12; ++z)
+            s += "  Zeile" + n + "x" + std::to_string(z) + ";\n";
+        s += "end;\n";
+    }
+    return s + "end.\n";
+}
+
+} // namespace
+
+TEST_F(DokumentTest, AUnitPrintsItsSectionsWithTheirObjectsThenTheContentsList) {
+    lade(Unit).Druck("Tools.pas");
+    EXPECT_EQ(u.Drucker.Titel, "Veltrano:Tools.pas");
+    EXPECT_EQ(u.Drucker.Auftraege, 1);
+    const auto seiten = u.seiten();
+    ASSERT_EQ(seiten.size(), 2u);
+    std::vector<std::string> diagramm;
+    for (const auto& t : seiten[0].texte())
+        if (t != " ") diagramm.push_back(t);
+    EXPECT_EQ(diagramm, (std::vector<std::string>{
+                            "unit Tools;", "interface ", "const N = 1;", "procedure A; ",
+                            "implementation ", "var V: Integer;", "procedure A; ", "begin",
+                            "V := N;", "end;", "begin", "V := 0;", "end.", "Tools.pas 1A"}));
+    const auto inhalt = seiten[1].texte();
+    ASSERT_FALSE(inhalt.empty());
+    EXPECT_EQ(inhalt.back(), "Table of contents: Tools.pas 1A");
+    EXPECT_EQ(std::count_if(
+                  inhalt.begin(), inhalt.end(),
+                  [](const std::string& t) { return t.find("/printpage:1") != std::string::npos; }),
+              5); // unit, interface, implementation, routine, main block
+    EXPECT_EQ(u.Drucker.Flaeche.Zeilen.back(), "page end");
+}
+
+TEST_F(DokumentTest, AProgramPrintsItsLineChainsAndBlocksButListsOnlyTheBlocks) {
+    lade("program P;\nprocedure X;\nbegin\n  a;\nend;\nbegin\n  X;\nend.\n").Druck("P.pas");
+    // Each expected text starts one of the printed texts, in this order.
+    const std::vector<std::string> erwartet = {"program P;",
+                                               "procedure X;",
+                                               "begin",
+                                               "a;",
+                                               "begin",
+                                               "X;",
+                                               "P.pas 1A",
+                                               "begin...end/printpage:1",
+                                               "begin...end/printpage:1",
+                                               "Table of contents: P.pas 1A"};
+    const auto texte = alleTexte();
+    auto pos = texte.begin();
+    for (const auto& e : erwartet) {
+        pos = std::find_if(pos, texte.end(),
+                           [&](const std::string& t) { return t.rfind(e, 0) == 0; });
+        ASSERT_NE(pos, texte.end()) << e << " missing or out of order";
+        ++pos;
+    }
+    EXPECT_EQ(std::count_if(
+                  texte.begin(), texte.end(),
+                  [](const std::string& t) { return t.find("/printpage:") != std::string::npos; }),
+              2);
+}
+
+TEST_F(DokumentTest, WithoutTheContentsListTheJobEndsAfterTheDiagramPages) {
+    Einstellungen.Inhaltsverz = false;
+    lade(Unit).Druck("Tools.pas");
+    EXPECT_EQ(u.seiten().size(), 1u);
+    EXPECT_EQ(u.Drucker.Flaeche.Zeilen.back(), "page end");
+    for (const auto& t : alleTexte())
+        EXPECT_EQ(t.find("Table of contents"), std::string::npos);
+}
+
+TEST_F(DokumentTest, AFileWithoutListedElementsGetsNoContentsPage) {
+    lade("x := 1;\ny := 2;\n").Druck("P.pas");
+    EXPECT_EQ(beschriftungen(), std::vector<std::string>{"P.pas 1A"});
+    EXPECT_EQ(u.seiten().size(), 1u);
+}
+
+TEST_F(DokumentTest, AnEmptyDocumentStartsNoPrintJob) {
+    TProgrammRumpf& w = lade("   \n\n");
+    ASSERT_EQ(w.K->erster, nullptr);
+    EXPECT_TRUE(w.Druck("P.pas"));
+    EXPECT_EQ(u.Drucker.Auftraege, 0);
+    EXPECT_TRUE(u.Drucker.Flaeche.Zeilen.empty());
+}
+
+TEST_F(DokumentTest, RefusedSettingsPrintNothing) {
+    Einstellungen.Heftrand = 1990;
+    EXPECT_FALSE(lade(Unit).Druck("Tools.pas"));
+    EXPECT_EQ(u.Drucker.Auftraege, 0);
+    EXPECT_TRUE(u.seiten().empty());
+    ASSERT_EQ(u.Meldungen.Texte.size(), 1u);
+    EXPECT_NE(u.Meldungen.Texte[0].find("filing margin 1990"), std::string::npos);
+}
+
+TEST_F(DokumentTest, TheContentsListShowsThePageOnWhichEachRoutineBegins) {
+    lade(grosseUnit(60)).Druck("P.pas");
+    const auto seiten = u.seiten();
+    // The routine R<i> is printed on the page whose label follows it.
+    std::vector<std::string> seiteVon(60);
+    for (const auto& s : seiten) {
+        const auto nummer = s.texteMit("P.pas ");
+        if (nummer.empty()) continue;
+        const std::string n = nummer[0].substr(6, nummer[0].size() - 7);
+        for (const auto& t : s.texteMit("procedure R")) {
+            const int i = std::stoi(t.substr(11));
+            if (seiteVon[i].empty()) seiteVon[i] = n;
+        }
+    }
+    ASSERT_NE(seiteVon[59], "1");
+    std::set<int> gelistet;
+    for (const auto& s : seiten) {
+        const auto kopf = s.texteMit("Table of contents: P.pas ");
+        if (kopf.empty()) continue;
+        for (const auto& t : s.texteMit("procedure R")) {
+            const int i = std::stoi(t.substr(11));
+            EXPECT_NE(t.find("/printpage:" + seiteVon[i]), std::string::npos) << t;
+            // each entry shows whole on some page of the list
+            int x = 0, y = 0;
+            std::sscanf(s.textZeile(t).c_str(), "text %d %d", &x, &y);
+            if (y <= 0 && y - 30 >= -2710) gelistet.insert(i);
+        }
+    }
+    EXPECT_EQ(gelistet.size(), 60u);
+    const auto b = beschriftungen();
+    EXPECT_EQ(std::count_if(b.begin(), b.end(),
+                            [](const std::string& t) { return t.rfind("Table", 0) == 0; }),
+              2)
+        << "60 entries need two pages";
+}
+
+TEST_F(DokumentTest, PrintingAgainRecordsThePagesAfresh) {
+    // Printed once with a larger print font, then with the default: the
+    // second printout equals that of a document printed only once.
+    TProgrammRumpf& w = lade(grosseUnit(30));
+    Einstellungen.Zeichenhoehe = 60;
+    ASSERT_TRUE(w.Druck("P.pas"));
+    Einstellungen.Zeichenhoehe = 30;
+    u.Drucker.Flaeche.Zeilen.clear();
+    ASSERT_TRUE(w.Druck("P.pas"));
+    const auto zweiter = u.Drucker.Flaeche.Zeilen;
+
+    TDruckUmgebung frisch;
+    Einstellungen.Zeilennum = false;
+    Einstellungen.Zeilennummerierung = false;
+    TDokument d = erfasseText(crlfText(grosseUnit(30)), &frisch.Bildschirm);
+    TGroesse g{0, 0};
+    d.Wurzel->initGroesse();
+    d.Wurzel->geoBerechnen(g);
+    ASSERT_TRUE(d.Wurzel->Druck("P.pas"));
+    EXPECT_EQ(zweiter, frisch.Drucker.Flaeche.Zeilen);
+    EXPECT_GT(frisch.seiten().size(), 3u);
+}
