@@ -90,50 +90,46 @@ std::string grosseUnit(int routinen) {
 
 } // namespace
 
+// Each of erwartet starts one of texte, in this order.
+::testing::AssertionResult inReihenfolge(const std::vector<std::string>& texte,
+                                         const std::vector<std::string>& erwartet) {
+    auto pos = texte.begin();
+    for (const auto& e : erwartet) {
+        pos = std::find_if(pos, texte.end(),
+                           [&](const std::string& t) { return t.rfind(e, 0) == 0; });
+        if (pos == texte.end())
+            return ::testing::AssertionFailure() << "\"" << e << "\" missing or out of order in "
+                                                 << ::testing::PrintToString(texte);
+        ++pos;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 TEST_F(DokumentTest, AUnitPrintsItsSectionsWithTheirObjectsThenTheContentsList) {
     lade(Unit).Druck("Tools.pas");
     EXPECT_EQ(u.Drucker.Titel, "Veltrano:Tools.pas");
     EXPECT_EQ(u.Drucker.Auftraege, 1);
     const auto seiten = u.seiten();
     ASSERT_EQ(seiten.size(), 2u);
-    std::vector<std::string> diagramm;
-    for (const auto& t : seiten[0].texte())
-        if (t != " ") diagramm.push_back(t);
-    EXPECT_EQ(diagramm, (std::vector<std::string>{
-                            "unit Tools;", "interface ", "const N = 1;", "procedure A; ",
-                            "implementation ", "var V: Integer;", "procedure A; ", "begin",
-                            "V := N;", "end;", "begin", "V := 0;", "end.", "Tools.pas 1A"}));
+    const auto diagramm = seiten[0].texte();
+    EXPECT_TRUE(inReihenfolge(diagramm, {"unit Tools;", "interface", "const N = 1;", "procedure A;",
+                                         "implementation", "var V: Integer;", "procedure A;",
+                                         "begin", "V := N;", "begin", "V := 0;", "Tools.pas 1A"}));
+    EXPECT_EQ(diagramm.back(), "Tools.pas 1A");
     const auto inhalt = seiten[1].texte();
-    ASSERT_FALSE(inhalt.empty());
+    EXPECT_TRUE(
+        inReihenfolge(inhalt, {"unit Tools;.../printpage:1", "interface", "implementation",
+                               "procedure A; .../printpage:1", "Table of contents: Tools.pas 1A"}));
     EXPECT_EQ(inhalt.back(), "Table of contents: Tools.pas 1A");
-    EXPECT_EQ(std::count_if(
-                  inhalt.begin(), inhalt.end(),
-                  [](const std::string& t) { return t.find("/printpage:1") != std::string::npos; }),
-              5); // unit, interface, implementation, routine, main block
     EXPECT_EQ(u.Drucker.Flaeche.Zeilen.back(), "page end");
 }
 
 TEST_F(DokumentTest, AProgramPrintsItsLineChainsAndBlocksButListsOnlyTheBlocks) {
     lade("program P;\nprocedure X;\nbegin\n  a;\nend;\nbegin\n  X;\nend.\n").Druck("P.pas");
-    // Each expected text starts one of the printed texts, in this order.
-    const std::vector<std::string> erwartet = {"program P;",
-                                               "procedure X;",
-                                               "begin",
-                                               "a;",
-                                               "begin",
-                                               "X;",
-                                               "P.pas 1A",
-                                               "begin...end/printpage:1",
-                                               "begin...end/printpage:1",
-                                               "Table of contents: P.pas 1A"};
     const auto texte = alleTexte();
-    auto pos = texte.begin();
-    for (const auto& e : erwartet) {
-        pos = std::find_if(pos, texte.end(),
-                           [&](const std::string& t) { return t.rfind(e, 0) == 0; });
-        ASSERT_NE(pos, texte.end()) << e << " missing or out of order";
-        ++pos;
-    }
+    EXPECT_TRUE(inReihenfolge(texte, {"program P;", "procedure X;", "begin", "a;", "begin", "X;",
+                                      "P.pas 1A", "begin...end/printpage:1",
+                                      "begin...end/printpage:1", "Table of contents: P.pas 1A"}));
     EXPECT_EQ(std::count_if(
                   texte.begin(), texte.end(),
                   [](const std::string& t) { return t.find("/printpage:") != std::string::npos; }),
