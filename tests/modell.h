@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,28 @@ inline std::string gestalt(TStruk& e) {
     std::string aus;
     gestalt_detail::zeile(aus, e, "", "");
     return aus;
+}
+
+// The collection of a composite.
+inline tKollection& koll(TStruk& e) {
+    return *dynamic_cast<TKomplex&>(e).K;
+}
+// Element n (from 0) of a composite's collection; nth(-1) is the last.
+inline TStruk& nth(TStruk& e, int n) {
+    tKnoten* k = koll(e).erster;
+    if (n < 0) {
+        while (k && k->weiter)
+            k = k->weiter;
+    } else {
+        while (k && n-- > 0)
+            k = k->weiter;
+    }
+    if (!k || !k->Objekt) throw std::out_of_range("no such element");
+    return *k->Objekt;
+}
+// The body of a head.
+inline TStruk& rumpf(TStruk& e) {
+    return *dynamic_cast<TKopf&>(e).Rumpf;
 }
 
 // Resets every program-wide value, collects messages, installs the

@@ -78,10 +78,7 @@ TArt artVon(std::uint8_t code) {
 
 std::uint8_t TRumpf::struktur(std::uint8_t code, std::int32_t start, std::int32_t& last,
                               bool& continued, bool& atEnd) {
-    if (!konstruktErlaubt()) {
-        meldeSchachtelungsgrenze();
-        return alsTextZeile(start, last, continued, atEnd);
-    }
+    if (!konstruktMoeglich()) return alsTextZeile(start, last, continued, atEnd);
     const TArt art = artVon(code);
     if (art == TArt::Textzeile) return alsTextZeile(start, last, continued, atEnd);
 

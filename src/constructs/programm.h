@@ -3,6 +3,7 @@
 // blocks, and the unit, interface and implementation sections.
 #include "constructs/prozedur.h"
 #include "platform/fortschritt.h"
+#include "source/parser.h"
 
 #include <memory>
 #include <string>

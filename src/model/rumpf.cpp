@@ -180,7 +180,7 @@ std::uint8_t tRumpfZeile::test(std::int32_t& i, std::int32_t& last, bool& blockO
         done = true;
         return weiterNachToken(i, last, continued);
     }
-    if (StrukturAnfaenge.contains(c) && konstruktErlaubt()) {
+    if (StrukturAnfaenge.contains(c) && konstruktMoeglich()) {
         if (KettenNr == 1 && !blockOpen) finished = true;
         --i;
         last = i;
@@ -196,6 +196,7 @@ std::uint8_t tRumpfZeile::beenden(std::int32_t& i, std::int32_t& last, bool&, bo
                                   bool& blockOpen, bool& finished) {
     finished = true;
     last = i;
+    const std::int32_t ende = i;
     if (blockOpen && code(i) == syEnd) {
         ++i;
         while (Fuellsymbole.contains(code(i)))
@@ -207,8 +208,12 @@ std::uint8_t tRumpfZeile::beenden(std::int32_t& i, std::int32_t& last, bool&, bo
         if (code(i) == syPunkt || code(i) == sySemikolon) last = i;
     }
     if (!blockOpen && (code(i) == syEnd || code(i) == syUntil || code(i) == syFinally)) --last;
-    // Ending on the end-of-text entry, the line shows the text up to it.
-    const std::int32_t t = code(last) == syTextende ? last - 1 : last;
+    // Ending on the end-of-text entry, the line shows its text up to the
+    // last comment or the "end", without the blanks and line ends after it.
+    std::int32_t t = last;
+    if (code(t) == syTextende) do
+            --t;
+        while (t > ende && (code(t) == syLeer || code(t) == syZeilenende));
     TextEnde = Parser->Symbol(t).Ende;
     holeText();
     return code(i);
@@ -223,6 +228,12 @@ bool grenzeGemeldet = false;
 void beginneSchachtelung() {
     Schachtelung = 0;
     grenzeGemeldet = false;
+}
+
+bool konstruktMoeglich() {
+    if (konstruktErlaubt()) return true;
+    meldeSchachtelungsgrenze();
+    return false;
 }
 
 void meldeSchachtelungsgrenze() {

@@ -108,6 +108,8 @@ inline bool konstruktErlaubt() {
 void beginneSchachtelung();
 // Tells the user, once per capture, that the bound was reached.
 void meldeSchachtelungsgrenze();
+// Whether a construct may open here; tells the user when the bound stops it.
+bool konstruktMoeglich();
 
 // One level of construct nesting, for the time its element captures itself.
 struct TSchachtelungsStufe {
