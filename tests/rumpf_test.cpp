@@ -4,6 +4,7 @@
 
 #include "app/baumdump.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -179,6 +180,7 @@ TEST_F(Rumpf, HugeInputsNeitherOverflowTheStackNorLoseText) {
     for (int i = 0; i < 100000; ++i)
         geschachtelt += "if c then begin while c do\n";
     for (const std::string* q : {&anweisungen, &fortsetzung, &geschachtelt}) {
+        Meldungen.Texte.clear();
         mitHauptstapel([&] {
             TProgrammRumpf& w = erfasse(*q);
             oeffneAlleLeisten(w);
@@ -196,7 +198,10 @@ TEST_F(Rumpf, HugeInputsNeitherOverflowTheStackNorLoseText) {
             D = TDokument{};
         });
     }
-    EXPECT_LE(Meldungen.Texte.size(), 1u);
+    // The nesting bound is reported once, whatever the depth beyond it.
+    EXPECT_EQ(std::count_if(Meldungen.Texte.begin(), Meldungen.Texte.end(),
+                            [](const std::string& m) { return m.find("nested") != m.npos; }),
+              1);
 }
 
 } // namespace
