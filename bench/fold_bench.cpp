@@ -1,0 +1,132 @@
+// A click on a command bar in the document window of a 6,000,000-byte unit:
+// the fold itself, the diagram's geometry measured again and the structure
+// page repainted, on the screen canvas of the offscreen platform.
+#include "platform/einstellungen.h"
+#include "shell/MDIEdit.h"
+#include "shell/MDIFrame.h"
+#include "shell/PaintBox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// A unit of many routines with loops, conditions, case and try statements,
+// nested routines and local declarations, up to 6,000,000 bytes.
+std::string grosseUnit() {
+    std::string t = "unit Gross;\r\n\r\ninterface\r\n\r\nuses SysUtils;\r\n\r\n"
+                    "procedure Start;\r\n\r\nimplementation\r\n\r\n";
+    const std::string ende = "\r\nend.\r\n";
+    for (int i = 0;; ++i) {
+        const std::string n = std::to_string(i);
+        std::string r = "function Rechne" + n +
+                        "(A, B: Integer): Integer;\r\n"
+                        "var\r\n  I, Summe: Integer;\r\n\r\n"
+                        "  procedure Merke(Wert: Integer);\r\n  begin\r\n"
+                        "    Summe := Summe + Wert;\r\n  end;\r\n\r\n"
+                        "begin\r\n  Summe := 0;\r\n"
+                        "  for I := A to B do\r\n  begin\r\n"
+                        "    if I mod 3 = 0 then\r\n      Merke(I)\r\n    else\r\n"
+                        "      Merke(-I);\r\n  end;\r\n"
+                        "  while Summe > 1000 do\r\n    Summe := Summe div 2;\r\n"
+                        "  case Summe mod 4 of\r\n    0: Result := A;\r\n    1: Result := B;\r\n"
+                        "  else\r\n    Result := Summe;\r\n  end;\r\n"
+                        "  try\r\n    Result := Result div (B - A);\r\n  except\r\n"
+                        "    on E: EDivByZero do\r\n      Result := 0;\r\n  end;\r\nend;\r\n\r\n";
+        if (t.size() + r.size() + ende.size() > 6000000) break;
+        t += r;
+    }
+    return t + ende;
+}
+
+// The topmost fold box (a bar's yellow box) from the given row on.
+QPoint faltknopf(const QImage& bild, int abZeile) {
+    for (int y = abZeile; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixel(x, y) == qRgb(255, 255, 0)) return {x + 3, y + 3};
+    return {-1, -1};
+}
+
+struct TAufbau {
+    QTemporaryDir ordner;
+    std::unique_ptr<TFrameForm> rahmen;
+    TEditForm* dokument = nullptr;
+    QPoint knopf;
+
+    // gefaltet: the levels start folded (the setting's default), so that a
+    // click opens the implementation section with its thousands of folded
+    // routines; otherwise every level is open and a click folds a routine.
+    explicit TAufbau(bool gefaltet) {
+        Einstellungen = TEinstellungen{};
+        Einstellungen.gefBeiStart = gefaltet;
+        const QString pfad = ordner.path() + QStringLiteral("/gross.pas");
+        QFile f(pfad);
+        f.open(QIODevice::WriteOnly);
+        const std::string text = grosseUnit();
+        f.write(text.data(), static_cast<qint64>(text.size()));
+        f.close();
+        // The frame wants its installation files; any will do here.
+        for (const char* name : {"/demo.pas", "/quorbix.hlp"}) {
+            QFile d(ordner.path() + QLatin1String(name));
+            d.open(QIODevice::WriteOnly);
+            d.write("unit Demo; end.\r\n");
+        }
+        TStartwerte s;
+        s.Programmverzeichnis = ordner.path();
+        rahmen = std::make_unique<TFrameForm>(s);
+        rahmen->resize(1000, 800);
+        rahmen->show();
+        dokument = rahmen->oeffneDokument(pfad);
+        QCoreApplication::processEvents();
+        // The unit's own bar is the first box, the interface's the second;
+        // the third belongs to the implementation section (folded start) or
+        // to the interface's first declaration block (open start).
+        const QImage bild = dokument->PaintBox1->grab().toImage();
+        knopf = faltknopf(bild, 0);
+        for (int i = 0; i < 2 && knopf.x() >= 0; ++i)
+            knopf = faltknopf(bild, knopf.y() + 10);
+    }
+};
+
+void klicke(benchmark::State& state, bool gefaltet) {
+    TAufbau a(gefaltet);
+    if (a.knopf.x() < 0) {
+        state.SkipWithError("no fold box on the page");
+        return;
+    }
+    for (auto _ : state) {
+        a.dokument->PaintBox1MouseDown(Qt::LeftButton, a.knopf.x(), a.knopf.y());
+        a.dokument->PaintBox1->repaint();
+    }
+    state.counters["height"] = a.dokument->VertikalBar->maximum();
+}
+
+// Every iteration is one click: folding and opening alternate.
+void Faltklick_Abschnitt(benchmark::State& state) {
+    klicke(state, true);
+}
+BENCHMARK(Faltklick_Abschnitt)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+void Faltklick_alles_offen(benchmark::State& state) {
+    klicke(state, false);
+}
+BENCHMARK(Faltklick_alles_offen)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
