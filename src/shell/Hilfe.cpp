@@ -1,10 +1,13 @@
 #include "shell/Hilfe.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <QVariant>
 
 namespace {
@@ -63,7 +66,7 @@ THilfe& Hilfe() {
 }
 
 QWidget* THilfe::fenster() const {
-    return Ansicht;
+    return Fenster;
 }
 
 void THilfe::zeigeThema(const QString& thema) {
@@ -71,23 +74,49 @@ void THilfe::zeigeThema(const QString& thema) {
     // A window blocked by a modal dialog takes no input, so the help window
     // belongs to the dialog that asks for it while that dialog runs.
     QWidget* besitzer = QApplication::activeModalWidget();
-    if (!Ansicht) {
-        Ansicht = new QTextBrowser(besitzer);
-        Ansicht->setWindowFlags(Qt::Window);
-        Ansicht->setAttribute(Qt::WA_DeleteOnClose, false);
-        Ansicht->setWindowTitle(QStringLiteral("Veltrano – Help"));
+    if (!Fenster) {
+        Fenster = new QWidget(besitzer, Qt::Window);
+        Fenster->setWindowTitle(QStringLiteral("Veltrano \u2013 Help"));
+        Fenster->resize(660, 600);
+        Ansicht = new QTextBrowser(Fenster);
         Ansicht->setOpenExternalLinks(true);
-        Ansicht->resize(640, 560);
         Ansicht->setSource(QUrl::fromLocalFile(Datei), QTextDocument::HtmlResource);
-    } else if (Ansicht->parentWidget() != besitzer) {
-        const QRect lage = Ansicht->geometry();
-        Ansicht->setParent(besitzer, Qt::Window);
-        Ansicht->setGeometry(lage);
+        auto* leiste = new QHBoxLayout;
+        const auto knopf = [&](const QString& text) {
+            auto* k = new QPushButton(text, Fenster);
+            k->setAutoDefault(false);
+            leiste->addWidget(k);
+            return k;
+        };
+        QPushButton* inhalt = knopf(QStringLiteral("&Contents"));
+        QPushButton* zurueck = knopf(QStringLiteral("&Back"));
+        QPushButton* vor = knopf(QStringLiteral("&Forward"));
+        leiste->addStretch();
+        zurueck->setEnabled(false);
+        vor->setEnabled(false);
+        QObject::connect(inhalt, &QPushButton::clicked, Ansicht,
+                         [] { Hilfe().zeigeThema(QStringLiteral("inhalt")); });
+        QObject::connect(zurueck, &QPushButton::clicked, Ansicht, &QTextBrowser::backward);
+        QObject::connect(vor, &QPushButton::clicked, Ansicht, &QTextBrowser::forward);
+        QObject::connect(Ansicht, &QTextBrowser::backwardAvailable, zurueck,
+                         &QPushButton::setEnabled);
+        QObject::connect(Ansicht, &QTextBrowser::forwardAvailable, vor, &QPushButton::setEnabled);
+        auto* spalte = new QVBoxLayout(Fenster);
+        spalte->addLayout(leiste);
+        spalte->addWidget(Ansicht);
+    } else if (Fenster->parentWidget() != besitzer) {
+        const QRect lage = Fenster->geometry();
+        Fenster->setParent(besitzer, Qt::Window);
+        Fenster->setGeometry(lage);
     }
     Thema = thema;
-    Ansicht->show();
-    Ansicht->raise();
-    Ansicht->activateWindow();
+    Fenster->show();
+    Fenster->raise();
+    Fenster->activateWindow();
+    // Through the browser's history, so that "Back" returns here.
+    QUrl ziel = QUrl::fromLocalFile(Datei);
+    ziel.setFragment(thema);
+    Ansicht->setSource(ziel, QTextDocument::HtmlResource);
     Ansicht->scrollToAnchor(thema);
 }
 

@@ -27,6 +27,7 @@ class THilfe {
   private:
     QString Datei;
     QString Thema;
+    QPointer<QWidget> Fenster;
     QPointer<QTextBrowser> Ansicht;
 };
 
