@@ -123,3 +123,89 @@ TEST_F(VeltranoTest, UnusableSourcesExitWithOneAndOneLine) {
         EXPECT_NE(l.Fehler.find(f.grund), std::string::npos) << l.Fehler;
     }
 }
+
+namespace {
+
+const char* const KleineUnit = "unit A;\r\ninterface\r\nimplementation\r\n"
+                               "procedure P;\r\nbegin\r\n  x := 1;\r\nend;\r\nend.\r\n";
+
+int pdfSeiten(const std::string& pdf) {
+    int n = 0;
+    for (std::size_t p = pdf.find("/Type /Page\n"); p != std::string::npos;
+         p = pdf.find("/Type /Page\n", p + 1))
+        ++n;
+    return n;
+}
+
+// The height of a PNG picture, from its header.
+std::uint32_t pngHoehe(const std::string& png) {
+    if (png.size() < 24) return 0;
+    std::uint32_t h = 0;
+    for (int i = 20; i < 24; ++i)
+        h = (h << 8) | static_cast<unsigned char>(png[i]);
+    return h;
+}
+
+} // namespace
+
+TEST_F(VeltranoTest, TracePrintWritesThePrintedDocumentsPages) {
+    schreibeBytes(Dir / "a.pas", KleineUnit);
+    TLauf l = lauf({"--trace", "--print", Dir / "a.pas"});
+    ASSERT_EQ(l.Status, 0) << l.Fehler;
+    EXPECT_EQ(l.Fehler, "");
+    EXPECT_NE(l.Aus.find("\npage begin\ntext 0 0 \" \"\nmapping lometric\n"), std::string::npos);
+    EXPECT_NE(l.Aus.find("\"a.pas 1A\"\npen color 0x000000\n"), std::string::npos);
+    EXPECT_NE(l.Aus.find("\npage new\n"), std::string::npos); // the contents list
+    EXPECT_NE(l.Aus.find("\"Table of contents: a.pas 1A\""), std::string::npos);
+    EXPECT_EQ(l.Aus.substr(l.Aus.size() - 9), "page end\n");
+}
+
+TEST_F(VeltranoTest, PrintSettingsThePageCannotTakeAreRefusedWithoutOutput) {
+    schreibeBytes(Dir / "a.pas", KleineUnit);
+    schreibeBytes(Dir / "s.ini", "[Druck]\r\nZeichenh\xF6he=700\r\n");
+    schreibeBytes(Dir / "a.pdf", "old");
+    TLauf spur = lauf({"--settings", Dir / "s.ini", "--trace", "--print", Dir / "a.pas"});
+    EXPECT_EQ(spur.Status, 3);
+    EXPECT_EQ(spur.Aus.find("page"), std::string::npos);
+    EXPECT_EQ(zeilen(spur.Fehler), 1) << spur.Fehler;
+    EXPECT_NE(spur.Fehler.find("print character height 700"), std::string::npos) << spur.Fehler;
+    TLauf pdf = lauf({"--settings", Dir / "s.ini", "--pdf", Dir / "a.pdf", Dir / "a.pas"});
+    EXPECT_EQ(pdf.Status, 3);
+    EXPECT_NE(pdf.Fehler.find("print character height 700"), std::string::npos) << pdf.Fehler;
+    EXPECT_TRUE(liesBytes(Dir / "a.pdf") == "old");
+}
+
+TEST_F(VeltranoTest, PdfHoldsThePrintedPagesAndReplacesAnOldFileOnlyWhenComplete) {
+    schreibeBytes(Dir / "a.pas", KleineUnit);
+    schreibeBytes(Dir / "a.pdf", "old");
+    TLauf fehlt = lauf({"--pdf", Dir / "a.pdf", Dir / "fehlt.pas"});
+    EXPECT_EQ(fehlt.Status, 1);
+    EXPECT_TRUE(liesBytes(Dir / "a.pdf") == "old");
+
+    TLauf l = lauf({"--pdf", Dir / "a.pdf", Dir / "a.pas"});
+    ASSERT_EQ(l.Status, 0) << l.Fehler;
+    const std::string pdf = liesBytes(Dir / "a.pdf");
+    EXPECT_TRUE(pdf.rfind("%PDF-", 0) == 0 && pdf.size() > 6 &&
+                pdf.compare(pdf.size() - 6, 6, "%%EOF\n") == 0);
+    EXPECT_EQ(pdfSeiten(pdf), 2); // the diagram and the contents list
+    std::vector<std::string> dateien;
+    for (const auto& e : std::filesystem::directory_iterator(Dir.pfad()))
+        dateien.push_back(e.path().filename().string());
+    std::sort(dateien.begin(), dateien.end());
+    // no temporary file is left beside the PDF
+    EXPECT_EQ(dateien, (std::vector<std::string>{"a.pas", "a.pdf", "aus", "fehler"}));
+}
+
+TEST_F(VeltranoTest, ImagesOfTheScreenDiagramAsPngOrSvgFoldedOrUnfolded) {
+    schreibeBytes(Dir / "a.pas", KleineUnit);
+    TLauf gefaltet = lauf({"--image", Dir / "a.png", Dir / "a.pas"});
+    ASSERT_EQ(gefaltet.Status, 0) << gefaltet.Fehler;
+    TLauf offen = lauf({"--image", Dir / "b.png", "--unfold", Dir / "a.pas"});
+    ASSERT_EQ(offen.Status, 0) << offen.Fehler;
+    const std::string a = liesBytes(Dir / "a.png"), b = liesBytes(Dir / "b.png");
+    EXPECT_EQ(a.substr(1, 3), "PNG");
+    EXPECT_GT(pngHoehe(b), pngHoehe(a) + 20);
+    TLauf svg = lauf({"--image", Dir / "a.svg", Dir / "a.pas"});
+    ASSERT_EQ(svg.Status, 0) << svg.Fehler;
+    EXPECT_NE(liesBytes(Dir / "a.svg").find("<svg"), std::string::npos);
+}

@@ -165,8 +165,16 @@ template <class Besuch> void besuche(TStruk& e, Besuch& besuch) {
     }
 }
 
-// Loads and captures a file for a mode; reports why it cannot be used.
-bool lade(const std::string& pfad, Canvas* leinwand, TDokument& d) {
+int geschrieben(std::ostream& aus) {
+    aus.flush();
+    if (aus) return 0;
+    Meldungsziel().zeige(TMeldungsArt::Fehler, "cannot write the output");
+    return 3;
+}
+
+} // namespace
+
+bool ladeDokument(const std::string& pfad, Canvas* leinwand, TDokument& d) {
     try {
         d = erfasseDatei(pfad, leinwand);
     } catch (const TDateiFehler& f) {
@@ -180,14 +188,6 @@ bool lade(const std::string& pfad, Canvas* leinwand, TDokument& d) {
     return true;
 }
 
-int geschrieben(std::ostream& aus) {
-    aus.flush();
-    if (aus) return 0;
-    Meldungsziel().zeige(TMeldungsArt::Fehler, "cannot write the output");
-    return 3;
-}
-
-// The screen geometry of the whole diagram, as the document window runs it.
 TGroesse bildschirmGeometrie(TDokument& d, bool aufklappen) {
     if (aufklappen) oeffneAlleLeisten(*d.Wurzel);
     TGroesse g{0, 0};
@@ -195,8 +195,6 @@ TGroesse bildschirmGeometrie(TDokument& d, bool aufklappen) {
     d.Wurzel->geoBerechnen(g);
     return g;
 }
-
-} // namespace
 
 void schreibeBaum(std::ostream& aus, const std::string& datei, const TDokument& d) {
     TBaumSchreiber s(aus, d.Parser && istUtf8(d.Parser->text()));
@@ -225,7 +223,7 @@ std::int64_t zaehleElemente(TStruk& e) {
 int zeigeBaum(const std::string& pfad, std::ostream& aus) {
     TAufzeichnungsCanvas leinwand(nullptr, false);
     TDokument d;
-    if (!lade(pfad, &leinwand, d)) return 1;
+    if (!ladeDokument(pfad, &leinwand, d)) return 1;
     schreibeBaum(aus, pfad, d);
     return geschrieben(aus);
 }
@@ -233,7 +231,7 @@ int zeigeBaum(const std::string& pfad, std::ostream& aus) {
 int zeigeSpur(const std::string& pfad, bool aufklappen, std::ostream& aus) {
     TAufzeichnungsCanvas leinwand(&aus);
     TDokument d;
-    if (!lade(pfad, &leinwand, d)) return 1;
+    if (!ladeDokument(pfad, &leinwand, d)) return 1;
     const TGroesse g = bildschirmGeometrie(d, aufklappen);
     d.Wurzel->zeichne(0, 0, static_cast<std::int32_t>(g.Breite), g.Hoehe);
     return geschrieben(aus);
@@ -242,7 +240,7 @@ int zeigeSpur(const std::string& pfad, bool aufklappen, std::ostream& aus) {
 int zeigeDruckspur(const std::string& pfad, bool aufklappen, std::ostream& aus) {
     TAufzeichnungsCanvas leinwand(nullptr, false);
     TDokument d;
-    if (!lade(pfad, &leinwand, d)) return 1;
+    if (!ladeDokument(pfad, &leinwand, d)) return 1;
     // The document window has run the screen geometry before it prints.
     bildschirmGeometrie(d, aufklappen);
     TAufzeichnungsDrucker drucker(&aus);
@@ -254,7 +252,7 @@ int zeigeDruckspur(const std::string& pfad, bool aufklappen, std::ostream& aus) 
 int zeigeStatistik(const std::string& pfad, bool aufklappen, std::ostream& aus) {
     TAufzeichnungsCanvas leinwand(nullptr, false);
     TDokument d;
-    if (!lade(pfad, &leinwand, d)) return 1;
+    if (!ladeDokument(pfad, &leinwand, d)) return 1;
     const TGroesse g = bildschirmGeometrie(d, aufklappen);
     aus << "lines " << d.Parser->gibZeilenAnzahl() << "\ntokens " << d.Parser->SymbolAnzahl
         << "\nelements " << zaehleElemente(*d.Wurzel) << "\nwidth " << g.Breite << "\nheight "

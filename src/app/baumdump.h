@@ -6,8 +6,19 @@
 #include <ostream>
 #include <string>
 
+#include "platform/groesse.h"
+
+class Canvas;
 class TStruk;
 struct TDokument;
+
+// Loads and captures a file for a mode with leinwand as the structure page;
+// false when it cannot be used (the reason, naming the file, goes to the
+// message sink).
+bool ladeDokument(const std::string& pfad, Canvas* leinwand, TDokument& d);
+// The screen geometry of the whole diagram, as the document window runs it;
+// aufklappen opens every command bar first.
+TGroesse bildschirmGeometrie(TDokument& d, bool aufklappen);
 
 // Writes {"file":…, "lines":N, "root":E} and a line end.
 void schreibeBaum(std::ostream& aus, const std::string& datei, const TDokument& d);

@@ -6,6 +6,7 @@
 #include "app/kommandozeile.h"
 #include "app/tokens.h"
 #include "platform/einstellungen.h"
+#include "shell/Dateiausgabe.h"
 #include "shell/Oberflaeche.h"
 
 #include <cstdio>
@@ -21,18 +22,13 @@ constexpr int NichtMoeglich = 3;
 // Headless modes draw through Qt: without a display they must run on the
 // offscreen platform, chosen before the QGuiApplication is created. A
 // platform the caller chose explicitly is left alone.
-[[maybe_unused]] void waehleBildschirmlosePlattform() {
+void waehleBildschirmlosePlattform() {
     auto gesetzt = [](const char* name) {
         const char* w = std::getenv(name);
         return w && *w;
     };
     if (!gesetzt("DISPLAY") && !gesetzt("WAYLAND_DISPLAY") && !gesetzt("QT_QPA_PLATFORM"))
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-}
-
-int nichtVerfuegbar(const char* was) {
-    std::fprintf(stderr, "veltrano: %s is not available yet\n", was);
-    return NichtMoeglich;
 }
 
 // One function per mode; each returns the exit status.
@@ -61,11 +57,13 @@ int laufeStatistik(const TAufruf& a) {
     std::ios::sync_with_stdio(false);
     return zeigeStatistik(a.Quelle, a.Aufklappen, std::cout);
 }
-int laufePdf(const TAufruf&, int&, char**) {
-    return nichtVerfuegbar("--pdf");
+int laufePdf(const TAufruf& a, int& argc, char** argv) {
+    waehleBildschirmlosePlattform();
+    return schreibePdf(argc, argv, a.Quelle, a.Ausgabe);
 }
-int laufeBild(const TAufruf&, int&, char**) {
-    return nichtVerfuegbar("--image");
+int laufeBild(const TAufruf& a, int& argc, char** argv) {
+    waehleBildschirmlosePlattform();
+    return schreibeBilddatei(argc, argv, a.Quelle, a.Ausgabe, a.Aufklappen);
 }
 
 int fuehreAus(const TAufruf& a, int& argc, char** argv) {

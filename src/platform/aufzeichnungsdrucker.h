@@ -30,16 +30,3 @@ class TAufzeichnungsDrucker : public TDrucker {
     int horzSizeMM() const override { return BreiteMM; }
     int vertSizeMM() const override { return HoeheMM; }
 };
-
-// Installs a printer as Printer() for the life of this object and puts the
-// previous one back afterwards.
-class TDruckerWahl {
-  public:
-    explicit TDruckerWahl(TDrucker& drucker) : vorher_(Printer()) { setzePrinter(&drucker); }
-    ~TDruckerWahl() { setzePrinter(vorher_); }
-    TDruckerWahl(const TDruckerWahl&) = delete;
-    TDruckerWahl& operator=(const TDruckerWahl&) = delete;
-
-  private:
-    TDrucker* vorher_;
-};

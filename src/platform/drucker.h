@@ -7,7 +7,7 @@
 #include <string>
 
 class TDrucker {
-public:
+  public:
     virtual ~TDrucker() = default;
     virtual void setTitle(const std::string& titel) = 0;
     virtual void beginDoc() = 0;
@@ -22,3 +22,16 @@ public:
 // The current printer; nullptr when none is installed.
 TDrucker* Printer();
 void setzePrinter(TDrucker* d);
+
+// Installs a printer as Printer() for the life of this object and puts the
+// previous one back afterwards.
+class TDruckerWahl {
+  public:
+    explicit TDruckerWahl(TDrucker& drucker) : vorher_(Printer()) { setzePrinter(&drucker); }
+    ~TDruckerWahl() { setzePrinter(vorher_); }
+    TDruckerWahl(const TDruckerWahl&) = delete;
+    TDruckerWahl& operator=(const TDruckerWahl&) = delete;
+
+  private:
+    TDrucker* vorher_;
+};

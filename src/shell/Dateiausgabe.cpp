@@ -1,0 +1,62 @@
+#include "shell/Dateiausgabe.h"
+
+#include "app/baumdump.h"
+#include "constructs/programm.h"
+#include "platform/drucker.h"
+#include "platform/meldung.h"
+#include "platform/qt/bild.h"
+#include "platform/qt/qtcanvas.h"
+#include "platform/qt/qtdrucker.h"
+#include "source/parser.h"
+
+#include <QGuiApplication>
+
+#include <filesystem>
+
+namespace {
+
+constexpr int Unbrauchbar = 1, NichtGemacht = 3;
+
+int scheitert(const std::string& meldung) {
+    Meldungsziel().zeige(TMeldungsArt::Fehler, meldung);
+    return NichtGemacht;
+}
+
+} // namespace
+
+int schreibePdf(int& argc, char** argv, const std::string& quelle, const std::string& ausgabe) {
+    QGuiApplication anwendung(argc, argv);
+    // The structure page: measures with the display font, draws nothing.
+    TQtCanvas seite;
+    TDokument d;
+    if (!ladeDokument(quelle, &seite, d)) return Unbrauchbar;
+    // The document window has run the screen geometry before it prints.
+    bildschirmGeometrie(d, false);
+    if (!d.Wurzel->K->erster) return scheitert(quelle + " holds nothing to print");
+
+    TQtDrucker drucker(ausgabe);
+    const TDruckerWahl wahl(drucker);
+    if (!d.Wurzel->Druck(std::filesystem::path(quelle).filename().string())) return NichtGemacht;
+    if (!drucker.fehler().empty()) return scheitert(drucker.fehler());
+    return 0;
+}
+
+int schreibeBilddatei(int& argc, char** argv, const std::string& quelle, const std::string& ausgabe,
+                      bool aufklappen) {
+    QGuiApplication anwendung(argc, argv);
+    // The elements draw on the canvas they were captured with; while the
+    // picture is painted it carries the picture's painter.
+    TQtCanvas seite;
+    TDokument d;
+    if (!ladeDokument(quelle, &seite, d)) return Unbrauchbar;
+    const TGroesse g = bildschirmGeometrie(d, aufklappen);
+    const auto breite = static_cast<int>(std::min<std::uint32_t>(g.Breite, INT32_MAX));
+    const std::string fehler = schreibeBild(ausgabe, breite, g.Hoehe, [&](Canvas& bild) {
+        auto* maler = dynamic_cast<TQtCanvasBasis&>(bild).maler();
+        seite.setzeMaler(maler);
+        d.Wurzel->zeichne(0, 0, breite, g.Hoehe);
+        seite.setzeMaler(nullptr);
+    });
+    if (!fehler.empty()) return scheitert(fehler);
+    return 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// veltrano --pdf and --image: the printed document as a PDF file and the
+// screen diagram as a picture, through the Qt canvases. Both create the Qt
+// application object they need; the caller chooses the platform.
+//
+// Each returns the exit status: 0 done; 1 the source cannot be used; 3 the
+// output could not be made. Reasons go to the message sink and name the file.
+#include <string>
+
+// The printed document, exactly as a print gives it, into an A4 portrait PDF
+// file at ausgabe. An existing file there is replaced only by a complete new
+// one.
+int schreibePdf(int& argc, char** argv, const std::string& quelle, const std::string& ausgabe);
+
+// The whole screen diagram, with every command bar opened first when
+// aufklappen is set, into a PNG or SVG file at ausgabe.
+int schreibeBilddatei(int& argc, char** argv, const std::string& quelle, const std::string& ausgabe,
+                      bool aufklappen);
