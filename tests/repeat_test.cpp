@@ -44,7 +44,12 @@ TEST_F(Repeat, WithoutUntilTheBodyTakesTheRestAndTheFooterStaysEmpty) {
     TRepeatKopf& r = schleife("repeat\n  a;\n  b;\n");
     const std::string g = gestalt(r);
     EXPECT_NE(g.find("tUntilZeile \"b;\""), std::string::npos) << g;
-    EXPECT_EQ(r.KopfZeilen->alsZeile()->Zeilentext, "");
+    // The empty footer line is tidied away; the loop still draws.
+    EXPECT_EQ(r.KopfZeilen, nullptr);
+    geometrie();
+    spur();
+    r.zeichne(0, 0, 500, 500);
+    EXPECT_EQ(texteVon(figur(spur())), (Texte{"text 30 10 \"a;\"", "text 30 25 \"b;\""}));
 }
 
 TEST_F(Repeat, OnScreenTheConditionStandsBelowTheBody) {
