@@ -396,9 +396,12 @@ void TEditForm::FormActivate() {
 }
 
 void TEditForm::Drucken1Click() {
+    // The print follows the dialog whichever button closed it.
     if (Einstellungen.DialogEinbl) Rahmen.StrukDruckDialog->exec();
-    // INTEGRATION: the root prints the document with the window caption as
-    // its title once printing is available.
+    if (!Wurzel) return;
+    Rahmen.Druckerbereit();
+    Wurzel->Druck(windowTitle().toStdString());
+    Rahmen.Druckfehlermelden();
 }
 
 bool TEditForm::Taste(QKeyEvent* e, QScrollBar* horizontal, QScrollBar* vertikal) {

@@ -484,9 +484,18 @@ QPrinter& TFrameForm::Drucker() {
     if (!Drucker_) {
         Drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         Druckerobjekt_ = std::make_unique<TQtDrucker>(*Drucker_);
-        setzePrinter(Druckerobjekt_.get());
+        if (!Printer()) setzePrinter(Druckerobjekt_.get());
     }
     return *Drucker_;
+}
+
+void TFrameForm::Druckerbereit() {
+    if (!Printer()) Drucker();
+}
+
+void TFrameForm::Druckfehlermelden() {
+    if (Druckerobjekt_ && Printer() == Druckerobjekt_.get() && !Druckerobjekt_->fehler().empty())
+        Meldungsziel().zeige(TMeldungsArt::Fehler, Druckerobjekt_->fehler());
 }
 
 TFrameForm::~TFrameForm() {

@@ -124,6 +124,12 @@ class TFrameForm : public QMainWindow {
     // The printer that printing and the printer set-up dialogs use; the
     // program's printer (Printer()) from its first use on.
     QPrinter& Drucker();
+    // Makes sure there is a program's printer; one installed by someone else
+    // (a test's) is kept.
+    void Druckerbereit();
+    // Shows what went wrong in the last print job on the Qt printer, if
+    // anything did.
+    void Druckfehlermelden();
 
     // The dialogs that ask the user; tests put their own answers here.
     std::function<QString()> Dateiwahl;                // empty: cancelled

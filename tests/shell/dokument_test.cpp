@@ -1,21 +1,29 @@
 // The document window: loading, both pages with their scroll bars, keys and
 // wheel, and what happens with files that cannot be shown.
 #include "meldungen.h"
+#include "platform/aufzeichnungsdrucker.h"
 #include "platform/einstellungen.h"
 #include "shell/MDIEdit.h"
 #include "shell/MDIFrame.h"
 #include "shell/PaintBox.h"
+#include "shell/StrukturDruckDialog.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrinter>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace {
@@ -77,6 +85,10 @@ class DokumentTest : public QObject {
     void klickAufBalkenFaltet();
     void fensterwechselZeigtDenAnfang();
     void zeilennummernFuerAlleFenster();
+    void drucken_data();
+    void drucken();
+    void demodruck();
+    void druckAufDenQtDrucker();
 };
 
 void DokumentTest::quelltextseite() {
@@ -283,6 +295,95 @@ void DokumentTest::zeilennummernFuerAlleFenster() {
     QVERIFY(zwei->HorizontalBar->maximum() < breitMit);
     rahmen.ZNRButton->trigger();
     QCOMPARE(eins->HorizontalBar->maximum(), breitMit);
+}
+
+void DokumentTest::drucken_data() {
+    QTest::addColumn<bool>("dialogZuerst");
+    QTest::addColumn<bool>("bestaetigt");
+    QTest::newRow("dialog, OK") << true << true;
+    QTest::newRow("dialog, cancelled") << true << false;
+    QTest::newRow("no dialog") << false << false;
+}
+
+void DokumentTest::drucken() {
+    QFETCH(bool, dialogZuerst);
+    QFETCH(bool, bestaetigt);
+    Einstellungen.DialogEinbl = dialogZuerst;
+    TAufzeichnungsDrucker drucker(nullptr, false);
+    TDruckerWahl wahl(drucker);
+    TFrameForm rahmen(startwerte());
+    rahmen.show();
+    TEditForm* d = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    // The dialog, if it comes, gets a new height and is closed with OK or
+    // cancel; the print must come after it either way.
+    bool gezeigt = false;
+    int auftraegeImDialog = -1;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<TStrukDruckDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        gezeigt = true;
+        auftraegeImDialog = drucker.Auftraege;
+        dialog->Zeichenhoehe->setText(QStringLiteral("45"));
+        QTest::mouseClick(bestaetigt ? dialog->BitBtn1 : dialog->BitBtn2, Qt::LeftButton);
+    });
+    rahmen.StrukDruckButton->trigger();
+    QCOMPARE(gezeigt, dialogZuerst);
+    if (gezeigt) QCOMPARE(auftraegeImDialog, 0);
+    QCOMPARE(drucker.Auftraege, 1);
+    QCOMPARE(drucker.Titel, std::string("Veltrano:demo.pas"));
+    QVERIFY(drucker.Seiten >= 1);
+    QCOMPARE(Einstellungen.Zeichenhoehe, bestaetigt ? 45 : 30);
+    Q_UNUSED(d);
+}
+
+void DokumentTest::demodruck() {
+    Einstellungen.DialogEinbl = false;
+    TAufzeichnungsDrucker drucker(nullptr, false);
+    TDruckerWahl wahl(drucker);
+    TMeldungsliste meldungen;
+    const QString vorher = QDir::currentPath();
+    TFrameForm rahmen(startwerte());
+    rahmen.show();
+    rahmen.Demo1->trigger();
+    QCOMPARE(QDir::currentPath(), QDir(QStringLiteral(DATA_DIR)).absolutePath());
+    QCOMPARE(rahmen.Dokumente().size(), 1);
+    QCOMPARE(rahmen.Dokumente()[0]->Dateiname, rahmen.Demodatei);
+    QCOMPARE(drucker.Auftraege, 1);
+
+    // A program directory that cannot be made current: a message, nothing else.
+    rahmen.Programmverzeichnis = QStringLiteral("/gibt/es/nicht/");
+    rahmen.Demo1->trigger();
+    QCOMPARE(meldungen.Texte, std::vector<std::string>{"Directory can not be set."});
+    QCOMPARE(rahmen.Dokumente().size(), 1);
+    QCOMPARE(drucker.Auftraege, 1);
+    QDir::setCurrent(vorher);
+}
+
+void DokumentTest::druckAufDenQtDrucker() {
+    Einstellungen.DialogEinbl = false;
+    QTemporaryDir ordner;
+    const QString pdf = ordner.path() + QStringLiteral("/demo.pdf");
+    TMeldungsliste meldungen;
+    {
+        TFrameForm rahmen(startwerte());
+        rahmen.show();
+        QVERIFY(!Printer());
+        rahmen.Drucker().setOutputFormat(QPrinter::PdfFormat);
+        rahmen.Drucker().setOutputFileName(pdf);
+        QVERIFY(Printer());
+        rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+        rahmen.Drucken1->trigger();
+        QVERIFY(meldungen.Texte.empty());
+        // A printer that cannot start its job says so.
+        rahmen.Drucker().setOutputFileName(ordner.path() + QStringLiteral("/fehlt/x.pdf"));
+        rahmen.Drucken1->trigger();
+        QCOMPARE(meldungen.Texte.size(), std::size_t{1});
+    }
+    QVERIFY(!Printer());
+    QFile f(pdf);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.read(4) == "%PDF");
+    QVERIFY(f.size() > 2000);
 }
 
 QTEST_MAIN(DokumentTest)
