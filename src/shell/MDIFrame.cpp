@@ -4,6 +4,7 @@
 #include "platform/meldung.h"
 #include "platform/qt/qtdrucker.h"
 #include "platform/qt/qtmeldung.h"
+#include "platform/qt/qtschrift.h"
 #include "shell/Darstellung.h"
 #include "shell/FarbenDialog.h"
 #include "shell/Hilfe.h"
@@ -56,9 +57,12 @@ QString alsQtFilter(const QString& filter) {
 
 // The canvas font of a Qt font, and back: canvases take the cell height in
 // pixels (positive) or the character height (negative).
-QFont alsQFont(const TAnzeigeschrift& s) {
-    QFont f(QString::fromStdString(s.Name));
-    f.setPixelSize(std::max(1, s.Hoehe < 0 ? -s.Hoehe : s.Hoehe));
+// The font dialog works in points; a missing font shows as the one that
+// stands in for it on the screen.
+QFont alsQFont(const TAnzeigeschrift& s, const QWidget* bezug) {
+    QFont f(qtSchriftfamilie(s.Name));
+    const int pixel = std::max(1, s.Hoehe < 0 ? -s.Hoehe : s.Hoehe);
+    f.setPointSizeF(pixel * 72.0 / std::max(1, bezug->logicalDpiY()));
     f.setBold(s.Stil & fsBold);
     f.setItalic(s.Stil & fsItalic);
     f.setUnderline(s.Stil & fsUnderline);
@@ -512,7 +516,8 @@ void TFrameForm::PrinterSetupDialog1() {
 bool TFrameForm::FontDialog() {
     if (Schriftwahl) return Schriftwahl(FontDialog1);
     bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, alsQFont(FontDialog1), this, QStringLiteral("Font"));
+    const QFont f =
+        QFontDialog::getFont(&ok, alsQFont(FontDialog1, this), this, QStringLiteral("Font"));
     if (ok) uebernimm(f, FontDialog1, this);
     return ok;
 }

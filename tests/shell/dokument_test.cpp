@@ -89,6 +89,7 @@ class DokumentTest : public QObject {
     void drucken();
     void demodruck();
     void druckAufDenQtDrucker();
+    void neueSchriftFuerBeideSeiten();
 };
 
 void DokumentTest::quelltextseite() {
@@ -384,6 +385,33 @@ void DokumentTest::druckAufDenQtDrucker() {
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.read(4) == "%PDF");
     QVERIFY(f.size() > 2000);
+}
+
+void DokumentTest::neueSchriftFuerBeideSeiten() {
+    TFrameForm rahmen(startwerte());
+    rahmen.show();
+    TEditForm* d = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    QVERIFY(QTest::qWaitForWindowExposed(d->PaintBox1));
+    const int strukturBreite = d->HorizontalBar->maximum();
+    const int textHoehe = d->ProgTVScrollBar->maximum();
+    rahmen.Schriftwahl = [](TAnzeigeschrift& s) {
+        s.Name = "DejaVu Sans Mono";
+        s.Hoehe = -20;
+        return true;
+    };
+    QVERIFY(rahmen.FontDialog());
+    rahmen.SchriftAnwenden();
+    QVERIFY(d->neueSchrift);
+    d->PaintBox1->repaint(); // the page in view applies the font to both
+    QVERIFY(!d->neueSchrift);
+    QCOMPARE(d->Leinwand1().fontName(), std::string("DejaVu Sans Mono"));
+    QCOMPARE(d->Leinwand2().fontHeight(), -20);
+    QVERIFY(d->HorizontalBar->maximum() > strukturBreite);
+    QVERIFY(d->ProgTVScrollBar->maximum() > textHoehe);
+    // A later activation finds the font in place and measures nothing anew.
+    const int breite = d->HorizontalBar->maximum();
+    d->FormActivate();
+    QCOMPARE(d->HorizontalBar->maximum(), breite);
 }
 
 QTEST_MAIN(DokumentTest)

@@ -2,9 +2,11 @@
 // menus and hints, window arrangement.
 #include "meldungen.h"
 #include "platform/einstellungen.h"
+#include "shell/Hilfe.h"
 #include "shell/Hinweis.h"
 #include "shell/MDIEdit.h"
 #include "shell/MDIFrame.h"
+#include "shell/PaintBox.h"
 
 #include <QAction>
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -65,6 +68,8 @@ class RahmenTest : public QObject {
     void zeilennummernKnopfZeigtEinstellung_data();
     void zeilennummernKnopfZeigtEinstellung();
     void einstellungenVonDerStartBisZumSchluss();
+    void dateienFallenLassen();
+    void hilfetasteZeigtDasPassendeThema();
 };
 
 void RahmenTest::installationspruefung_data() {
@@ -307,6 +312,45 @@ void RahmenTest::einstellungenVonDerStartBisZumSchluss() {
     QVERIFY(text.contains("Heftrand=123"));
     QVERIFY(text.contains("Zeilennummerierung=0"));
     QVERIFY(text.contains("DialogEinbl=1"));
+}
+
+void RahmenTest::dateienFallenLassen() {
+    TFrameForm rahmen(startwerte(QStringLiteral(DATA_DIR)));
+    rahmen.show();
+    QMimeData daten;
+    daten.setUrls({QUrl::fromLocalFile(QStringLiteral(DATA_DIR "/demo.pas")),
+                   QUrl::fromLocalFile(QStringLiteral(DATA_DIR)),
+                   QUrl(QStringLiteral("https://example.org/x.pas"))});
+    const QPoint punkt(100, 100);
+    QDragEnterEvent hinein(punkt, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&rahmen, &hinein);
+    QVERIFY(hinein.isAccepted());
+    QDropEvent fallen(punkt, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&rahmen, &fallen);
+    // Only the local file opens; the folder and the web address do not.
+    QCOMPARE(rahmen.Dokumente().size(), 1);
+    QCOMPARE(rahmen.Dokumente()[0]->windowTitle(), QStringLiteral("demo.pas"));
+
+    QMimeData text;
+    text.setText(QStringLiteral("demo.pas"));
+    QDragEnterEvent nurText(punkt, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    nurText.setAccepted(false);
+    QCoreApplication::sendEvent(&rahmen, &nurText);
+    QVERIFY(!nurText.isAccepted());
+}
+
+void RahmenTest::hilfetasteZeigtDasPassendeThema() {
+    TFrameForm rahmen(startwerte(QStringLiteral(DATA_DIR)));
+    installiereHilfetaste();
+    rahmen.show();
+    QVERIFY(QTest::qWaitForWindowActive(&rahmen));
+    QTest::keyClick(&rahmen, Qt::Key_F1);
+    QCOMPARE(Hilfe().aktuellesThema(), QStringLiteral("context-102"));
+    TEditForm* d = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    d->PaintBox1->setFocus();
+    QTest::keyClick(d->PaintBox1, Qt::Key_F1);
+    QCOMPARE(Hilfe().aktuellesThema(), QStringLiteral("context-114"));
+    Hilfe().fenster()->close();
 }
 
 QTEST_MAIN(RahmenTest)
