@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -210,6 +211,12 @@ void TEditForm::Open(const QString& dateiname) {
 
 void TEditForm::Laden() {
     Rahmen.statusBar()->hide();
+    // Loading runs to its end before any event is handled: the bar gets its
+    // place now, so that its steps show while the file is read.
+    Rahmen.ProgressBar1->show();
+    Rahmen.ProgressBar1->setValue(0);
+    if (QLayout* l = Rahmen.centralWidget()->layout()) l->activate();
+    if (QLayout* l = Rahmen.layout()) l->activate();
     bool ok = true;
     Wurzel = std::make_unique<TProgrammRumpf>();
     try {

@@ -90,6 +90,7 @@ class DokumentTest : public QObject {
     void demodruck();
     void druckAufDenQtDrucker();
     void neueSchriftFuerBeideSeiten();
+    void fortschrittBeimLaden();
 };
 
 void DokumentTest::quelltextseite() {
@@ -412,6 +413,30 @@ void DokumentTest::neueSchriftFuerBeideSeiten() {
     const int breite = d->HorizontalBar->maximum();
     d->FormActivate();
     QCOMPARE(d->HorizontalBar->maximum(), breite);
+}
+
+void DokumentTest::fortschrittBeimLaden() {
+    QTemporaryDir ordner;
+    const QString pfad = schreibe(ordner, QStringLiteral("zeilen.pas"), zeilen(3000));
+    TFrameForm rahmen(startwerte());
+    rahmen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rahmen));
+    // While the file loads, the bar stands in the status bar's place, in
+    // view, and runs up to 100.
+    QList<int> schritte;
+    bool sichtbar = true;
+    connect(rahmen.ProgressBar1, &QProgressBar::valueChanged, this, [&](int wert) {
+        schritte << wert;
+        sichtbar = sichtbar && rahmen.ProgressBar1->isVisible() &&
+                   rahmen.ProgressBar1->height() > 0 && !rahmen.statusBar()->isVisible();
+    });
+    rahmen.oeffneDokument(pfad);
+    QVERIFY(schritte.size() > 10);
+    QVERIFY(sichtbar);
+    QVERIFY(std::is_sorted(schritte.begin(), schritte.end()));
+    QVERIFY(schritte.last() >= 99);
+    QVERIFY(!rahmen.ProgressBar1->isVisible());
+    QVERIFY(rahmen.statusBar()->isVisible());
 }
 
 QTEST_MAIN(DokumentTest)

@@ -2,6 +2,7 @@
 // menus and hints, window arrangement.
 #include "meldungen.h"
 #include "platform/einstellungen.h"
+#include "shell/Darstellung.h"
 #include "shell/Hilfe.h"
 #include "shell/Hinweis.h"
 #include "shell/MDIEdit.h"
@@ -9,6 +10,7 @@
 #include "shell/PaintBox.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
@@ -16,6 +18,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -70,6 +74,7 @@ class RahmenTest : public QObject {
     void einstellungenVonDerStartBisZumSchluss();
     void dateienFallenLassen();
     void hilfetasteZeigtDasPassendeThema();
+    void darstellungsdialogSchaltetZeilennummern();
 };
 
 void RahmenTest::installationspruefung_data() {
@@ -351,6 +356,19 @@ void RahmenTest::hilfetasteZeigtDasPassendeThema() {
     QTest::keyClick(d->PaintBox1, Qt::Key_F1);
     QCOMPARE(Hilfe().aktuellesThema(), QStringLiteral("context-114"));
     Hilfe().fenster()->close();
+}
+
+void RahmenTest::darstellungsdialogSchaltetZeilennummern() {
+    TFrameForm rahmen(startwerte(QStringLiteral(DATA_DIR)));
+    rahmen.show();
+    TEditForm* d = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    const int breitMit = d->HorizontalBar->maximum();
+    rahmen.DarstellungDialog->show();
+    rahmen.DarstellungDialog->CheckBox2->setChecked(false);
+    QTest::mouseClick(rahmen.DarstellungDialog->BitBtn1, Qt::LeftButton);
+    QVERIFY(!Einstellungen.Zeilennummerierung);
+    QVERIFY(!rahmen.ZNRButton->isChecked());
+    QVERIFY(d->HorizontalBar->maximum() < breitMit);
 }
 
 QTEST_MAIN(RahmenTest)
