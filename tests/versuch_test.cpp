@@ -60,6 +60,16 @@ TEST_F(Versuch, ANestedTryIsAConstructOfTheProtectedBlock) {
     EXPECT_NE(dynamic_cast<TExceptionKopf*>(k.Rumpf.get()), nullptr);
 }
 
+TEST_F(Versuch, ATryOnALineOfItsOwnIsANestedTryInBothParts) {
+    TTryKopf& k = versuch("try\n  try\n    a;\n  except\n  end;\nfinally\n  try\n    b;\n"
+                          "  finally\n  end;\n  c;\nend;\n");
+    EXPECT_EQ(zaehle<TTryKopf>(*k.KopfZeilen), 1);
+    ASSERT_NE(dynamic_cast<tFinallyRumpf*>(k.Rumpf.get()), nullptr);
+    EXPECT_EQ(zaehle<TTryKopf>(*k.Rumpf), 1);
+    EXPECT_EQ(kettenTexte(elemente(*dynamic_cast<TRumpf&>(*k.Rumpf).K).back()),
+              (Texte{"c;", "end;"}));
+}
+
 TEST_F(Versuch, WithoutExceptOrFinallyThereIsNoSecondPart) {
     TTryKopf& k = versuch("try\n  a;\n  b;\n");
     EXPECT_EQ(k.Rumpf, nullptr);

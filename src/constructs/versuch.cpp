@@ -24,6 +24,15 @@ std::uint8_t tExceptFinallyZeile::beenden(std::int32_t& i, std::int32_t& last, b
     return codeBei(*Parser, i);
 }
 
+std::uint8_t tExceptFinallyZeile::erfasseRumpfZeile(std::int32_t start, std::int32_t& last,
+                                                    bool& continued, bool& atEnd, bool& blockOpen,
+                                                    bool& finished) {
+    if (KettenNr > 1 &&
+        beginntVerschachteltenVersuch(*this, start, last, continued, atEnd, blockOpen, finished))
+        return syTry;
+    return tUntilZeile::erfasseRumpfZeile(start, last, continued, atEnd, blockOpen, finished);
+}
+
 void tTryRumpf::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
                         TParser* parser, Canvas* paintBox) {
     TRumpf::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);

@@ -17,6 +17,10 @@ class tExceptFinallyZeile : public tUntilZeile {
     void initNaechster() override;
     std::uint8_t beenden(std::int32_t& i, std::int32_t& last, bool& continued, bool& atEnd,
                          bool& blockOpen, bool& finished) override;
+    // Only the first line takes the try's own keyword; a later line that
+    // starts on "try" starts a nested try.
+    std::uint8_t erfasseRumpfZeile(std::int32_t start, std::int32_t& last, bool& continued,
+                                   bool& atEnd, bool& blockOpen, bool& finished) override;
     const char* Klassenname() const override { return "tExceptFinallyZeile"; }
 };
 

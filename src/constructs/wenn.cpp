@@ -60,6 +60,25 @@ std::uint8_t tThenRumpfZeile::beenden(std::int32_t& i, std::int32_t& last, bool&
     return codeBei(p, i);
 }
 
+std::uint8_t tThenRumpfZeile::erfasseRumpfZeile(std::int32_t start, std::int32_t& last,
+                                                bool& continued, bool& atEnd, bool& blockOpen,
+                                                bool& finished) {
+    if (Anfangssymbol == syTry &&
+        beginntVerschachteltenVersuch(*this, start, last, continued, atEnd, blockOpen, finished))
+        return syTry;
+    return tRumpfZeile::erfasseRumpfZeile(start, last, continued, atEnd, blockOpen, finished);
+}
+
+bool beginntVerschachteltenVersuch(tRumpfZeile& z, std::int32_t start, std::int32_t& last,
+                                   bool& continued, bool& atEnd, bool& blockOpen, bool& finished) {
+    if (codeBei(*z.Parser, start) != syTry) return false;
+    z.TextAnfang = symbolBei(*z.Parser, start).Anfang;
+    std::int32_t i = start;
+    bool done = false;
+    const std::uint8_t r = z.test(i, last, blockOpen, finished, continued, atEnd, done);
+    return done && r == syTry;
+}
+
 void TThenRumpf::initNaechster() {
     Naechster = erzeugeNeu<tThenRumpfZeile>(Anfangssymbol, Tiefe, 0, nullptr, Parser, PaintBox);
 }

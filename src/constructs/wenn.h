@@ -25,8 +25,20 @@ class tThenRumpfZeile : public tRumpfZeile {
     // code of the token at which the line stopped.
     std::uint8_t beenden(std::int32_t& i, std::int32_t& last, bool& continued, bool& atEnd,
                          bool& blockOpen, bool& finished) override;
+    // In the finally part of a try a line that starts on "try" starts a
+    // nested try.
+    std::uint8_t erfasseRumpfZeile(std::int32_t start, std::int32_t& last, bool& continued,
+                                   bool& atEnd, bool& blockOpen, bool& finished) override;
     const char* Klassenname() const override { return "tThenRumpfZeile"; }
 };
+
+// The lines of a try's parts carry the construct code of "try", which lets
+// the part's first line take the try's own keyword as text. Any other line
+// of these parts that starts on "try" starts a nested try: the line ends
+// before it and the result is syTry (true). False when the line does not
+// start on "try" or no construct may open (the nesting bound).
+bool beginntVerschachteltenVersuch(tRumpfZeile& z, std::int32_t start, std::int32_t& last,
+                                   bool& continued, bool& atEnd, bool& blockOpen, bool& finished);
 
 class TThenRumpf : public TRumpf {
   public:
