@@ -66,6 +66,7 @@ class QtDruckerTest : public QObject {
     void printsThroughAQPrinterFromItsPrintableCorner();
     void onePrinterObjectServesJobAfterJob();
     void itemsWhollyOutsideThePageDoNotReachThePdf();
+    void nothingShowsOutsideThePrintableArea();
     void pdfReplacesAnExistingFileOnlyWhenComplete();
     void unwritablePdfIsReportedWithItsName();
 };
@@ -288,6 +289,36 @@ void QtDruckerTest::itemsWhollyOutsideThePageDoNotReachThePdf() {
     QVERIFY(schlank > 0);
     QVERIFY2(mitDraussen < schlank + 2000,
              qPrintable(QString("%1 vs %2 bytes").arg(mitDraussen).arg(schlank)));
+}
+
+void QtDruckerTest::nothingShowsOutsideThePrintableArea() {
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("pdftoppm is missing");
+    QTemporaryDir dir;
+    QString pfad = dir.filePath("rand.pdf");
+    TQtDrucker d(pfad.toStdString());
+    d.beginDoc();
+    for (int seite = 0; seite < 2; ++seite) {
+        if (seite) d.newPage();
+        Canvas& c = d.canvas();
+        c.setLometric();
+        c.setBrushColor(0x000000);
+        // across the right edge (x 2000) and the bottom edge (y -2800)
+        c.rectangle(1900, -100, 2100, -200);
+        c.rectangle(100, -2700, 200, -2900);
+    }
+    d.endDoc();
+    QCOMPARE(QString::fromStdString(d.fehler()), QString());
+    // 127 dpi: 0.2 mm a pixel; the printable area is 5 .. 205 mm across and
+    // 8.5 .. 288.5 mm down the sheet.
+    QProcess::execute("pdftoppm", {"-png", "-r", "127", pfad, dir.filePath("r")});
+    for (const char* name : {"r-1.png", "r-2.png"}) {
+        QImage s(dir.filePath(name));
+        QVERIFY(!s.isNull());
+        QVERIFY(dunkel(s.pixel(1015, 117)));  // 203 mm across
+        QVERIFY(!dunkel(s.pixel(1035, 117))); // 207 mm
+        QVERIFY(dunkel(s.pixel(100, 1435)));  // 287 mm down
+        QVERIFY(!dunkel(s.pixel(100, 1450))); // 290 mm
+    }
 }
 
 void QtDruckerTest::pdfReplacesAnExistingFileOnlyWhenComplete() {

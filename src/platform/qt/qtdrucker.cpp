@@ -23,6 +23,11 @@ void TQtDruckerCanvas::setzeGeraet(QPainter* maler, QPaintDevice* geraet) {
     flaeche_ = geraet ? QRectF(0, 0, geraet->width(), geraet->height()) : QRectF();
     fx_ = fy_ = 1;
     schriftGeaendert();
+    begrenzeAufFlaeche();
+}
+
+void TQtDruckerCanvas::begrenzeAufFlaeche() {
+    if (maler_ && maler_->isActive() && !flaeche_.isEmpty()) maler_->setClipRect(flaeche_);
 }
 
 void TQtDruckerCanvas::setLometric() {
@@ -163,7 +168,11 @@ void TQtDrucker::beginDoc() {
 
 void TQtDrucker::newPage() {
     if (!laeuft_) return;
-    if (!geraet_->newPage()) scheitere(pdf_ ? "Cannot write " + pfad_ : "The printer failed.");
+    if (!geraet_->newPage()) {
+        scheitere(pdf_ ? "Cannot write " + pfad_ : "The printer failed.");
+        return;
+    }
+    canvas_.begrenzeAufFlaeche();
 }
 
 void TQtDrucker::endDoc() {

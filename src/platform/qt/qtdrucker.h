@@ -42,6 +42,10 @@ class TQtDruckerCanvas : public TQtCanvasBasis {
     void floodFill(int x, int y, TFarbe grenze) override;
     void setLometric() override;
 
+    // Paints nothing outside the printable area from here on, as a printer
+    // cannot: a PDF page shows exactly what a printed sheet would.
+    void begrenzeAufFlaeche();
+
   private:
     QPointF aufGeraet(double x, double y) const { return {x * fx_, y * fy_}; }
     QRectF aufGeraet(int x1, int y1, int x2, int y2) const;
