@@ -120,6 +120,21 @@ void Faltklick_alles_offen(benchmark::State& state) {
 }
 BENCHMARK(Faltklick_alles_offen)->Unit(benchmark::kMillisecond)->Iterations(40);
 
+// The two halves of a click with every level open.
+void Geometrie_alles_offen(benchmark::State& state) {
+    TAufbau a(false);
+    for (auto _ : state)
+        a.dokument->StrukturBereiche();
+}
+BENCHMARK(Geometrie_alles_offen)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void Neuzeichnen_alles_offen(benchmark::State& state) {
+    TAufbau a(false);
+    for (auto _ : state)
+        a.dokument->PaintBox1->repaint();
+}
+BENCHMARK(Neuzeichnen_alles_offen)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 } // namespace
 
 int main(int argc, char** argv) {
