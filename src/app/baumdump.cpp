@@ -154,6 +154,7 @@ class TBaumSchreiber {
 template <class Besuch> void besuche(TStruk& e, Besuch& besuch) {
     for (TStruk* z = &e; z; z = z->Naechster.get()) {
         besuch(*z);
+        if (z->alsZeile()) continue; // the most frequent elements hold no parts
         if (auto* kopf = dynamic_cast<TKopf*>(z)) {
             if (kopf->KopfZeilen) besuche(*kopf->KopfZeilen, besuch);
             if (kopf->Rumpf) besuche(*kopf->Rumpf, besuch);

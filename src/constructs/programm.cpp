@@ -36,6 +36,7 @@ void TProgrammRumpf::initNaechster() {
 
 std::uint8_t TProgrammRumpf::erfasse(std::int32_t start, std::int32_t& last, bool& continued,
                                      bool& atEnd) {
+    TVorratsBereich vorrat;
     initSymbolMengen();
     beginneSchachtelung();
     initNaechster();

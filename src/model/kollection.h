@@ -25,6 +25,9 @@ struct tKnoten {
     std::uint16_t Abstand = 0;      // gap below the element on screen
     std::uint16_t DruckAbstand = 0; // gap below the element on paper
     tKnoten* weiter = nullptr;
+
+    static void* operator new(std::size_t groesse) { return vorratHolen(groesse); }
+    static void operator delete(void* p, std::size_t groesse) { vorratZurueck(p, groesse); }
 };
 
 // The lowest visible y of the structure page while it is drawn (paint-box

@@ -11,6 +11,7 @@
 // Ownership: an element owns its successor chain `Naechster`. Destroying an
 // element destroys the whole chain after it, one element after the other
 // (never one nested call per element), so chains of any length are safe.
+#include "model/vorrat.h"
 #include "platform/canvas.h"
 #include "platform/groesse.h"
 #include "platform/menge.h"
@@ -52,6 +53,10 @@ class TStruk {
 
     // Frees the Naechster chain element by element.
     virtual ~TStruk();
+
+    // Elements come from the element store (model/vorrat.h).
+    static void* operator new(std::size_t groesse) { return vorratHolen(groesse); }
+    static void operator delete(void* p, std::size_t groesse) { vorratZurueck(p, groesse); }
 
     virtual void erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
                          TParser* parser, Canvas* paintBox);

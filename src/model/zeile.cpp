@@ -7,6 +7,8 @@
 #include "source/parser.h"
 #include "source/symbolmengen.h"
 
+#include <charconv>
+
 TStiftStil GespeicherterStiftStil = TStiftStil::solid;
 
 std::uint8_t tZeile::code(std::int32_t i) const {
@@ -96,7 +98,15 @@ void tZeile::holeText() {
     if (Zeilentext.empty())
         Nummerntext.clear();
     else
-        Nummerntext = std::to_string(Zeilennummer) + ": ";
+        setzeNummerntext();
+}
+
+void tZeile::setzeNummerntext() {
+    char puffer[16];
+    char* ende = std::to_chars(puffer, puffer + sizeof puffer - 2, Zeilennummer).ptr;
+    *ende++ = ':';
+    *ende++ = ' ';
+    Nummerntext.assign(puffer, ende);
 }
 
 void tZeile::leereLoeschen(std::int32_t kettenNr) {
@@ -265,7 +275,7 @@ std::uint8_t tkompZeile::erfasseZeile(std::int32_t start, std::int32_t& last, bo
 
 void tkompZeile::holeText() {
     tZeile::holeText();
-    Nummerntext = std::to_string(Zeilennummer) + ": ";
+    setzeNummerntext();
     kompText();
 }
 

@@ -58,6 +58,8 @@ class tZeile : public TStruk {
     tZeile* naechsteZeile() const { return Naechster ? Naechster->alsZeile() : nullptr; }
     // True for the first line of a sequence block, which draws the dotted box.
     bool istBlockanfang() const { return KettenNr == 1 && Anfangssymbol == 0; }
+    // Nummerntext := Zeilennummer in decimal followed by ": ".
+    void setzeNummerntext();
 
   protected:
     // Tells the chain loop that the Naechster just created captures on from
@@ -104,6 +106,7 @@ extern TStiftStil GespeicherterStiftStil;
 template <class Schritt>
 std::uint8_t tZeile::kettenschleife(std::int32_t start, std::int32_t& last, Schritt schritt) {
     tZeile* z = this;
+    tZeile* vorige = nullptr;
     std::int16_t fest = -1;
     for (;;) {
         z->Fortsetzen = false;
@@ -113,6 +116,13 @@ std::uint8_t tZeile::kettenschleife(std::int32_t start, std::int32_t& last, Schr
         tZeile* n = z->Fortsetzen ? z->naechsteZeile() : nullptr;
         z->Fortsetzen = false;
         if (!n) return fest >= 0 ? static_cast<std::uint8_t>(fest) : r;
+        if (vorige && z->gibLaenge() == 0) {
+            // An empty line inside the chain: tidying after capture would
+            // drop it anyway, so it goes now, before the chain grows on.
+            vorige->Naechster = vorige->Naechster.release()->loesche();
+        } else {
+            vorige = z;
+        }
         z = n;
         start = last + 1;
     }

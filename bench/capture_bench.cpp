@@ -1,0 +1,111 @@
+// Opening a large file: scan, capture and screen geometry of 6,000,000 bytes
+// of real Pascal on the recording canvas, with the default settings (bars
+// folded at start) and with every bar open; and destroying the tree.
+#include "app/baumdump.h"
+#include "constructs/programm.h"
+#include "fpcquelltext.h"
+#include "platform/aufzeichnung.h"
+#include "platform/einstellungen.h"
+#include "platform/meldung.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// The input, or null (and the benchmark skipped) without the package.
+const std::string* eingabe(benchmark::State& state) {
+    const std::string& text = fpcQuelltext();
+    if (text.size() < MaxTextLaenge) {
+        state.SkipWithError("needs /usr/share/fpcsrc (Debian package fpc-source)");
+        return nullptr;
+    }
+    return &text;
+}
+
+class TStill : public TMeldungsziel {
+  public:
+    void zeige(TMeldungsArt, const std::string&) override {}
+};
+
+TGroesse geometrie(TDokument& d) {
+    TGroesse g{0, 0};
+    d.Wurzel->initGroesse();
+    d.Wurzel->geoBerechnen(g);
+    return g;
+}
+
+void oeffnen(benchmark::State& state, bool aufklappen) {
+    const std::string* text = eingabe(state);
+    if (!text) return;
+    TStill still;
+    setzeMeldungsziel(&still);
+    Einstellungen = TEinstellungen{};
+    TAufzeichnungsCanvas leinwand(nullptr, false);
+    std::int64_t elemente = 0;
+    // The previous document is destroyed outside the measured part.
+    std::unique_ptr<TDokument> alt;
+    for (auto _ : state) {
+        state.PauseTiming();
+        alt.reset();
+        std::string kopie = *text;
+        state.ResumeTiming();
+        auto d = std::make_unique<TDokument>(erfasseText(std::move(kopie), &leinwand));
+        if (aufklappen) oeffneAlleLeisten(*d->Wurzel);
+        benchmark::DoNotOptimize(geometrie(*d));
+        state.PauseTiming();
+        elemente = zaehleElemente(*d->Wurzel);
+        alt = std::move(d);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(text->size()));
+    state.counters["elements"] = static_cast<double>(elemente);
+    setzeMeldungsziel(nullptr);
+}
+
+void BM_ScanErfassungGeometrie(benchmark::State& state) {
+    oeffnen(state, false);
+}
+BENCHMARK(BM_ScanErfassungGeometrie)->Unit(benchmark::kMillisecond);
+
+void BM_ScanErfassungGeometrieAufgeklappt(benchmark::State& state) {
+    oeffnen(state, true);
+}
+BENCHMARK(BM_ScanErfassungGeometrieAufgeklappt)->Unit(benchmark::kMillisecond);
+
+// Folding and unfolding recomputes the geometry of the whole tree.
+void BM_GeometrieAufgeklappt(benchmark::State& state) {
+    const std::string* text = eingabe(state);
+    if (!text) return;
+    TStill still;
+    setzeMeldungsziel(&still);
+    TAufzeichnungsCanvas leinwand(nullptr, false);
+    TDokument d = erfasseText(*text, &leinwand);
+    oeffneAlleLeisten(*d.Wurzel);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(geometrie(d));
+    setzeMeldungsziel(nullptr);
+}
+BENCHMARK(BM_GeometrieAufgeklappt)->Unit(benchmark::kMillisecond);
+
+void BM_Zerstoeren(benchmark::State& state) {
+    const std::string* text = eingabe(state);
+    if (!text) return;
+    TStill still;
+    setzeMeldungsziel(&still);
+    TAufzeichnungsCanvas leinwand(nullptr, false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto d = std::make_unique<TDokument>(erfasseText(*text, &leinwand));
+        state.ResumeTiming();
+        d.reset();
+    }
+    setzeMeldungsziel(nullptr);
+}
+BENCHMARK(BM_Zerstoeren)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

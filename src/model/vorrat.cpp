@@ -1,0 +1,117 @@
+#include "model/vorrat.h"
+
+#include <cstdint>
+#include <new>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VELTRANO_OHNE_VORRAT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELTRANO_OHNE_VORRAT 1
+#endif
+#endif
+
+namespace {
+
+constexpr std::size_t Stufe = 16;       // size classes step, and the header size
+constexpr std::size_t Groesste = 1024;  // larger objects use the heap
+constexpr std::size_t Block = 1u << 20; // bytes per block
+
+struct TFrei {
+    TFrei* weiter;
+};
+
+struct TVorrat {
+    TFrei* frei[Groesste / Stufe + 1] = {};
+    char* rest = nullptr; // unused part of the newest block
+    std::size_t restGroesse = 0;
+    std::vector<char*> bloecke;
+    std::size_t lebend = 0; // elements not yet destroyed
+    bool offen = true;      // its TVorratsBereich still lives
+    ~TVorrat() {
+        for (char* b : bloecke)
+            ::operator delete(b);
+    }
+    void* holen(std::size_t n) {
+        const std::size_t klasse = n / Stufe;
+        ++lebend;
+        if (TFrei* f = frei[klasse]) {
+            frei[klasse] = f->weiter;
+            return f;
+        }
+        if (restGroesse < n) {
+            bloecke.push_back(static_cast<char*>(::operator new(Block)));
+            rest = bloecke.back();
+            restGroesse = Block;
+        }
+        void* p = rest;
+        rest += n;
+        restGroesse -= n;
+        return p;
+    }
+};
+
+// Every element is preceded by a header naming its store (none: the heap).
+struct alignas(Stufe) TKopf {
+    TVorrat* vorrat;
+};
+static_assert(sizeof(TKopf) == Stufe);
+
+thread_local TVorrat* aktuell = nullptr;
+
+} // namespace
+
+#ifdef VELTRANO_OHNE_VORRAT
+
+void* vorratHolen(std::size_t groesse) {
+    return ::operator new(groesse);
+}
+void vorratZurueck(void* p, std::size_t groesse) noexcept {
+    ::operator delete(p, groesse);
+}
+TVorratsBereich::TVorratsBereich() : vorher_(nullptr) {}
+TVorratsBereich::~TVorratsBereich() = default;
+
+#else
+
+void* vorratHolen(std::size_t groesse) {
+    const std::size_t n = (groesse + sizeof(TKopf) + Stufe - 1) / Stufe * Stufe;
+    TKopf* k;
+    if (aktuell && n <= Groesste) {
+        k = static_cast<TKopf*>(aktuell->holen(n));
+        k->vorrat = aktuell;
+    } else {
+        k = static_cast<TKopf*>(::operator new(n));
+        k->vorrat = nullptr;
+    }
+    return k + 1;
+}
+
+void vorratZurueck(void* p, std::size_t groesse) noexcept {
+    if (!p) return;
+    TKopf* k = static_cast<TKopf*>(p) - 1;
+    TVorrat* v = k->vorrat;
+    if (!v) {
+        ::operator delete(k);
+        return;
+    }
+    const std::size_t n = (groesse + sizeof(TKopf) + Stufe - 1) / Stufe * Stufe;
+    auto* f = reinterpret_cast<TFrei*>(k);
+    f->weiter = v->frei[n / Stufe];
+    v->frei[n / Stufe] = f;
+    if (--v->lebend == 0 && !v->offen) delete v;
+}
+
+TVorratsBereich::TVorratsBereich() : vorher_(aktuell) {
+    aktuell = new TVorrat;
+}
+
+TVorratsBereich::~TVorratsBereich() {
+    TVorrat* v = aktuell;
+    aktuell = static_cast<TVorrat*>(vorher_);
+    v->offen = false;
+    if (v->lebend == 0) delete v;
+}
+
+#endif

@@ -1,0 +1,24 @@
+#pragma once
+// Storage for the elements of diagrams. A capture creates (and drops) hundreds
+// of thousands of small objects; inside a TVorratsBereich they come from a
+// store of large blocks owned by that capture, in creation order, so that a
+// document's elements lie together in memory as they are walked. The store
+// is freed when its last element is destroyed. Outside a capture, and in
+// builds with the address sanitizer (which must watch every element), they
+// come from the general heap.
+#include <cstddef>
+
+void* vorratHolen(std::size_t groesse);
+void vorratZurueck(void* p, std::size_t groesse) noexcept;
+
+// While it lives, elements created on this thread come from a new store.
+class TVorratsBereich {
+  public:
+    TVorratsBereich();
+    ~TVorratsBereich();
+    TVorratsBereich(const TVorratsBereich&) = delete;
+    TVorratsBereich& operator=(const TVorratsBereich&) = delete;
+
+  private:
+    void* vorher_;
+};
