@@ -62,6 +62,8 @@ void TQtDruckerCanvas::textOut(int x, int y, const std::string& s) {
     if (!maler_ || s.empty()) return;
     const TQtSchrift& f = schrift();
     QPointF oben = aufGeraet(x, y);
+    // Most texts left out lie above or below the page: those need no width.
+    if (oben.y() > flaeche_.bottom() || oben.y() + f.hoehe < flaeche_.top()) return;
     QRectF zelle(oben, QSizeF(qtTextbreite(f, s), f.hoehe));
     if (!sichtbar(zelle)) return;
     if (pinselFuellt()) maler_->fillRect(zelle, alsQColor(brushColor()));
