@@ -230,11 +230,12 @@ TEST_F(DruckTest, AnOversizedElementTakesOnePageNumberPerSlice) {
     EXPECT_EQ(c->Seiten, std::vector<std::int32_t>{5});
 }
 
-TEST_F(DruckTest, SlicesGoOnUntilTheSliceOffsetExceedsTheHeight) {
-    // Slice offsets 0, 2680, 5360, ...: one more slice while the offset is
-    // not beyond the element's height.
+TEST_F(DruckTest, SlicesGoOnWhileTheElementReachesBelowTheLastSlice) {
+    // Slice offsets 0, 2680, 5360, ...; a slice shows 2710 units of which the
+    // last 30 are shown again by the next one. No slice repeats only what
+    // the one before it showed.
     const std::vector<std::pair<std::int32_t, std::size_t>> faelle = {
-        {2711, 2}, {5359, 2}, {5360, 3}, {6000, 3}, {8040, 4}};
+        {2711, 2}, {5359, 2}, {5389, 2}, {5390, 3}, {6000, 3}, {8070, 4}};
     for (auto [hoehe, scheiben] : faelle) {
         TDruckUmgebung u;
         tKollection k;

@@ -126,7 +126,11 @@ class TSeitenlauf {
                 ++seite_;
                 rufe(k, -s);
                 s += schritte_.Scheibenschritt;
-                mehr = s <= static_cast<std::int64_t>(hoehe);
+                // The slice just printed showed the element down to one
+                // character height below s; another one follows only when
+                // the element reaches that far (its edge there lies under
+                // the footer band), so no page repeats only the overlap.
+                mehr = s + Einstellungen.Zeichenhoehe <= static_cast<std::int64_t>(hoehe);
                 // Nothing follows the last slice of the collection's last
                 // element: no empty page is started for it.
                 seiteAbschliessen(mehr || weitererStreifen(breite) || !letzte);
