@@ -137,17 +137,17 @@ int TParser::gibText(std::string& S, int MaxLen, std::int32_t Anfang, std::int32
     // Bytes past the cut never reach S, so collecting stops there.
     const std::size_t grenze = std::min<std::size_t>(KurztextMax, MaxLen < 0 ? 0 : MaxLen);
     const bool ausblenden = Einstellungen.ZKommAusbl;
-    const char* s = Quelltext.data() - 1; // s[p] is the byte at position p
+    const char* s = Quelltext.data(); // s[p - 1] is the byte at position p
     // Collected on the stack and stored with one allocation: capture asks
     // for hundreds of thousands of texts.
     char t[KurztextMax];
     std::size_t n = 0;
     bool verborgen = false;
     for (std::uint32_t p = a; p <= e && n < grenze; ++p) {
-        const char b = s[p];
+        const char b = s[p - 1];
         if (b == LF) continue;
         // Blind to strings and comments: two slashes inside a literal hide too.
-        if (b == '/' && ausblenden && p < e && s[p + 1] == '/') verborgen = true;
+        if (b == '/' && ausblenden && p < e && s[p] == '/') verborgen = true;
         if (b == CR) {
             t[n++] = ' ';
             verborgen = false;

@@ -15,15 +15,24 @@ class TParser {
   public:
     // Loads the file (BOM dropped, LF-only line ends turned into CR LF) and
     // scans it. Throws TDateiFehler when the file cannot be used. Ok is false
-    // for an empty file. fortschritt may be null.
+    // for an empty file (which has no token table; Symbol(1) still reads as
+    // the end of the text) and when memory runs out (message 1). fortschritt
+    // may be null; otherwise the scan moves it from 0 to 50 and gibText on to
+    // 100.
     TParser(const std::string& pfad, TFortschritt* fortschritt, bool& Ok);
-    // The same over bytes already in memory, kept exactly as given.
+    // The same over bytes already in memory, kept exactly as given; more than
+    // MaxTextLaenge of them throw TDateiFehler.
     TParser(std::string bytes, TFortschritt* fortschritt, bool& Ok, int /*ausSpeicher*/);
 
     // Text between Anfang and Ende (both included) into S; returns the line
-    // number of Anfang, 0 on a bad request.
+    // number of Anfang. A position outside the text shows message 3, leaves S
+    // alone and returns 0. Line comments are left out when the setting
+    // ZKommAusbl is on; line ends become one blank; S holds at most
+    // min(255, MaxLen) bytes.
     int gibText(std::string& S, int MaxLen, std::int32_t Anfang, std::int32_t Ende);
-    // Text of line Nr into S; Nr beyond the last line comes back as 0.
+    // Text of line Nr into S, without its line end; Nr beyond the last line
+    // (or below 0) comes back as 0 with S empty. Increasing requests continue
+    // from the previous one.
     void gibZeile(int& Nr, std::string& S);
     int gibZeilenAnzahl() const { return ZeilenAnzahl; }
 
