@@ -86,12 +86,12 @@ struct TAufbau {
         rahmen->show();
         dokument = rahmen->oeffneDokument(pfad);
         QCoreApplication::processEvents();
-        // The unit's own bar is the first box, the interface's the second;
-        // the third belongs to the implementation section (folded start) or
-        // to the interface's first declaration block (open start).
+        // The unit's own bar is the first box, the interface's the second,
+        // the implementation's the third; with every level open the fourth
+        // belongs to the first routine.
         const QImage bild = dokument->PaintBox1->grab().toImage();
         knopf = faltknopf(bild, 0);
-        for (int i = 0; i < 2 && knopf.x() >= 0; ++i)
+        for (int i = 0; i < (gefaltet ? 2 : 3) && knopf.x() >= 0; ++i)
             knopf = faltknopf(bild, knopf.y() + 10);
     }
 };
@@ -120,11 +120,15 @@ void Faltklick_alles_offen(benchmark::State& state) {
 }
 BENCHMARK(Faltklick_alles_offen)->Unit(benchmark::kMillisecond)->Iterations(40);
 
-// The two halves of a click with every level open.
+// The two halves of a click with every level open; the geometry as a pass
+// that measures every element (after a change of font or line numbers).
 void Geometrie_alles_offen(benchmark::State& state) {
     TAufbau a(false);
-    for (auto _ : state)
+    for (auto _ : state) {
+        GeometrieVeraltet();
         a.dokument->StrukturBereiche();
+    }
+    state.counters["height"] = a.dokument->VertikalBar->maximum();
 }
 BENCHMARK(Geometrie_alles_offen)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -5,6 +5,8 @@
 #include <climits>
 
 std::int32_t Zeichengrenze = INT32_MAX;
+std::uint32_t Geometriestand = 0;
+std::uint32_t Faltwechsel = 0;
 
 namespace {
 // Lets an element add its size to a node's screen or print fields.
@@ -13,6 +15,15 @@ template <class Messen> void miss(std::uint32_t& breite, std::int32_t& hoehe, Me
     messen(g);
     breite = g.Breite;
     hoehe = g.Hoehe;
+}
+
+// A node's screen size, measured unless it is still valid at the stand.
+void messeKnoten(tKnoten* k) {
+    if (Geometriestand != 0 && k->GeoStand == Geometriestand && k->Objekt) return;
+    k->Breite = 0;
+    k->Hoehe = 0;
+    if (k->Objekt) miss(k->Breite, k->Hoehe, [&](TGroesse& g) { k->Objekt->geoBerechnen(g); });
+    k->GeoStand = Geometriestand;
 }
 
 void hebeBreite(TGroesse& groesse, std::uint32_t breite) {
@@ -105,10 +116,8 @@ void tKollection::geoBerechnen(TGroesse& groesse) {
     std::int64_t abstaende = 0;
     for (aktuell = erster; aktuell; aktuell = aktuell->weiter) {
         tKnoten* k = aktuell;
-        k->Breite = 0;
-        k->Hoehe = 0;
         abstaende += k->Abstand;
-        if (k->Objekt) miss(k->Breite, k->Hoehe, [&](TGroesse& g) { k->Objekt->geoBerechnen(g); });
+        messeKnoten(k);
         addiereHoehe(groesse.Hoehe, k->Hoehe);
         hebeBreite(groesse, k->Breite);
     }
@@ -209,7 +218,9 @@ void tKollection::Maus(std::int32_t X, std::int32_t Y, std::int32_t& dX, std::in
         tKnoten* k = aktuell;
         if (!k->Objekt) continue;
         if (k->sichtbar) {
+            const std::uint32_t vorher = Faltwechsel;
             k->Objekt->Maus(X, Y, dX, dY);
+            if (Faltwechsel != vorher) k->GeoStand = 0;
             weitergegeben = true;
         } else if (weitergegeben) {
             return;
@@ -230,9 +241,7 @@ void tKollection::initGroesse() {
 void tKollectionNE::geoBerechnen(TGroesse& groesse) {
     for (aktuell = erster; aktuell; aktuell = aktuell->weiter) {
         tKnoten* k = aktuell;
-        k->Breite = 0;
-        k->Hoehe = 0;
-        if (k->Objekt) miss(k->Breite, k->Hoehe, [&](TGroesse& g) { k->Objekt->geoBerechnen(g); });
+        messeKnoten(k);
         const std::uint64_t b = static_cast<std::uint64_t>(groesse.Breite) + k->Breite;
         groesse.Breite = b > INT32_MAX ? INT32_MAX : static_cast<std::uint32_t>(b);
         if (k->Hoehe > groesse.Hoehe) groesse.Hoehe = k->Hoehe;

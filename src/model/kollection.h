@@ -24,6 +24,9 @@ struct tKnoten {
     std::int32_t DruckHoehe = 0;
     std::uint16_t Abstand = 0;      // gap below the element on screen
     std::uint16_t DruckAbstand = 0; // gap below the element on paper
+    // The Geometriestand at which Breite and Hoehe were measured; 0: not
+    // measured, or a click changed something below the element since.
+    std::uint32_t GeoStand = 0;
     tKnoten* weiter = nullptr;
 
     static void* operator new(std::size_t groesse) { return vorratHolen(groesse); }
@@ -34,6 +37,16 @@ struct tKnoten {
 // coordinates). The document root sets it before every drawing; until then
 // everything counts as visible.
 extern std::int32_t Zeichengrenze;
+
+// Screen geometry that measures only what changed, for the desktop program.
+// While Geometriestand is not 0, a collection keeps each element's screen size
+// measured at that stand and measures again only the elements below which a
+// click changed a command bar (Maus); whoever changes what every size depends
+// on (the canvas font, the line-number setting, the if labels) raises the
+// stand. 0, the default, measures everything in every pass.
+extern std::uint32_t Geometriestand;
+// Raised by every fold change that a click makes.
+extern std::uint32_t Faltwechsel;
 
 class tKollection {
   public:

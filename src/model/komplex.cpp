@@ -101,12 +101,14 @@ void TLeiste::Maus(std::int32_t X, std::int32_t Y, std::int32_t& dX, std::int32_
     };
     if (in(X, Links, Links + S) && in(Y, Oben, Oben + S)) {
         gefaltet = !gefaltet;
+        ++Faltwechsel;
         return;
     }
     const bool ecke = (in(X, Links, Links + S) && in(Y, Unten - S, Unten) && KnopfLinksUnten) ||
                       (in(X, Rechts - S, Rechts) && in(Y, Oben, Oben + S) && KnopfRechtsOben) ||
                       (in(X, Rechts - S, Rechts) && in(Y, Unten - S, Unten) && KnopfRechtsUnten);
     if (!ecke) return;
+    ++Faltwechsel;
     if (gefaltet) {
         gefaltet = false;
     } else {

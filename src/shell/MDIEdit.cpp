@@ -256,6 +256,7 @@ bool TEditForm::gibSchrift(Canvas& c) {
     c.setFontHeight(s.Hoehe);
     c.setFontStyle(s.Stil);
     c.setFontColor(s.Farbe);
+    if (anders) GeometrieVeraltet();
     return anders;
 }
 

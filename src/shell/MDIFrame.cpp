@@ -1,5 +1,6 @@
 #include "shell/MDIFrame.h"
 
+#include "model/kollection.h"
 #include "platform/einstellungen.h"
 #include "platform/meldung.h"
 #include "platform/qt/qtdrucker.h"
@@ -80,6 +81,10 @@ void uebernimm(const QFont& f, TAnzeigeschrift& s, const QWidget* bezug) {
 }
 } // namespace
 
+void GeometrieVeraltet() {
+    if (++Geometriestand == 0) Geometriestand = 1;
+}
+
 QString findeProgrammverzeichnis(const QString& programmOrdner) {
     const QDir ordner(programmOrdner);
     const QString installiert =
@@ -91,6 +96,10 @@ QString findeProgrammverzeichnis(const QString& programmOrdner) {
 }
 
 TFrameForm::TFrameForm(const TStartwerte& start) : QMainWindow(nullptr) {
+    // Every fold change in the desktop program comes from a click and every
+    // other change of sizes raises the stand, so geometry may keep what did
+    // not change.
+    if (Geometriestand == 0) Geometriestand = 1;
     FormCreate(start);
     createActions();
     createMenus();
@@ -530,6 +539,7 @@ void TFrameForm::SchriftAnwenden() {
 
 void TFrameForm::ZNRButtonClick() {
     Einstellungen.Zeilennummerierung = ZNRButton->isChecked();
+    GeometrieVeraltet();
     const QList<TEditForm*> dokumente = Dokumente();
     for (auto it = dokumente.rbegin(); it != dokumente.rend(); ++it)
         (*it)->Auffrischen();

@@ -163,6 +163,10 @@ class TFrameForm : public QMainWindow {
     QPointer<QMdiSubWindow> letztesAktives;
 };
 
+// Something every diagram size depends on changed (font, line numbers, the
+// if labels): the next geometry pass measures everything.
+void GeometrieVeraltet();
+
 // The entries of the open documents at the end of a window menu, the active
 // one checked; called each time the menu is about to show.
 void Fensterliste(QMenu* menue, TFrameForm& rahmen);

@@ -91,6 +91,7 @@ class DokumentTest : public QObject {
     void druckAufDenQtDrucker();
     void neueSchriftFuerBeideSeiten();
     void fortschrittBeimLaden();
+    void behalteneGroessenStimmen();
 };
 
 void DokumentTest::quelltextseite() {
@@ -437,6 +438,35 @@ void DokumentTest::fortschrittBeimLaden() {
     QVERIFY(schritte.last() >= 99);
     QVERIFY(!rahmen.ProgressBar1->isVisible());
     QVERIFY(rahmen.statusBar()->isVisible());
+}
+
+void DokumentTest::behalteneGroessenStimmen() {
+    // Clicks measure only what they changed; after each one the diagram must
+    // be what measuring everything gives.
+    Einstellungen.gefBeiStart = false;
+    TFrameForm rahmen(startwerte());
+    rahmen.resize(900, 900);
+    rahmen.show();
+    TEditForm* d = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    QVERIFY(QTest::qWaitForWindowExposed(d->PaintBox1));
+    int zeile = 0;
+    for (int klick = 0; klick < 8; ++klick) {
+        const QPoint knopf = faltknopf(d->PaintBox1->grab().toImage(), zeile);
+        if (knopf.x() < 0) break;
+        // Every other click leaves a level folded, the others open it again.
+        QTest::mouseClick(d->PaintBox1, Qt::LeftButton, {}, knopf);
+        if (klick % 2 == 1) zeile = knopf.y() + 5;
+        d->VertikalBar->setValue(0);
+        const QImage behalten = d->PaintBox1->grab().toImage();
+        const int hoehe = d->VertikalBar->maximum();
+        const int breite = d->HorizontalBar->maximum();
+        GeometrieVeraltet();
+        d->StrukturBereiche();
+        QCOMPARE(d->VertikalBar->maximum(), hoehe);
+        QCOMPARE(d->HorizontalBar->maximum(), breite);
+        QCOMPARE(d->PaintBox1->grab().toImage(), behalten);
+    }
+    QVERIFY(zeile > 0);
 }
 
 QTEST_MAIN(DokumentTest)
