@@ -1,6 +1,7 @@
 // A click on a command bar in the document window of a 6,000,000-byte unit:
 // the fold itself, the diagram's geometry measured again and the structure
 // page repainted, on the screen canvas of the offscreen platform.
+#include "fpcquelltext.h"
 #include "platform/einstellungen.h"
 #include "shell/MDIEdit.h"
 #include "shell/MDIFrame.h"
@@ -64,13 +65,13 @@ struct TAufbau {
     // gefaltet: the levels start folded (the setting's default), so that a
     // click opens the implementation section with its thousands of folded
     // routines; otherwise every level is open and a click folds a routine.
-    explicit TAufbau(bool gefaltet) {
+    // sprung: how many fold boxes from the top are passed over.
+    TAufbau(bool gefaltet, const std::string& text, int sprung) {
         Einstellungen = TEinstellungen{};
         Einstellungen.gefBeiStart = gefaltet;
         const QString pfad = ordner.path() + QStringLiteral("/gross.pas");
         QFile f(pfad);
         f.open(QIODevice::WriteOnly);
-        const std::string text = grosseUnit();
         f.write(text.data(), static_cast<qint64>(text.size()));
         f.close();
         // The frame wants its installation files; any will do here.
@@ -91,13 +92,17 @@ struct TAufbau {
         // belongs to the first routine.
         const QImage bild = dokument->PaintBox1->grab().toImage();
         knopf = faltknopf(bild, 0);
-        for (int i = 0; i < (gefaltet ? 2 : 3) && knopf.x() >= 0; ++i)
+        for (int i = 0; i < sprung && knopf.x() >= 0; ++i)
             knopf = faltknopf(bild, knopf.y() + 10);
     }
 };
 
-void klicke(benchmark::State& state, bool gefaltet) {
-    TAufbau a(gefaltet);
+void klicke(benchmark::State& state, bool gefaltet, const std::string& text, int sprung) {
+    if (text.size() < 1000000) {
+        state.SkipWithError("input missing");
+        return;
+    }
+    TAufbau a(gefaltet, text, sprung);
     if (a.knopf.x() < 0) {
         state.SkipWithError("no fold box on the page");
         return;
@@ -111,19 +116,25 @@ void klicke(benchmark::State& state, bool gefaltet) {
 
 // Every iteration is one click: folding and opening alternate.
 void Faltklick_Abschnitt(benchmark::State& state) {
-    klicke(state, true);
+    klicke(state, true, grosseUnit(), 2);
 }
 BENCHMARK(Faltklick_Abschnitt)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 void Faltklick_alles_offen(benchmark::State& state) {
-    klicke(state, false);
+    klicke(state, false, grosseUnit(), 3);
 }
 BENCHMARK(Faltklick_alles_offen)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// The same on 6,000,000 bytes of real code (fpc-source), every level open.
+void Faltklick_fpc_alles_offen(benchmark::State& state) {
+    klicke(state, false, fpcQuelltext(), 1);
+}
+BENCHMARK(Faltklick_fpc_alles_offen)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 // The two halves of a click with every level open; the geometry as a pass
 // that measures every element (after a change of font or line numbers).
 void Geometrie_alles_offen(benchmark::State& state) {
-    TAufbau a(false);
+    TAufbau a(false, grosseUnit(), 0);
     for (auto _ : state) {
         GeometrieVeraltet();
         a.dokument->StrukturBereiche();
@@ -133,7 +144,7 @@ void Geometrie_alles_offen(benchmark::State& state) {
 BENCHMARK(Geometrie_alles_offen)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void Neuzeichnen_alles_offen(benchmark::State& state) {
-    TAufbau a(false);
+    TAufbau a(false, grosseUnit(), 0);
     for (auto _ : state)
         a.dokument->PaintBox1->repaint();
 }
