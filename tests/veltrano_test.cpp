@@ -115,12 +115,14 @@ TEST_F(VeltranoTest, UnusableSourcesExitWithOneAndOneLine) {
     for (const Fall& f :
          {Fall{Dir / "fehlt.pas", "No such file"}, Fall{Dir / "leer.pas", "is empty"},
           Fall{Dir / "gross.pas", "6000000"}, Fall{Dir.pfad().string(), "Is a directory"}}) {
-        TLauf l = lauf({"--tokens", f.pfad});
-        EXPECT_EQ(l.Status, 1) << f.pfad;
-        EXPECT_EQ(l.Aus, "");
-        EXPECT_EQ(zeilen(l.Fehler), 1) << l.Fehler;
-        EXPECT_NE(l.Fehler.find(f.pfad), std::string::npos) << l.Fehler;
-        EXPECT_NE(l.Fehler.find(f.grund), std::string::npos) << l.Fehler;
+        for (const char* modus : {"--tokens", "--tree", "--trace", "--stats"}) {
+            TLauf l = lauf({modus, f.pfad});
+            EXPECT_EQ(l.Status, 1) << modus << " " << f.pfad;
+            EXPECT_EQ(l.Aus, "");
+            EXPECT_EQ(zeilen(l.Fehler), 1) << l.Fehler;
+            EXPECT_NE(l.Fehler.find(f.pfad), std::string::npos) << l.Fehler;
+            EXPECT_NE(l.Fehler.find(f.grund), std::string::npos) << l.Fehler;
+        }
     }
 }
 
