@@ -150,6 +150,23 @@ void Neuzeichnen_alles_offen(benchmark::State& state) {
 }
 BENCHMARK(Neuzeichnen_alles_offen)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// Opening the unit in a window: load, scan, capture, the text view and the
+// first measuring of both pages, up to the first paint.
+void Oeffnen(benchmark::State& state) {
+    TAufbau a(true, grosseUnit(), 0);
+    const QString pfad = a.dokument->Dateiname;
+    for (auto _ : state) {
+        TEditForm* d = a.rahmen->oeffneDokument(pfad);
+        d->PaintBox1->repaint();
+        state.PauseTiming();
+        a.rahmen->SchliessenClick();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(Oeffnen)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace
 
 int main(int argc, char** argv) {
