@@ -54,6 +54,15 @@ TEST_F(Init, TextEndingInsideThePartKeepsWhatWasTaken) {
               (Texte{"initialization", "A;", "B"}));
 }
 
+TEST_F(Init, AClosingEndWithoutFullStopKeepsItsText) {
+    TInitKopf& ohne = init("initialization\n  A;\nend");
+    EXPECT_EQ(kettenTexte(elemente(*dynamic_cast<TRumpf&>(*ohne.KopfZeilen).K).front()),
+              (Texte{"initialization", "A;", "end"}));
+    TInitKopf& mit = init("initialization\n  A;\nfinalization\n  B;\nend");
+    EXPECT_EQ(kettenTexte(elemente(*dynamic_cast<TRumpf&>(*mit.Rumpf).K).front()),
+              (Texte{"finalization ", "B;", "end"}));
+}
+
 TEST_F(Init, OnScreenABoxWithItsBarBothPartsAndADottedLineBetween) {
     TInitKopf& k = init("initialization A; finalization B; end.");
     geometrie();

@@ -33,7 +33,7 @@ std::uint8_t tInitZeile::beenden(std::int32_t& i, std::int32_t& last, bool&, boo
         }
     }
     finished = true;
-    TextEnde = symbolBei(p, last).Ende;
+    TextEnde = zeilenEnde(p, last);
     holeText();
     return c;
 }
@@ -57,7 +57,7 @@ std::uint8_t tFinalizationZeile::beenden(std::int32_t& i, std::int32_t& last, bo
     while (codeBei(p, last) != syPunkt && codeBei(p, last) != syTextende)
         ++last;
     if (codeBei(p, last) == syTextende) atEnd = true;
-    TextEnde = symbolBei(p, last).Ende;
+    TextEnde = zeilenEnde(p, last);
     holeText();
     return codeBei(p, last);
 }

@@ -24,6 +24,12 @@ inline const TSymbol& symbolBei(const TParser& p, std::int32_t i) {
     return p.Symbol(i >= 1 && i <= letzterIndex(p) ? i : letzterIndex(p));
 }
 
+// The last byte of a line that ends with entry last: ending on the
+// end-of-text entry, the line shows the text up to it.
+inline std::int32_t zeilenEnde(const TParser& p, std::int32_t last) {
+    return codeBei(p, last) == syTextende ? symbolBei(p, last - 1).Ende : symbolBei(p, last).Ende;
+}
+
 // Where a capture continues after the part that ended at last: last + 1, but
 // never past the closing entry.
 inline std::int32_t naechsterStart(const TParser& p, std::int32_t last) {
