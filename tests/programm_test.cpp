@@ -106,6 +106,18 @@ TEST_F(Programm, RoutineKeywordsStartHeadsOnlyAfterImplementation) {
               "              tRumpfZeile \"end;\"\n");
 }
 
+TEST_F(Programm, ALineClosedByTheEndOfTheTextKeepsEverythingUpToIt) {
+    erfasse("unit U;\ninterface\nimplementation\ninitialization\n  a;\nend  { bye }\n");
+    // The initialization part keeps its lines in the body at its head.
+    TStruk& init = nth(rumpf(nth(rumpf(nth(*D.Wurzel, 0)), -1)), -1);
+    TStruk* z = &nth(*dynamic_cast<TKopf&>(init).KopfZeilen, -1);
+    while (z->Naechster)
+        z = z->Naechster.get();
+    ASSERT_NE(z->alsZeile(), nullptr);
+    EXPECT_EQ(z->alsZeile()->Zeilentext, "end  { bye } ");
+    EXPECT_TRUE(Meldungen.Texte.empty());
+}
+
 TEST_F(Programm, CapturingTheSameFileAgainGivesTheSameTree) {
     const std::string erst = gestaltVon(Einheit);
     EXPECT_TRUE(StrukturAnfaenge.contains(syProcedure));

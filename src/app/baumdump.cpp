@@ -206,6 +206,11 @@ void schreibeBaum(std::ostream& aus, const std::string& datei, const TDokument& 
     aus << "}\n";
 }
 
+void besucheAlle(TStruk& e, const std::function<void(TStruk&)>& besuch) {
+    auto weiter = [&besuch](TStruk& z) { besuch(z); };
+    besuche(e, weiter);
+}
+
 void oeffneAlleLeisten(TStruk& e) {
     auto oeffne = [](TStruk& z) {
         if (auto* k = dynamic_cast<TKomplex*>(&z); k && k->BefehlLeiste)

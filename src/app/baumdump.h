@@ -3,6 +3,7 @@
 // every call of the screen drawing on the recording canvas, and the figures
 // of capture and screen geometry.
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -22,6 +23,10 @@ TGroesse bildschirmGeometrie(TDokument& d, bool aufklappen);
 
 // Writes {"file":…, "lines":N, "root":E} and a line end.
 void schreibeBaum(std::ostream& aus, const std::string& datei, const TDokument& d);
+
+// Calls besuch for e and every element below it (lines of chains, heads,
+// head lines, bodies, else branches), each once, e first.
+void besucheAlle(TStruk& e, const std::function<void(TStruk&)>& besuch);
 
 // Opens every command bar of the tree below e.
 void oeffneAlleLeisten(TStruk& e);

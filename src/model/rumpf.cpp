@@ -165,8 +165,7 @@ std::uint8_t tRumpfZeile::test(std::int32_t& i, std::int32_t& last, bool& blockO
         finished = true;
         --i;
         last = i;
-        TextEnde = Parser->Symbol(last).Ende;
-        holeText();
+        schliesseVor(last);
         done = true;
         return syEnd;
     }
@@ -184,12 +183,21 @@ std::uint8_t tRumpfZeile::test(std::int32_t& i, std::int32_t& last, bool& blockO
         if (KettenNr == 1 && !blockOpen) finished = true;
         --i;
         last = i;
-        TextEnde = Parser->Symbol(last).Ende;
-        holeText();
+        schliesseVor(last);
         done = true;
         return c;
     }
     return 0;
+}
+
+void tRumpfZeile::schliesseVor(std::int32_t last) {
+    // A line that stops before the very first token takes nothing.
+    if (last == 0) {
+        Zeilentext.clear();
+        return;
+    }
+    TextEnde = Parser->Symbol(last).Ende;
+    holeText();
 }
 
 std::uint8_t tRumpfZeile::beenden(std::int32_t& i, std::int32_t& last, bool&, bool& atEnd,

@@ -78,6 +78,9 @@ class tRumpfZeile : public tkompZeile {
     // The shared tail of the block-start and continuation rules: the line
     // ends with token i, and the continuation captures on from i + 1.
     std::uint8_t weiterNachToken(std::int32_t i, std::int32_t& last, bool& continued);
+    // Ends the line with token last, which stands before the token that
+    // stopped it.
+    void schliesseVor(std::int32_t last);
 };
 
 // A body line that takes the keyword at its start as text: what the

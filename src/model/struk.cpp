@@ -15,7 +15,10 @@ TStruk::~TStruk() {
 void TStruk::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t, TMemo* mem,
                      TParser* parser, Canvas* paintBox) {
     Anfangssymbol = code;
+    // Reduced here as well as at capture: parts that never capture (the body
+    // of a head that ran into the end of the text) keep a depth in range.
     Tiefe = tiefe;
+    if (Tiefe > 11) redVTiefe();
     Mem = mem;
     Parser = parser;
     PaintBox = paintBox;

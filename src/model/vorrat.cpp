@@ -12,6 +12,19 @@
 #endif
 #endif
 
+#ifdef VELTRANO_OHNE_VORRAT
+
+void* vorratHolen(std::size_t groesse) {
+    return ::operator new(groesse);
+}
+void vorratZurueck(void* p, std::size_t) noexcept {
+    ::operator delete(p);
+}
+TVorratsBereich::TVorratsBereich() : vorher_(nullptr) {}
+TVorratsBereich::~TVorratsBereich() = default;
+
+#else
+
 namespace {
 
 constexpr std::size_t Stufe = 16;       // size classes step, and the header size
@@ -61,19 +74,6 @@ static_assert(sizeof(TKopf) == Stufe);
 thread_local TVorrat* aktuell = nullptr;
 
 } // namespace
-
-#ifdef VELTRANO_OHNE_VORRAT
-
-void* vorratHolen(std::size_t groesse) {
-    return ::operator new(groesse);
-}
-void vorratZurueck(void* p, std::size_t groesse) noexcept {
-    ::operator delete(p, groesse);
-}
-TVorratsBereich::TVorratsBereich() : vorher_(nullptr) {}
-TVorratsBereich::~TVorratsBereich() = default;
-
-#else
 
 void* vorratHolen(std::size_t groesse) {
     const std::size_t n = (groesse + sizeof(TKopf) + Stufe - 1) / Stufe * Stufe;

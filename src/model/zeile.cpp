@@ -85,6 +85,9 @@ std::uint8_t tZeile::beendeZeile(std::int32_t& index, std::int32_t& last, bool&,
 }
 
 void tZeile::holeText() {
+    // A line closed by the end-of-text entry (whose position is 0) took
+    // everything up to the end of the text.
+    if (TextEnde == 0 && TextAnfang >= 1) TextEnde = static_cast<std::int32_t>(Parser->TextLaenge);
     if (TextEnde < TextAnfang) {
         // An empty range: only the line number of TextAnfang is wanted. Asking
         // for one byte keeps the request inside the text even at position 1.
