@@ -71,18 +71,44 @@ TEST_F(VeltranoTest, WrongWordsExitWithTwoAndTheUsage) {
     }
 }
 
-TEST_F(VeltranoTest, ModesNotBuiltYetSaySoAndFail) {
-    schreibeBytes(Dir / "a.pas", "begin end.\r\n");
-    for (const std::vector<std::string>& w :
-         std::vector<std::vector<std::string>>{{"--tree", Dir / "a.pas"},
-                                               {"--trace", "--print", Dir / "a.pas"},
-                                               {"--stats", Dir / "a.pas"},
-                                               {"--pdf", Dir / "a.pdf", Dir / "a.pas"},
-                                               {"--image", Dir / "a.png", Dir / "a.pas"}}) {
-        TLauf l = lauf(w);
-        if (l.Fehler.find("not available yet") == std::string::npos) continue;
-        EXPECT_EQ(l.Status, 3) << ::testing::PrintToString(w);
-        EXPECT_EQ(zeilen(l.Fehler), 1) << l.Fehler;
+TEST_F(VeltranoTest, TreeTraceAndStatsDescribeTheCapturedDiagram) {
+    schreibeBytes(Dir / "a.pas", "program P;\r\nbegin\r\n  while x do y;\r\nend.\r\n");
+
+    TLauf baum = lauf({"--tree", Dir / "a.pas"});
+    ASSERT_EQ(baum.Status, 0) << baum.Fehler;
+    EXPECT_EQ(baum.Fehler, "");
+    EXPECT_EQ(baum.Aus.rfind("{\"file\":", 0), 0u) << baum.Aus;
+    EXPECT_NE(baum.Aus.find("\"lines\":5"), std::string::npos) << baum.Aus;
+    EXPECT_NE(baum.Aus.find("\"class\":\"TBlock\""), std::string::npos) << baum.Aus;
+    EXPECT_NE(baum.Aus.find("\"class\":\"TWKopf\""), std::string::npos) << baum.Aus;
+
+    TLauf zahlen = lauf({"--stats", Dir / "a.pas"});
+    ASSERT_EQ(zahlen.Status, 0) << zahlen.Fehler;
+    std::istringstream z(zahlen.Aus);
+    std::vector<std::string> namen;
+    std::string name;
+    long wert = -1;
+    while (z >> name >> wert) {
+        namen.push_back(name);
+        EXPECT_GE(wert, 0) << name;
+    }
+    EXPECT_EQ(namen, (std::vector<std::string>{"lines", "tokens", "elements", "width", "height"}));
+
+    // Folded at start, the block shows its bar only; unfolded, the loop's text appears.
+    TLauf gefaltet = lauf({"--trace", Dir / "a.pas"});
+    TLauf offen = lauf({"--trace", "--unfold", Dir / "a.pas"});
+    ASSERT_EQ(gefaltet.Status, 0) << gefaltet.Fehler;
+    ASSERT_EQ(offen.Status, 0) << offen.Fehler;
+    EXPECT_EQ(gefaltet.Aus.find("while x do"), std::string::npos);
+    EXPECT_NE(offen.Aus.find("\"while x do\""), std::string::npos) << offen.Aus;
+    std::istringstream zeilenweise(offen.Aus);
+    std::string zeile;
+    while (std::getline(zeilenweise, zeile)) {
+        const std::string verb = zeile.substr(0, zeile.find(' '));
+        static const std::vector<std::string> verben = {"moveto",    "lineto",  "text", "rect",
+                                                        "roundrect", "fill",    "pen",  "brush",
+                                                        "font",      "mapping", "page"};
+        EXPECT_NE(std::find(verben.begin(), verben.end(), verb), verben.end()) << zeile;
     }
 }
 

@@ -130,5 +130,5 @@ const char* Gebrauch() {
            "       veltrano --help | --version\n"
            "Every mode takes --settings FILE; --unfold opens every command bar first.\n"
            "Exit status: 0 done, 1 the source could not be used, 2 wrong arguments,\n"
-           "3 the output could not be made (or the mode is not available yet).\n";
+           "3 the output could not be made.\n";
 }
