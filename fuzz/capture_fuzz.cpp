@@ -76,7 +76,11 @@ void pruefeBaum(TDokument& d) {
         if (c == '\r') verborgen = false;
         gezeigt[b + 1] = !verborgen && c != ' ' && c != '\r' && c != '\n' && c != '\0';
     }
-    for (std::int32_t i = 1; i < p.SymbolAnzahl; ++i) {
+    // Comments after the last other token may be left out when a then
+    // branch closes the text (its "end" is the last token it takes).
+    std::int32_t letztes = p.SymbolAnzahl - 1;
+    while (letztes > 0 && Fuellsymbole.contains(p.Code(letztes))) --letztes;
+    for (std::int32_t i = 1; i <= letztes; ++i) {
         const TSymbol& s = p.Symbol(i);
         // The repeat figure shows its keyword as the fixed "Repeat " of its
         // footer.
