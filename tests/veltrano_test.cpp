@@ -28,8 +28,10 @@ class VeltranoTest : public ::testing::Test {
     // Runs veltrano with the words, its settings directory inside Dir so that
     // no test reads the settings of the user running it.
     TLauf lauf(const std::vector<std::string>& woerter) {
-        std::string befehl = "env XDG_CONFIG_HOME=" + inAnfuehrung(Dir / "config") + " " +
-                             inAnfuehrung(VELTRANO_EXE);
+        // Without a desktop session's runtime directory, as on a build machine.
+        std::string befehl =
+            "env -u XDG_RUNTIME_DIR XDG_CONFIG_HOME=" + inAnfuehrung(Dir / "config") + " " +
+            inAnfuehrung(VELTRANO_EXE);
         for (const std::string& w : woerter)
             befehl += " " + inAnfuehrung(w);
         befehl += " >" + inAnfuehrung(Dir / "aus") + " 2>" + inAnfuehrung(Dir / "fehler");
@@ -212,6 +214,7 @@ TEST_F(VeltranoTest, PdfHoldsThePrintedPagesAndReplacesAnOldFileOnlyWhenComplete
 
     TLauf l = lauf({"--pdf", Dir / "a.pdf", Dir / "a.pas"});
     ASSERT_EQ(l.Status, 0) << l.Fehler;
+    EXPECT_EQ(l.Fehler, "") << "a successful run says nothing on stderr";
     const std::string pdf = liesBytes(Dir / "a.pdf");
     EXPECT_TRUE(pdf.rfind("%PDF-", 0) == 0 && pdf.size() > 6 &&
                 pdf.compare(pdf.size() - 6, 6, "%%EOF\n") == 0);

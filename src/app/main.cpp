@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int NichtMoeglich = 3;
@@ -29,6 +32,17 @@ void waehleBildschirmlosePlattform() {
     };
     if (!gesetzt("DISPLAY") && !gesetzt("WAYLAND_DISPLAY") && !gesetzt("QT_QPA_PLATFORM"))
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Without a desktop session Qt falls back to /tmp/runtime-<uid> for its
+    // runtime directory and warns about it on stderr, where scripts read our
+    // messages. Take that same directory ourselves when it is private to us.
+    if (!gesetzt("XDG_RUNTIME_DIR")) {
+        const std::string dir = "/tmp/runtime-" + std::to_string(::getuid());
+        ::mkdir(dir.c_str(), 0700);
+        struct stat st {};
+        if (::lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+            (st.st_mode & 0777) == 0700)
+            ::setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+    }
 }
 
 // One function per mode; each returns the exit status.
