@@ -2,16 +2,6 @@
 
 #include "constructs/zugriff.h"
 
-namespace {
-// Makes the head and body widths equal to the larger of the two.
-void gleicheBreiten(std::int32_t& kopf, std::int32_t& rumpf) {
-    if (breiter(rumpf, static_cast<std::uint32_t>(kopf)))
-        kopf = rumpf;
-    else
-        rumpf = kopf;
-}
-} // namespace
-
 void tOfZeile::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
                        TParser* parser, Canvas* paintBox) {
     tDoZeile::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);

@@ -2,16 +2,6 @@
 
 #include "source/parser.h"
 
-namespace {
-// Makes the head and body widths equal to the larger of the two.
-void gleiche(std::int32_t& kopf, std::int32_t& rumpf) {
-    if (breiter(rumpf, static_cast<std::uint32_t>(kopf)))
-        kopf = rumpf;
-    else
-        rumpf = kopf;
-}
-} // namespace
-
 void tDoZeile::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
                        TParser* parser, Canvas* paintBox) {
     tkompZeile::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);
@@ -55,7 +45,7 @@ void TWKopf::geoBerechnen(TGroesse& groesse) {
     }
     if (Rumpf) {
         messeTeil(*Rumpf, RumpfBreite, RumpfHoehe);
-        gleiche(KopfBreite, RumpfBreite);
+        gleicheBreiten(KopfBreite, RumpfBreite);
         Hoehe += RumpfHoehe;
         hebeBreite(groesse, RumpfBreite + 40);
     }
@@ -91,7 +81,7 @@ void TWKopf::DruckBerechnen(TGroesse& groesse) {
     }
     if (Rumpf) {
         messeDruckTeil(*Rumpf, RumpfDruckBreite, RumpfDruckHoehe);
-        gleiche(KopfDruckBreite, RumpfDruckBreite);
+        gleicheBreiten(KopfDruckBreite, RumpfDruckBreite);
         DruckHoehe += RumpfDruckHoehe + 20;
         addiereHoehe(groesse.Hoehe, static_cast<std::int64_t>(RumpfDruckHoehe) + 20);
         hebeBreite(groesse, RumpfDruckBreite + 40);
