@@ -31,7 +31,6 @@ std::uint8_t tThenRumpfZeile::beenden(std::int32_t& i, std::int32_t& last, bool&
     const TParser& p = *Parser;
     finished = true;
     last = i;
-    bool elseFolgt;
     if (codeBei(p, i) == syEnd) {
         // The end of a block: what follows it decides.
         i = ueberspringeFueller(p, i + 1);
@@ -40,11 +39,8 @@ std::uint8_t tThenRumpfZeile::beenden(std::int32_t& i, std::int32_t& last, bool&
             i = last;
         }
         if (codeBei(p, i) == sySemikolon) last = i;
-        elseFolgt = codeBei(p, i) == syElse;
-    } else {
-        elseFolgt = codeBei(p, i) == syElse;
     }
-    if (elseFolgt) {
+    if (codeBei(p, i) == syElse) {
         if (i > 1) {
             last = i - 1;
             TextEnde = symbolBei(p, last).Ende;
@@ -108,12 +104,10 @@ std::uint8_t TIfKopf::erfasse(std::int32_t start, std::int32_t& last, bool& cont
     std::uint8_t t = KopfZeilen->erfasse(start, last, continued, atEnd);
     if (t != syThen || atEnd) return t;
     t = Rumpf->erfasse(naechsterStart(p, last), last, continued, atEnd);
-    if (t == syElse) {
+    // An else after blanks and comments the then branch left opens the else
+    // branch too.
+    if (t == syElse || codeBei(p, ueberspringeFueller(p, last + 1)) == syElse)
         t = ElseRumpf->erfasse(naechsterStart(p, last), last, continued, atEnd);
-    } else if (codeBei(p, ueberspringeFueller(p, last + 1)) == syElse) {
-        // The skipped blanks and comments open the else branch.
-        t = ElseRumpf->erfasse(naechsterStart(p, last), last, continued, atEnd);
-    }
     TWKopf::leereLoeschen(0);
     ElseRumpf->leereLoeschen(0);
     return t;
