@@ -16,8 +16,7 @@ std::uint8_t tAsmRumpfZeile::test(std::int32_t& i, std::int32_t& last, bool& blo
         finished = true;
         --i;
         last = i;
-        TextEnde = symbolBei(*Parser, i).Ende;
-        holeText();
+        schliesseVor(last);
         return syEnd;
     }
     if (!blockOpen && (c == syBegin || c == syInitialization)) {
@@ -59,8 +58,7 @@ std::uint8_t tTypeRumpfZeile::beenden(std::int32_t& i, std::int32_t& last, bool&
                                       bool& finished) {
     finished = true;
     last = i - 1;
-    TextEnde = symbolBei(*Parser, last).Ende;
-    holeText();
+    schliesseVor(last);
     return codeBei(*Parser, i);
 }
 

@@ -37,8 +37,7 @@ std::uint8_t tUntilZeile::beenden(std::int32_t& i, std::int32_t& last, bool&, bo
                                   bool& finished) {
     finished = true;
     last = i - 1;
-    TextEnde = symbolBei(*Parser, last).Ende;
-    holeText();
+    schliesseVor(last);
     return syUntil;
 }
 

@@ -19,8 +19,7 @@ std::uint8_t tExceptFinallyZeile::beenden(std::int32_t& i, std::int32_t& last, b
                                           bool& finished) {
     finished = true;
     last = i - 1;
-    TextEnde = symbolBei(*Parser, last).Ende;
-    holeText();
+    schliesseVor(last);
     return codeBei(*Parser, i);
 }
 

@@ -41,14 +41,8 @@ std::uint8_t tThenRumpfZeile::beenden(std::int32_t& i, std::int32_t& last, bool&
         if (codeBei(p, i) == sySemikolon) last = i;
     }
     if (codeBei(p, i) == syElse) {
-        if (i > 1) {
-            last = i - 1;
-            TextEnde = symbolBei(p, last).Ende;
-            holeText();
-        } else {
-            last = 0;
-            Zeilentext.clear();
-        }
+        last = i - 1;
+        schliesseVor(last);
         return syElse;
     }
     TextEnde = symbolBei(p, last).Ende;
