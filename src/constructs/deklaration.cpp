@@ -45,8 +45,9 @@ void tTypeRumpfZeile::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_
 }
 
 void tTypeRumpfZeile::holeText() {
+    // The plain line's text, not tkompZeile's: the indentation stays.
     tZeile::holeText();
-    Nummerntext = std::to_string(Zeilennummer) + ": ";
+    setzeNummerntext();
 }
 
 void tTypeRumpfZeile::initNaechster() {
