@@ -9,9 +9,7 @@ void TLeiste::erzeuge(const std::string& text, Canvas* paintBox, std::uint8_t ti
                       bool eckknoepfe) {
     Beschriftung = text;
     PaintBox = paintBox;
-    while (tiefe > 11)
-        tiefe = static_cast<std::uint8_t>(tiefe - 11);
-    Tiefe = tiefe;
+    Tiefe = reduzierteTiefe(tiefe);
     Eckknoepfe = eckknoepfe;
     Kastengroesse = 15;
     Fuellfarbe = 0x00FFFF;

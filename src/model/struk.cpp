@@ -124,8 +124,7 @@ void TStruk::initGroesse() {
 }
 
 void TStruk::redVTiefe() {
-    while (Tiefe > 11)
-        Tiefe = static_cast<std::uint8_t>(Tiefe - 11);
+    Tiefe = reduzierteTiefe(Tiefe);
 }
 
 std::int32_t TStruk::begrenze(std::int32_t wert) {

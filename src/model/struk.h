@@ -106,7 +106,7 @@ class TStruk {
     // The element as a statement line, or none.
     virtual tZeile* alsZeile() { return nullptr; }
 
-    // Reduces a depth above 11 by 11 at a time (12 -> 1, 22 -> 11, 23 -> 1).
+    // Tiefe := reduzierteTiefe(Tiefe).
     void redVTiefe();
     // Clamps a coordinate to -32000 .. 32000.
     static std::int32_t begrenze(std::int32_t wert);
@@ -115,6 +115,13 @@ class TStruk {
     // The canvas of the current print job (the platform's printer).
     static Canvas& Druckerflaeche();
 };
+
+// A depth above 11 reduced by 11 at a time (12 -> 1, 22 -> 11, 23 -> 1).
+inline std::uint8_t reduzierteTiefe(std::uint8_t tiefe) {
+    while (tiefe > 11)
+        tiefe = static_cast<std::uint8_t>(tiefe - 11);
+    return tiefe;
+}
 
 // Creates an element of class T and runs its virtual constructor.
 template <class T>
