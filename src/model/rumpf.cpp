@@ -239,17 +239,14 @@ void beginneSchachtelung() {
 }
 
 bool konstruktMoeglich() {
-    if (konstruktErlaubt()) return true;
-    meldeSchachtelungsgrenze();
+    if (Schachtelung < MaxSchachtelung) return true;
+    if (!grenzeGemeldet) {
+        grenzeGemeldet = true;
+        Meldungsziel().zeige(TMeldungsArt::Information,
+                             "The structure is nested too deeply; deeper constructs are shown as "
+                             "plain lines.");
+    }
     return false;
-}
-
-void meldeSchachtelungsgrenze() {
-    if (grenzeGemeldet) return;
-    grenzeGemeldet = true;
-    Meldungsziel().zeige(TMeldungsArt::Information,
-                         "The structure is nested too deeply; deeper constructs are shown as "
-                         "plain lines.");
 }
 
 void tTextZeile::initNaechster() {

@@ -103,15 +103,10 @@ class tTextZeile : public tRumpfZeile {
 extern int Schachtelung;
 // The nesting depth beyond which construct keywords are taken as text.
 constexpr int MaxSchachtelung = 1000;
-// Whether a construct may open at the current nesting depth.
-inline bool konstruktErlaubt() {
-    return Schachtelung < MaxSchachtelung;
-}
 // Starts a capture: no construct open, the user not yet told of the bound.
 void beginneSchachtelung();
-// Tells the user, once per capture, that the bound was reached.
-void meldeSchachtelungsgrenze();
-// Whether a construct may open here; tells the user when the bound stops it.
+// Whether a construct may open at the current nesting depth; when the bound
+// stops it, the user is told (once per capture).
 bool konstruktMoeglich();
 
 // One level of construct nesting, for the time its element captures itself.
