@@ -1,6 +1,6 @@
 #include "platform/einstellungen.h"
 
-#include "platform/meldung.h"
+#include "meldungen.h"
 #include "testverzeichnis.h"
 
 #include <gtest/gtest.h>
@@ -11,29 +11,17 @@
 
 namespace {
 
-class TMerkendesZiel : public TMeldungsziel {
-  public:
-    void zeige(TMeldungsArt, const std::string& text) override { Texte.push_back(text); }
-    std::vector<std::string> Texte;
-};
-
 class EinstellungenTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Einstellungen = TEinstellungen{};
-        setzeMeldungsziel(&Meldungen);
-    }
-    void TearDown() override {
-        setzeMeldungsziel(nullptr);
-        Einstellungen = TEinstellungen{};
-    }
+    void SetUp() override { Einstellungen = TEinstellungen{}; }
+    void TearDown() override { Einstellungen = TEinstellungen{}; }
     void ladeAus(const std::string& bytes) {
         schreibeBytes(Dir / "Struk.ini", bytes);
         ladeEinstellungen(Dir / "Struk.ini");
     }
 
     TTestVerzeichnis Dir;
-    TMerkendesZiel Meldungen;
+    TMeldungsliste Meldungen;
 };
 
 TEinstellungen verstellt() {

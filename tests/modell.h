@@ -3,12 +3,12 @@
 // recording canvas, a recording printer, a shape text of a tree, and an
 // element of fixed size that records how it is driven.
 #include "constructs/programm.h"
+#include "meldungen.h"
 #include "model/baum.h"
 #include "model/seitenmasse.h"
 #include "platform/aufzeichnung.h"
 #include "platform/drucker.h"
 #include "platform/einstellungen.h"
-#include "platform/meldung.h"
 #include "source/parser.h"
 #include "source/symbolmengen.h"
 
@@ -27,12 +27,6 @@ inline std::string crlf(const std::string& s) {
     }
     return r;
 }
-
-class TMeldungsliste : public TMeldungsziel {
-  public:
-    std::vector<std::string> Texte;
-    void zeige(TMeldungsArt, const std::string& text) override { Texte.push_back(text); }
-};
 
 // A printer whose canvas records: A4 printable area, print font height 30.
 class TTestDrucker : public TDrucker {
@@ -150,13 +144,11 @@ class ModellTest : public ::testing::Test {
         Zeichengrenze = INT32_MAX;
         setzeSeitenmasseZurueck();
         initSymbolMengen();
-        setzeMeldungsziel(&Meldungen);
         setzePrinter(&Drucker);
     }
     void TearDown() override {
         D = TDokument{};
         setzePrinter(nullptr);
-        setzeMeldungsziel(nullptr);
         Einstellungen = TEinstellungen{};
         Zeichengrenze = INT32_MAX;
         initSymbolMengen();

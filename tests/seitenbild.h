@@ -1,9 +1,9 @@
 #pragma once
 // Reading printed pages back from a recording printer's trace.
+#include "meldungen.h"
 #include "model/seitenmasse.h"
 #include "platform/aufzeichnungsdrucker.h"
 #include "platform/einstellungen.h"
-#include "platform/meldung.h"
 
 #include <regex>
 #include <string>
@@ -57,15 +57,6 @@ inline std::vector<TSeitenbild> seitenAus(const std::vector<std::string>& zeilen
     return seiten;
 }
 
-// Collects the messages shown while it lives.
-class TMeldungsSammler : public TMeldungsziel {
-  public:
-    TMeldungsSammler() { setzeMeldungsziel(this); }
-    ~TMeldungsSammler() override { setzeMeldungsziel(nullptr); }
-    void zeige(TMeldungsArt, const std::string& text) override { Texte.push_back(text); }
-    std::vector<std::string> Texte;
-};
-
 // Fresh settings and page metrics, a recording printer as Printer() and a
 // silent screen canvas as the structure page.
 class TDruckUmgebung {
@@ -82,7 +73,7 @@ class TDruckUmgebung {
 
     TAufzeichnungsDrucker Drucker;
     TAufzeichnungsCanvas Bildschirm{nullptr, false};
-    TMeldungsSammler Meldungen;
+    TMeldungsliste Meldungen;
 
   private:
     TDruckerWahl wahl_;

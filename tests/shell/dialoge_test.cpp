@@ -1,5 +1,5 @@
 // The option dialogs read the settings when shown and store them on OK.
-#include "meldungen.h"
+#include "../meldungen.h"
 #include "platform/einstellungen.h"
 #include "shell/Darstellung.h"
 #include "shell/FarbenDialog.h"

@@ -1,6 +1,6 @@
 // The document window: loading, both pages with their scroll bars, keys and
 // wheel, and what happens with files that cannot be shown.
-#include "meldungen.h"
+#include "../meldungen.h"
 #include "platform/aufzeichnungsdrucker.h"
 #include "platform/einstellungen.h"
 #include "shell/MDIEdit.h"

@@ -1,6 +1,6 @@
 // The frame window: start-up checks, commands with and without documents,
 // menus and hints, window arrangement.
-#include "meldungen.h"
+#include "../meldungen.h"
 #include "platform/einstellungen.h"
 #include "shell/Darstellung.h"
 #include "shell/Hilfe.h"
