@@ -4,6 +4,7 @@
 #include "seitenbild.h"
 #include "source/parser.h"
 #include "source/symbolmengen.h"
+#include "testhilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,6 @@
 #include <set>
 
 namespace {
-
-std::string crlfText(const std::string& s) {
-    std::string r;
-    for (char c : s) {
-        if (c == '\n') r += '\r';
-        r += c;
-    }
-    return r;
-}
 
 class DokumentTest : public ::testing::Test {
   protected:
@@ -34,7 +26,7 @@ class DokumentTest : public ::testing::Test {
     // Captures the source and runs the screen geometry, as a document
     // window does before it prints.
     TProgrammRumpf& lade(const std::string& quelle) {
-        D = erfasseText(crlfText(quelle), &u.Bildschirm);
+        D = erfasseText(crlf(quelle), &u.Bildschirm);
         TGroesse g{0, 0};
         D.Wurzel->initGroesse();
         D.Wurzel->geoBerechnen(g);
@@ -218,7 +210,7 @@ TEST_F(DokumentTest, PrintingAgainRecordsThePagesAfresh) {
     TDruckUmgebung frisch;
     Einstellungen.Zeilennum = false;
     Einstellungen.Zeilennummerierung = false;
-    TDokument d = erfasseText(crlfText(grosseUnit(30)), &frisch.Bildschirm);
+    TDokument d = erfasseText(crlf(grosseUnit(30)), &frisch.Bildschirm);
     TGroesse g{0, 0};
     d.Wurzel->initGroesse();
     d.Wurzel->geoBerechnen(g);

@@ -8,8 +8,6 @@
 
 #include "konstrukte.h"
 
-#include <pthread.h>
-
 #include <sstream>
 
 namespace {
@@ -39,23 +37,6 @@ TEST_F(Konstrukte, EachKeywordCreatesItsElement) {
         EXPECT_TRUE(gefunden) << int{code};
     }
     EXPECT_TRUE(Meldungen.Texte.empty());
-}
-
-// Runs f on a thread with the stack of a main thread (8 MB): capture,
-// geometry, drawing or destruction that recursed once per nesting level
-// beyond the bound, or once per line, would overflow it.
-void mitHauptstapel(const std::function<void()>& f) {
-    pthread_attr_t a;
-    pthread_attr_init(&a);
-    pthread_attr_setstacksize(&a, 8u << 20);
-    pthread_t t;
-    auto lauf = [](void* p) -> void* {
-        (*static_cast<const std::function<void()>*>(p))();
-        return nullptr;
-    };
-    ASSERT_EQ(pthread_create(&t, &a, lauf, const_cast<std::function<void()>*>(&f)), 0);
-    pthread_join(t, nullptr);
-    pthread_attr_destroy(&a);
 }
 
 std::string wiederholt(const std::string& s, int n) {

@@ -11,22 +11,13 @@
 #include "platform/einstellungen.h"
 #include "source/parser.h"
 #include "source/symbolmengen.h"
+#include "testhilfen.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-// The source with every "\n" turned into CR LF.
-inline std::string crlf(const std::string& s) {
-    std::string r;
-    for (char c : s) {
-        if (c == '\n') r += '\r';
-        r += c;
-    }
-    return r;
-}
 
 // A printer whose canvas records: A4 printable area, print font height 30.
 class TTestDrucker : public TDrucker {

@@ -9,8 +9,6 @@
 #include <memory>
 #include <sstream>
 
-#include <pthread.h>
-
 namespace {
 
 class Rumpf : public ModellTest {
@@ -151,22 +149,6 @@ TEST_F(Rumpf, BeyondTheNestingBoundConstructKeywordsBecomeText) {
     EXPECT_EQ(woerter, n);
     EXPECT_LE(koepfe, MaxSchachtelung);
     EXPECT_EQ(Meldungen.Texte.size(), 2u);
-}
-
-// Runs f on a thread with the stack of a main thread (8 MB); an input that
-// recursed once per line or per construct would overflow it.
-void mitHauptstapel(const std::function<void()>& f) {
-    pthread_attr_t a;
-    pthread_attr_init(&a);
-    pthread_attr_setstacksize(&a, 8u << 20);
-    pthread_t t;
-    auto lauf = [](void* p) -> void* {
-        (*static_cast<const std::function<void()>*>(p))();
-        return nullptr;
-    };
-    ASSERT_EQ(pthread_create(&t, &a, lauf, const_cast<std::function<void()>*>(&f)), 0);
-    pthread_join(t, nullptr);
-    pthread_attr_destroy(&a);
 }
 
 TEST_F(Rumpf, HugeInputsNeitherOverflowTheStackNorLoseText) {
