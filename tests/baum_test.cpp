@@ -80,9 +80,9 @@ TEST_F(Baum, OnPaperOnlyTheBranchKindsGetABranch) {
     baum.DruckBerechnen(g);
     EXPECT_EQ(g.Hoehe, 30 + 20 + 50 + 30 + 15);
     EXPECT_EQ(g.Breite, 70u);
-    Drucker.Leinwand.Zeilen.clear();
+    Drucker.Flaeche.Zeilen.clear();
     baum.Drucken(100, 0, 0, 0);
-    EXPECT_EQ(striche(Drucker.Leinwand.Zeilen),
+    EXPECT_EQ(striche(Drucker.Flaeche.Zeilen),
               (std::vector<std::string>{"moveto 110 0", "lineto 110 -15", "lineto 130 -15",
                                         "moveto 110 -15", "lineto 110 -55", "moveto 110 -55",
                                         "lineto 110 -85", "lineto 130 -85"}));
@@ -98,12 +98,12 @@ TEST_F(Baum, TheContentsListShowsTheListedChildrenOneGapApart) {
     TGroesse g{0, 0};
     baum.InhaltBerechnen(g);
     EXPECT_EQ(g.Hoehe, 30 + 50 + 20 + 15);
-    Drucker.Leinwand.Zeilen.clear();
+    Drucker.Flaeche.Zeilen.clear();
     baum.InhaltDrucken(0, 0, 0, 0);
     EXPECT_TRUE(zeile.Eintraege.empty());
     EXPECT_EQ(var.Eintraege, (Aufrufe{{30, 15, 70, 45}}));
     EXPECT_EQ(block.Eintraege, (Aufrufe{{30, 55, 70, 105}}));
-    EXPECT_EQ(striche(Drucker.Leinwand.Zeilen).size(), 6u);
+    EXPECT_EQ(striche(Drucker.Flaeche.Zeilen).size(), 6u);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The printed document: which objects are printed in which order, the
 // contents list, the print job, on the recording printer.
+#include "app/baumdump.h"
 #include "constructs/programm.h"
 #include "seitenbild.h"
 #include "source/parser.h"
@@ -27,9 +28,7 @@ class DokumentTest : public ::testing::Test {
     // window does before it prints.
     TProgrammRumpf& lade(const std::string& quelle) {
         D = erfasseText(crlf(quelle), &u.Bildschirm);
-        TGroesse g{0, 0};
-        D.Wurzel->initGroesse();
-        D.Wurzel->geoBerechnen(g);
+        bildschirmGeometrie(D, false);
         return *D.Wurzel;
     }
     std::vector<std::string> alleTexte() const {
@@ -211,9 +210,7 @@ TEST_F(DokumentTest, PrintingAgainRecordsThePagesAfresh) {
     Einstellungen.Zeilennum = false;
     Einstellungen.Zeilennummerierung = false;
     TDokument d = erfasseText(crlf(grosseUnit(30)), &frisch.Bildschirm);
-    TGroesse g{0, 0};
-    d.Wurzel->initGroesse();
-    d.Wurzel->geoBerechnen(g);
+    bildschirmGeometrie(d, false);
     ASSERT_TRUE(d.Wurzel->Druck("P.pas"));
     EXPECT_EQ(zweiter, frisch.Drucker.Flaeche.Zeilen);
     EXPECT_GT(frisch.seiten().size(), 3u);

@@ -113,9 +113,9 @@ TEST_F(Fall, OnPaperTheBranchesStandOneBelowTheOther) {
     k.DruckBerechnen(g);
     EXPECT_EQ(k.DruckBreite, 201);
     EXPECT_EQ(k.DruckHoehe, 234);
-    Drucker.Leinwand.Zeilen.clear();
+    Drucker.Flaeche.Zeilen.clear();
     k.Drucken(0, 0, k.DruckBreite, k.DruckHoehe, 0);
-    const Texte f = figur(Drucker.Leinwand.Zeilen);
+    const Texte f = figur(Drucker.Flaeche.Zeilen);
     EXPECT_EQ(texteVon(f), (Texte{"text 10 -10 \"case c of\"", "text 30 -61 \"1:\"",
                                   "text 30 -112 \"a;\"", "text 30 -153 \"end;\""}));
     EXPECT_TRUE(enthaelt(f, "solid 20 -51 84 -51")) << "first label box";

@@ -100,9 +100,9 @@ TEST_F(Init, OnPaperTheFinalizationPartIsSetTenIn) {
     k.DruckBerechnen(g);
     EXPECT_EQ(k.DruckBreite, 289);
     EXPECT_EQ(k.DruckHoehe, 184);
-    Drucker.Leinwand.Zeilen.clear();
+    Drucker.Flaeche.Zeilen.clear();
     k.Drucken(0, 0, 289, 184, 0);
-    const Texte f = figur(Drucker.Leinwand.Zeilen);
+    const Texte f = figur(Drucker.Flaeche.Zeilen);
     EXPECT_EQ(texteVon(f), (Texte{"text 20 -20 \"initialization\"", "text 20 -50 \"A;\"",
                                   "text 20 -102 \"finalization B;\"", "text 20 -132 \"end.\""}));
     EXPECT_TRUE(enthaelt(f, "solid 10 -92 289 -92")) << "the finalization part's box";

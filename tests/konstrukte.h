@@ -1,25 +1,11 @@
 #pragma once
 // Helpers for the construct tests: finding an element of a class in a
-// captured tree, and the trace of one element drawn or printed alone.
+// captured tree (walked with besucheAlle of the tree dump), and the trace of
+// one element drawn or printed alone.
 #include "modell.h"
 
 #include <algorithm>
 #include <functional>
-
-// Calls besuch on e and on every element below it, e first.
-inline void besucheAlle(TStruk& e, const std::function<void(TStruk&)>& besuch) {
-    for (TStruk* z = &e; z; z = z->Naechster.get()) {
-        besuch(*z);
-        if (auto* kopf = dynamic_cast<TKopf*>(z)) {
-            if (kopf->KopfZeilen) besucheAlle(*kopf->KopfZeilen, besuch);
-            if (kopf->Rumpf) besucheAlle(*kopf->Rumpf, besuch);
-            if (TStruk* sonst = kopf->gibElseRumpf()) besucheAlle(*sonst, besuch);
-        }
-        if (auto* komplex = dynamic_cast<TKomplex*>(z); komplex && komplex->K)
-            for (tKnoten* k = komplex->K->erster; k; k = k->weiter)
-                if (k->Objekt) besucheAlle(*k->Objekt, besuch);
-    }
-}
 
 // The n-th element of class T below e (0: the first), or none.
 template <class T> T* finde(TStruk& e, int n = 0) {

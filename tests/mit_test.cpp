@@ -60,9 +60,9 @@ TEST_F(Mit, OnPaperTheBodyHasASolidBoxSetIn) {
     k.DruckBerechnen(g);
     EXPECT_EQ(k.DruckBreite, 201);
     EXPECT_EQ(k.DruckHoehe, 112);
-    Drucker.Leinwand.Zeilen.clear();
+    Drucker.Flaeche.Zeilen.clear();
     k.Drucken(0, 0, 201, 112, 0);
-    EXPECT_EQ(figur(Drucker.Leinwand.Zeilen),
+    EXPECT_EQ(figur(Drucker.Flaeche.Zeilen),
               (Texte{"dot rect 0 0 201 -112", "text 10 -10 \"with r do\"", "solid 20 -51 201 -51",
                      "solid 20 -51 20 -112", "solid 201 -112 201 -51", "solid 201 -112 20 -112",
                      "text 30 -61 \"x := 1;\""}));

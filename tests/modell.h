@@ -2,12 +2,12 @@
 // Helpers for the element tests: captures from inline sources on the
 // recording canvas, a recording printer, a shape text of a tree, and an
 // element of fixed size that records how it is driven.
+#include "app/baumdump.h"
 #include "constructs/programm.h"
 #include "meldungen.h"
 #include "model/baum.h"
 #include "model/seitenmasse.h"
-#include "platform/aufzeichnung.h"
-#include "platform/drucker.h"
+#include "platform/aufzeichnungsdrucker.h"
 #include "platform/einstellungen.h"
 #include "source/parser.h"
 #include "source/symbolmengen.h"
@@ -18,23 +18,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-// A printer whose canvas records: A4 printable area, print font height 30.
-class TTestDrucker : public TDrucker {
-  public:
-    TTestDrucker() {
-        Leinwand.setFontHeight(30);
-        Leinwand.Zeilen.clear();
-    }
-    TAufzeichnungsCanvas Leinwand;
-    void setTitle(const std::string&) override {}
-    void beginDoc() override { Leinwand.seite("begin"); }
-    void newPage() override { Leinwand.seite("new"); }
-    void endDoc() override { Leinwand.seite("end"); }
-    Canvas& canvas() override { return Leinwand; }
-    int horzSizeMM() const override { return 200; }
-    int vertSizeMM() const override { return 280; }
-};
 
 // An element of fixed size that records its calls.
 class TFest : public TStruk {
@@ -124,7 +107,8 @@ inline TStruk& rumpf(TStruk& e) {
 }
 
 // Resets every program-wide value, collects messages, installs the
-// recording printer, and keeps the document of the last capture.
+// recording printer with the print font at the print character height, and
+// keeps the document of the last capture.
 class ModellTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -135,6 +119,8 @@ class ModellTest : public ::testing::Test {
         Zeichengrenze = INT32_MAX;
         setzeSeitenmasseZurueck();
         initSymbolMengen();
+        Drucker.Flaeche.setFontHeight(Einstellungen.Zeichenhoehe);
+        Drucker.Flaeche.Zeilen.clear();
         setzePrinter(&Drucker);
     }
     void TearDown() override {
@@ -151,12 +137,7 @@ class ModellTest : public ::testing::Test {
     }
     std::string gestaltVon(const std::string& quelle) { return gestalt(erfasse(quelle)); }
     // The screen geometry of the whole document, as the window runs it.
-    TGroesse geometrie() {
-        TGroesse g{0, 0};
-        D.Wurzel->initGroesse();
-        D.Wurzel->geoBerechnen(g);
-        return g;
-    }
+    TGroesse geometrie() { return bildschirmGeometrie(D, false); }
     // The recorded canvas calls since the last call of this.
     std::vector<std::string> spur() {
         std::vector<std::string> z;
@@ -165,7 +146,7 @@ class ModellTest : public ::testing::Test {
     }
 
     TAufzeichnungsCanvas Leinwand;
-    TTestDrucker Drucker;
+    TAufzeichnungsDrucker Drucker;
     TMeldungsliste Meldungen;
     TDokument D;
 };

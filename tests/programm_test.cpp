@@ -150,10 +150,10 @@ TEST_F(Programm, OnPaperASectionHeadIsItsHeadTextInARoundedBox) {
     // "unit Tools;" is 11 characters of 15 print units: 165 + 2 + 5 = 172.
     EXPECT_EQ(g.Breite, 172u + 20);
     EXPECT_EQ(g.Hoehe, 31 + 10);
-    Drucker.Leinwand.Zeilen.clear();
+    Drucker.Flaeche.Zeilen.clear();
     unit.Drucken(100, 50, 0, 0, 3);
     EXPECT_EQ(unit.Seite, 3);
-    const auto& z = Drucker.Leinwand.Zeilen;
+    const auto& z = Drucker.Flaeche.Zeilen;
     ASSERT_GE(z.size(), 2u);
     EXPECT_EQ(z[1], "roundrect 100 -50 292 -91 10 10");
     EXPECT_EQ(std::count_if(z.begin(), z.end(),

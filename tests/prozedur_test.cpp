@@ -117,10 +117,10 @@ TEST_F(Prozedur, OnPaperTheBodyIsIndentedAndTheBoxHoldsTheHeadingOnly) {
     // "procedure P; " is 13 * 15 + 2 + 6 = 203 wide, 31 high.
     EXPECT_EQ(p.KopfDruckBreite, 203 + 20);
     EXPECT_EQ(p.KopfDruckHoehe, 31 + 10);
-    Drucker.Leinwand.Zeilen.clear();
+    Drucker.Flaeche.Zeilen.clear();
     p.Drucken(100, 100, 0, 0, 4);
     EXPECT_EQ(p.Seite, 4);
-    const auto& z = Drucker.Leinwand.Zeilen;
+    const auto& z = Drucker.Flaeche.Zeilen;
     EXPECT_EQ(z[1], "roundrect 100 -100 323 -141 10 10");
     EXPECT_NE(std::find(z.begin(), z.end(), "text 105 -105 \"procedure P; \""), z.end());
     EXPECT_NE(std::find(z.begin(), z.end(), "moveto 130 -141"), z.end());

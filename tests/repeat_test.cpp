@@ -75,9 +75,9 @@ TEST_F(Repeat, OnPaperTheConditionIsPrintedAboveTheBody) {
     // Print character height 30: the footer is 254 x 51, the body 43 x 41.
     EXPECT_EQ(r.DruckBreite, 294);
     EXPECT_EQ(r.DruckHoehe, 112);
-    Drucker.Leinwand.Zeilen.clear();
+    Drucker.Flaeche.Zeilen.clear();
     r.Drucken(0, 0, 294, 112, 0);
-    const std::vector<std::string> f = figur(Drucker.Leinwand.Zeilen);
+    const std::vector<std::string> f = figur(Drucker.Flaeche.Zeilen);
     EXPECT_EQ(texteVon(f),
               (std::vector<std::string>{"text 10 -10 \"Repeat until c;\"", "text 30 -61 \"a;\""}));
     EXPECT_TRUE(enthaelt(f, "solid 20 -51 294 -51")) << "the body box starts below the footer";

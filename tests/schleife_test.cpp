@@ -80,9 +80,9 @@ TEST_F(Schleife, OnPaperTheLoopHasTheScreenProportions) {
     EXPECT_EQ(schleife.KopfDruckHoehe, 31 + 20);
     EXPECT_EQ(g.Hoehe, 31 + 20 + 31 + 10 + 20);
     EXPECT_EQ(g.Breite, 157u + 20 + 40);
-    Drucker.Leinwand.Zeilen.clear();
+    Drucker.Flaeche.Zeilen.clear();
     schleife.Drucken(100, 100, 0, 0, 1);
-    const auto& z = Drucker.Leinwand.Zeilen;
+    const auto& z = Drucker.Flaeche.Zeilen;
     EXPECT_NE(std::find(z.begin(), z.end(), "text 110 -110 \"while x do\""), z.end());
     EXPECT_NE(std::find(z.begin(), z.end(), "text 130 -161 \"y;\""), z.end());
 }

@@ -120,9 +120,9 @@ TEST_F(Versuch, OnPaperTheFinallyPartIsAnOrdinaryBodySetIn) {
     k.DruckBerechnen(g);
     EXPECT_EQ(k.DruckBreite, 207);
     EXPECT_EQ(k.DruckHoehe, 153);
-    Drucker.Leinwand.Zeilen.clear();
+    Drucker.Flaeche.Zeilen.clear();
     k.Drucken(0, 0, 207, 153, 0);
-    const Texte f = figur(Drucker.Leinwand.Zeilen);
+    const Texte f = figur(Drucker.Flaeche.Zeilen);
     EXPECT_EQ(f.front(), "dot rect 0 0 207 -153");
     EXPECT_EQ(texteVon(f), (Texte{"text 20 -20 \"try a;\"", "text 30 -71 \"finally b;\"",
                                   "text 30 -101 \"end;\""}));
@@ -133,9 +133,9 @@ TEST_F(Versuch, OnPaperHandlerLabelsAreWholeDottedBoxes) {
     TTryKopf& k = versuch("try a; except on E: X do b; end;");
     TGroesse g;
     k.DruckBerechnen(g);
-    Drucker.Leinwand.Zeilen.clear();
+    Drucker.Flaeche.Zeilen.clear();
     k.Drucken(0, 0, k.DruckBreite, k.DruckHoehe, 0);
-    const Texte f = figur(Drucker.Leinwand.Zeilen);
+    const Texte f = figur(Drucker.Flaeche.Zeilen);
     auto* handler = finde<TException_sKopf>(k);
     ASSERT_NE(handler, nullptr);
     const std::int32_t x = handler->DruckLinks, y = handler->DruckOben;

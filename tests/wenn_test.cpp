@@ -139,9 +139,9 @@ TEST_F(Wenn, ThePrintedFigureUsesTheLetterWidthAndTheCharacterHeight) {
         k.DruckBerechnen(g);
         EXPECT_EQ(k.DruckBreite, f.breite) << f.n << " " << f.c;
         EXPECT_EQ(k.KopfDruckHoehe, f.kopfHoehe) << f.n << " " << f.c;
-        Drucker.Leinwand.Zeilen.clear();
+        Drucker.Flaeche.Zeilen.clear();
         k.Drucken(0, 0, k.DruckBreite, k.DruckHoehe, 0);
-        const Texte fig = figur(Drucker.Leinwand.Zeilen);
+        const Texte fig = figur(Drucker.Flaeche.Zeilen);
         EXPECT_EQ(texteVon(fig), f.texte) << f.n << " " << f.c;
         const std::string schraeg =
             "solid 0 0 " + std::to_string(4 * f.n) + " " + std::to_string(-f.kopfHoehe);

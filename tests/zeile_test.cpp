@@ -94,9 +94,9 @@ TEST_F(Zeile, OnPaperLinesAreCharacterHeightPlusAtwentiethApart) {
     // Height 30 + 1 per line; "bb; " 60 + 2 and a thirtieth; label "2: " 45.
     EXPECT_EQ(g.Hoehe, 2 * 31 + 5);
     EXPECT_EQ(g.Breite, 62u + 2 + 45);
-    Drucker.Leinwand.Zeilen.clear();
+    Drucker.Flaeche.Zeilen.clear();
     block.Drucken(100, 200, 300, 267, 0);
-    EXPECT_EQ(nurTexte(Drucker.Leinwand.Zeilen),
+    EXPECT_EQ(nurTexte(Drucker.Flaeche.Zeilen),
               (Texte{"text 105 -205 \"1: \"", "text 150 -205 \"a; \"", "text 105 -235 \"2: \"",
                      "text 150 -235 \"bb; \""}));
 }
