@@ -14,30 +14,13 @@
 
 namespace {
 
-// The input, or null (and the benchmark skipped) without the package.
-const std::string* eingabe(benchmark::State& state) {
-    const std::string& text = fpcQuelltext();
-    if (text.size() < MaxTextLaenge) {
-        state.SkipWithError("needs /usr/share/fpcsrc (Debian package fpc-source)");
-        return nullptr;
-    }
-    return &text;
-}
-
 class TStill : public TMeldungsziel {
   public:
     void zeige(TMeldungsArt, const std::string&) override {}
 };
 
-TGroesse geometrie(TDokument& d) {
-    TGroesse g{0, 0};
-    d.Wurzel->initGroesse();
-    d.Wurzel->geoBerechnen(g);
-    return g;
-}
-
 void oeffnen(benchmark::State& state, bool aufklappen) {
-    const std::string* text = eingabe(state);
+    const std::string* text = fpcEingabe(state);
     if (!text) return;
     TStill still;
     setzeMeldungsziel(&still);
@@ -53,7 +36,7 @@ void oeffnen(benchmark::State& state, bool aufklappen) {
         state.ResumeTiming();
         auto d = std::make_unique<TDokument>(erfasseText(std::move(kopie), &leinwand));
         if (aufklappen) oeffneAlleLeisten(*d->Wurzel);
-        benchmark::DoNotOptimize(geometrie(*d));
+        benchmark::DoNotOptimize(bildschirmGeometrie(*d, false));
         state.PauseTiming();
         elemente = zaehleElemente(*d->Wurzel);
         alt = std::move(d);
@@ -77,7 +60,7 @@ BENCHMARK(BM_ScanErfassungGeometrieAufgeklappt)->Unit(benchmark::kMillisecond);
 
 // Folding and unfolding recomputes the geometry of the whole tree.
 void BM_GeometrieAufgeklappt(benchmark::State& state) {
-    const std::string* text = eingabe(state);
+    const std::string* text = fpcEingabe(state);
     if (!text) return;
     TStill still;
     setzeMeldungsziel(&still);
@@ -85,13 +68,13 @@ void BM_GeometrieAufgeklappt(benchmark::State& state) {
     TDokument d = erfasseText(*text, &leinwand);
     oeffneAlleLeisten(*d.Wurzel);
     for (auto _ : state)
-        benchmark::DoNotOptimize(geometrie(d));
+        benchmark::DoNotOptimize(bildschirmGeometrie(d, false));
     setzeMeldungsziel(nullptr);
 }
 BENCHMARK(BM_GeometrieAufgeklappt)->Unit(benchmark::kMillisecond);
 
 void BM_Zerstoeren(benchmark::State& state) {
-    const std::string* text = eingabe(state);
+    const std::string* text = fpcEingabe(state);
     if (!text) return;
     TStill still;
     setzeMeldungsziel(&still);

@@ -5,6 +5,8 @@
 // the benchmarks skip) when the package is missing.
 #include "platform/datei.h"
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -50,4 +52,14 @@ inline const std::string& fpcQuelltext() {
         return t;
     }();
     return text;
+}
+
+// The full input, or null (and the benchmark skipped) without the package.
+inline const std::string* fpcEingabe(benchmark::State& state) {
+    const std::string& text = fpcQuelltext();
+    if (text.size() < MaxTextLaenge) {
+        state.SkipWithError("needs /usr/share/fpcsrc (Debian package fpc-source)");
+        return nullptr;
+    }
+    return &text;
 }

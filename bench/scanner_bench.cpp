@@ -17,23 +17,13 @@
 
 namespace {
 
-// The input, or null (and the benchmark skipped) without the package.
-const std::string* eingabe(benchmark::State& state) {
-    const std::string& text = fpcQuelltext();
-    if (text.size() < MaxTextLaenge) {
-        state.SkipWithError("needs /usr/share/fpcsrc (Debian package fpc-source)");
-        return nullptr;
-    }
-    return &text;
-}
-
 void durchsatz(benchmark::State& state, const std::string& text) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(text.size()));
 }
 
 void BM_ScanUndDeklarationen(benchmark::State& state) {
-    const std::string* text = eingabe(state);
+    const std::string* text = fpcEingabe(state);
     if (!text) return;
     std::int64_t symbole = 0;
     for (auto _ : state) {
@@ -53,7 +43,7 @@ BENCHMARK(BM_ScanUndDeklarationen)->Unit(benchmark::kMillisecond);
 
 // The parser over the input, or null (and the benchmark skipped).
 std::unique_ptr<TParser> geladen(benchmark::State& state) {
-    const std::string* text = eingabe(state);
+    const std::string* text = fpcEingabe(state);
     if (!text) return nullptr;
     bool ok = false;
     return std::make_unique<TParser>(*text, nullptr, ok, 0);
