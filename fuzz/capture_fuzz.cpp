@@ -6,7 +6,7 @@
 #include "app/baumdump.h"
 #include "constructs/programm.h"
 #include "platform/aufzeichnung.h"
-#include "platform/drucker.h"
+#include "platform/aufzeichnungsdrucker.h"
 #include "platform/einstellungen.h"
 #include "platform/meldung.h"
 #include "source/symbolmengen.h"
@@ -23,19 +23,6 @@ namespace {
 class Stumm : public TMeldungsziel {
   public:
     void zeige(TMeldungsArt, const std::string&) override {}
-};
-
-class Drucker : public TDrucker {
-  public:
-    Drucker() { Leinwand.setFontHeight(30); }
-    TAufzeichnungsCanvas Leinwand{nullptr, false};
-    void setTitle(const std::string&) override {}
-    void beginDoc() override {}
-    void newPage() override {}
-    void endDoc() override {}
-    Canvas& canvas() override { return Leinwand; }
-    int horzSizeMM() const override { return 200; }
-    int vertSizeMM() const override { return 280; }
 };
 
 // Stops at a broken rule, saying which.
@@ -79,7 +66,8 @@ void pruefeBaum(TDokument& d) {
     // Comments after the last other token may be left out when a then
     // branch closes the text (its "end" is the last token it takes).
     std::int32_t letztes = p.SymbolAnzahl - 1;
-    while (letztes > 0 && Fuellsymbole.contains(p.Code(letztes))) --letztes;
+    while (letztes > 0 && Fuellsymbole.contains(p.Code(letztes)))
+        --letztes;
     for (std::int32_t i = 1; i <= letztes; ++i) {
         const TSymbol& s = p.Symbol(i);
         // The repeat figure shows its keyword as the fixed "Repeat " of its
@@ -95,18 +83,11 @@ void pruefeBaum(TDokument& d) {
     }
 }
 
-TGroesse geometrie(TDokument& d) {
-    TGroesse g{0, 0};
-    d.Wurzel->initGroesse();
-    d.Wurzel->geoBerechnen(g);
-    return g;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Stumm stumm;
-    static Drucker drucker;
+    static TAufzeichnungsDrucker drucker(nullptr, false);
     setzeMeldungsziel(&stumm);
     setzePrinter(&drucker);
     if (size < 2 || size > 200000) return 0;
@@ -117,6 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Einstellungen.Zeilennummerierung = a & 2;
     Einstellungen.Zeilennum = a & 4;
     Einstellungen.ZKommAusbl = a & 8;
+    drucker.Flaeche.setFontHeight(Einstellungen.Zeichenhoehe);
 
     TAufzeichnungsCanvas leinwand(nullptr, false);
     TDokument d =
@@ -125,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pruefeBaum(d);
     if (a & 16) oeffneAlleLeisten(*d.Wurzel);
 
-    TGroesse g = geometrie(d);
+    TGroesse g = bildschirmGeometrie(d, false);
     const std::int32_t x = -(b & 15) * 37, y = -(b >> 4) * 53;
     d.Wurzel->zeichne(x, y, 640, 480);
     // Clicks at a few points of the drawing, each followed by what the
@@ -134,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::int32_t dx = 0, dy = 0;
         d.Wurzel->Maus((a * 7 + k * 131) % 640, (b * 5 + k * 97) % 480, dx, dy);
         pruefe(dx >= 0 && dy >= 0, "scroll corrections not negative");
-        g = geometrie(d);
+        g = bildschirmGeometrie(d, false);
         d.Wurzel->zeichne(x + dx, y + dy, 640, 480);
     }
     d.Wurzel->zeichne(0, 0, static_cast<std::int32_t>(g.Breite), g.Hoehe);
