@@ -195,7 +195,12 @@ void TEditForm::createMenus() {
 
 void TEditForm::FormCreate() {
     const QSize innen = Rahmen.ClientArea->viewport()->size();
-    resize(std::max(200, innen.width() - 50), std::max(150, innen.height() - 100));
+    Grundgroesse = QSize(std::max(200, innen.width() - 50), std::max(150, innen.height() - 100));
+    resize(Grundgroesse);
+}
+
+QSize TEditForm::sizeHint() const {
+    return Grundgroesse.isValid() ? Grundgroesse : QWidget::sizeHint();
 }
 
 void TEditForm::Open(const QString& dateiname) {

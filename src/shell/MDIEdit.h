@@ -53,6 +53,9 @@ class TEditForm : public QWidget {
 
     // Sizes the window to the frame.
     void FormCreate();
+    // The size FormCreate gave: the document area lays windows out at it
+    // when it cascades them.
+    QSize sizeHint() const override;
     // Loads and shows the file; the caption is its name. A file that cannot
     // be read is reported and leaves the window empty; an empty file closes
     // the window.
@@ -100,6 +103,7 @@ class TEditForm : public QWidget {
     std::unique_ptr<TLeinwaende> Leinwaende;
     bool Geschlossen = false;
     TGroesse Diagrammgroesse; // from the last StrukturBereiche
+    QSize Grundgroesse;       // from FormCreate
 
     friend class TFrameForm;
 };

@@ -273,6 +273,11 @@ void RahmenTest::kacheln() {
     rahmen.Cascade();
     l = lagen();
     QVERIFY(l[0].topLeft() != l[1].topLeft());
+    // Cascaded windows keep the size of a new document window, not the
+    // least size their pages could take.
+    const QSize neu = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"))->size();
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(l[i].width() >= neu.width() && l[i].height() >= neu.height());
 }
 
 void RahmenTest::zeilennummernKnopfZeigtEinstellung_data() {
