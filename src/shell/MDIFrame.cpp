@@ -23,6 +23,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -58,16 +59,15 @@ QString alsQtFilter(const QString& filter) {
 
 // The canvas font of a Qt font, and back: canvases take the cell height in
 // pixels (positive) or the character height (negative).
-// The font dialog works in points; a missing font shows as the one that
-// stands in for it on the screen.
+// The font dialog works in points and is given the font the pages show (a
+// missing font shows as the one that stands in for it), so that confirming
+// it unchanged keeps the size. It finds the face by its style name; without
+// one it looks for "Normal" or "Regular" and otherwise takes the first face
+// it lists, which may be an italic one (DejaVu Sans calls its upright "Book").
 QFont alsQFont(const TAnzeigeschrift& s, const QWidget* bezug) {
-    QFont f(qtSchriftfamilie(s.Name));
-    const int pixel = std::max(1, s.Hoehe < 0 ? -s.Hoehe : s.Hoehe);
-    f.setPointSizeF(pixel * 72.0 / std::max(1, bezug->logicalDpiY()));
-    f.setBold(s.Stil & fsBold);
-    f.setItalic(s.Stil & fsItalic);
-    f.setUnderline(s.Stil & fsUnderline);
-    f.setStrikeOut(s.Stil & fsStrikeOut);
+    QFont f = qtSchrift(s.Name, s.Stil, s.Hoehe != 0 ? s.Hoehe : 13, nullptr).font;
+    f.setPointSizeF(f.pixelSize() * 72.0 / std::max(1, bezug->logicalDpiY()));
+    f.setStyleName(QFontInfo(f).styleName());
     return f;
 }
 

@@ -2,6 +2,7 @@
 // menus and hints, window arrangement.
 #include "../meldungen.h"
 #include "platform/einstellungen.h"
+#include "platform/qt/qtschrift.h"
 #include "shell/Darstellung.h"
 #include "shell/Hilfe.h"
 #include "shell/Hinweis.h"
@@ -10,9 +11,11 @@
 #include "shell/PaintBox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFontDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -24,6 +27,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 // An installation folder holding the named files (copies of the real ones).
@@ -75,6 +79,7 @@ class RahmenTest : public QObject {
     void dateienFallenLassen();
     void hilfetasteZeigtDasPassendeThema();
     void darstellungsdialogSchaltetZeilennummern();
+    void schriftdialogUnveraendertBestaetigt();
 };
 
 void RahmenTest::installationspruefung_data() {
@@ -374,6 +379,29 @@ void RahmenTest::darstellungsdialogSchaltetZeilennummern() {
     QVERIFY(!Einstellungen.Zeilennummerierung);
     QVERIFY(!rahmen.ZNRButton->isChecked());
     QVERIFY(d->HorizontalBar->maximum() < breitMit);
+}
+
+void RahmenTest::schriftdialogUnveraendertBestaetigt() {
+    TFrameForm rahmen(startwerte(QStringLiteral(DATA_DIR)));
+    rahmen.show();
+    const TAnzeigeschrift vorher = rahmen.FontDialog1;
+    QFont angeboten;
+    QTimer::singleShot(100, &rahmen, [&angeboten] {
+        if (auto* d = qobject_cast<QFontDialog*>(QApplication::activeModalWidget())) {
+            angeboten = d->currentFont();
+            d->accept();
+        }
+    });
+    QVERIFY(rahmen.FontDialog());
+    // The dialog offers the upright face the pages show, and OK keeps it.
+    QVERIFY(!angeboten.family().isEmpty());
+    QVERIFY(!angeboten.italic());
+    QVERIFY(!angeboten.bold());
+    const auto em = [](const TAnzeigeschrift& s) {
+        return qtSchrift(s.Name, s.Stil, s.Hoehe, nullptr).font.pixelSize();
+    };
+    QCOMPARE(rahmen.FontDialog1.Stil, vorher.Stil);
+    QCOMPARE(em(rahmen.FontDialog1), em(vorher));
 }
 
 QTEST_MAIN(RahmenTest)
