@@ -256,10 +256,20 @@ void QtDruckerTest::onePrinterObjectServesJobAfterJob() {
         return QString::fromStdString(d.fehler());
     };
     QCOMPARE(auftrag("eins.pdf"), QString());
-    QVERIFY(auftrag("fehlt/zwei.pdf").contains("could not start"));
+    const QString ohneOrdner = auftrag("fehlt/zwei.pdf");
+    QVERIFY(ohneOrdner.contains("could not start"));
+    QVERIFY(ohneOrdner.contains("fehlt/zwei.pdf"));
     QCOMPARE(auftrag("drei.pdf"), QString());
+    // A PDF printer without a file (what Qt offers when no printer is
+    // installed) is reported and stays usable once it is given one.
+    drucker.setOutputFileName(QString());
+    d.beginDoc();
+    d.endDoc();
+    QVERIFY(QString::fromStdString(d.fehler()).contains("no printer"));
+    QCOMPARE(auftrag("vier.pdf"), QString());
     QVERIFY(inhalt(dir.filePath("eins.pdf")).startsWith("%PDF"));
     QVERIFY(inhalt(dir.filePath("drei.pdf")).startsWith("%PDF"));
+    QVERIFY(inhalt(dir.filePath("vier.pdf")).startsWith("%PDF"));
 }
 
 void QtDruckerTest::itemsWhollyOutsideThePageDoNotReachThePdf() {

@@ -156,12 +156,26 @@ void TQtDrucker::beginDoc() {
         }
         pdf_->setTitle(titel);
     } else {
+        // A printer that writes PDF but has no file fails to start, and Qt
+        // then takes it for busy and refuses every change of its settings for
+        // the rest of the run; so it is not started.
+        const bool inDatei = drucker_->outputFormat() == QPrinter::PdfFormat;
+        if (inDatei && drucker_->outputFileName().isEmpty()) {
+            scheitere("There is no printer to print on. Choose a printer, or a file to print "
+                      "into, under \"Printer settings...\".");
+            return;
+        }
         drucker_->setDocName(titel);
     }
     if (!maler_.begin(geraet_)) {
-        scheitere(pdf_ ? "Cannot write " + pfad_
-                       : "The printer " + drucker_->printerName().toStdString() +
-                             " could not start the print job.");
+        if (pdf_)
+            scheitere("Cannot write " + pfad_);
+        else if (drucker_->outputFormat() == QPrinter::PdfFormat)
+            scheitere("The print job into " + drucker_->outputFileName().toStdString() +
+                      " could not start.");
+        else
+            scheitere("The printer " + drucker_->printerName().toStdString() +
+                      " could not start the print job.");
         return;
     }
     laeuft_ = true;
