@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -31,6 +32,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -519,6 +521,10 @@ void TFrameForm::PrinterSetupDialog1() {
     QPrintDialog dialog(&Drucker(), this);
     dialog.setWindowTitle(QStringLiteral("Printer settings"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // The dialog only keeps the settings; its button must not promise a print.
+    for (QDialogButtonBox* knoepfe : dialog.findChildren<QDialogButtonBox*>())
+        if (QPushButton* ok = knoepfe->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
     dialog.exec();
 }
 

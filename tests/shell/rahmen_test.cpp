@@ -80,6 +80,7 @@ class RahmenTest : public QObject {
     void hilfetasteZeigtDasPassendeThema();
     void darstellungsdialogSchaltetZeilennummern();
     void schriftdialogUnveraendertBestaetigt();
+    void druckereinstellungVersprichtKeinenDruck();
 };
 
 void RahmenTest::installationspruefung_data() {
@@ -402,6 +403,22 @@ void RahmenTest::schriftdialogUnveraendertBestaetigt() {
     };
     QCOMPARE(rahmen.FontDialog1.Stil, vorher.Stil);
     QCOMPARE(em(rahmen.FontDialog1), em(vorher));
+}
+
+void RahmenTest::druckereinstellungVersprichtKeinenDruck() {
+    TFrameForm rahmen(startwerte(QStringLiteral(DATA_DIR)));
+    rahmen.show();
+    QStringList knoepfe;
+    QTimer::singleShot(100, &rahmen, [&knoepfe] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            for (QPushButton* k : d->findChildren<QPushButton*>())
+                if (k->isVisible()) knoepfe << k->text().remove(u'&');
+            d->reject();
+        }
+    });
+    rahmen.Druckereinstellung1->trigger();
+    QVERIFY(knoepfe.contains(QStringLiteral("OK")));
+    QVERIFY(!knoepfe.contains(QStringLiteral("Print")));
 }
 
 QTEST_MAIN(RahmenTest)
