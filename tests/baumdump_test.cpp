@@ -45,6 +45,8 @@ TEST_F(Baumdump, TextsBecomeValidJsonWhateverTheirBytes) {
         {"x := '\xc3\xa4';", "x := '\xc3\xa4';"},               // UTF-8 file
         {"x := '\xe4'; \x80", "x := '\xc3\xa4'; \xe2\x82\xac"}, // Windows-1252 file
         {"x := 1;\x01\\", "x := 1;\\u0001\\\\"},                // control byte, backslash
+        // UTF-8 in form but a surrogate, which no UTF-8 text holds
+        {"x := '\xed\xa0\x80';", "x := '\xc3\xad\xc2\xa0\xe2\x82\xac';"},
     };
     for (const Fall& f : faelle) {
         erfasse(f.quelle);

@@ -3,6 +3,7 @@
 #include "constructs/programm.h"
 #include "platform/aufzeichnung.h"
 #include "platform/aufzeichnungsdrucker.h"
+#include "platform/kodierung.h"
 #include "platform/meldung.h"
 #include "source/parser.h"
 
@@ -10,12 +11,6 @@
 #include <memory>
 
 namespace {
-
-// Windows-1252 bytes 0x80 .. 0x9F as code points (0 where unassigned).
-constexpr std::uint16_t Cp1252[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 void kodiere(std::string& z, std::uint32_t cp) {
     if (cp < 0x80) {
@@ -30,22 +25,11 @@ void kodiere(std::string& z, std::uint32_t cp) {
     }
 }
 
-// Length of the valid UTF-8 sequence at s[i], or 0.
-std::size_t utf8Laenge(const std::string& s, std::size_t i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    std::size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return 0;
-    for (std::size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
-    if (n == 2 && b < 0xC2) return 0;
-    return n;
-}
-
 bool istUtf8(const std::string& s) {
     for (std::size_t i = 0; i < s.size();) {
-        const std::size_t n = utf8Laenge(s, i);
-        if (n == 0) return false;
-        i += n;
+        const int n = utf8Zeichen(s, i);
+        if (n <= 0) return false;
+        i += static_cast<std::size_t>(n);
     }
     return true;
 }
@@ -75,17 +59,18 @@ class TBaumSchreiber {
                 z_ += static_cast<char>(b);
                 ++i;
             } else if (utf8_) {
-                const std::size_t n = utf8Laenge(s, i);
-                if (n == 0) {
+                const int n = utf8Zeichen(s, i);
+                if (n <= 0) {
                     kodiere(z_, 0xFFFD);
                     ++i;
                 } else {
-                    z_.append(s, i, n);
-                    i += n;
+                    z_.append(s, i, static_cast<std::size_t>(n));
+                    i += static_cast<std::size_t>(n);
                 }
             } else {
-                const std::uint32_t cp = b < 0xA0 ? Cp1252[b - 0x80] : b;
-                kodiere(z_, cp == 0 ? 0xFFFD : cp);
+                // The bytes Windows-1252 leaves unassigned become U+FFFD.
+                const std::uint32_t cp = cp1252Zeichen(b);
+                kodiere(z_, cp >= 0x80 && cp < 0xA0 ? 0xFFFD : cp);
                 ++i;
             }
         }

@@ -1,6 +1,7 @@
 #include "platform/einstellungen.h"
 
 #include "platform/inidatei.h"
+#include "platform/kodierung.h"
 #include "platform/meldung.h"
 
 #include <cstdlib>
@@ -25,16 +26,12 @@ const char* const Farben = "Farben";
 // The key is spelled with the single byte 0xF6 for the o with diaeresis.
 const char* const Zeichenhoehe = "Zeichenh\xF6he";
 
-// Bytes of the first character of s: one byte, or a whole UTF-8 sequence so
+// Bytes of the first character of s: one byte, or a whole UTF-8 character so
 // that a label typed in a UTF-8 editor is not cut in the middle.
 std::size_t ersteZeichenLaenge(const std::string& s) {
     if (s.empty()) return 0;
-    auto b = static_cast<unsigned char>(s[0]);
-    std::size_t n = b >= 0xF0 && b <= 0xF4 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 && b < 0xE0 ? 2 : 1;
-    if (n > s.size()) return 1;
-    for (std::size_t i = 1; i < n; ++i)
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 1;
-    return n;
+    const int n = utf8Zeichen(s, 0);
+    return n > 0 ? static_cast<std::size_t>(n) : 1;
 }
 
 std::string Bezeichnung(const TIniDatei& ini, const char* schluessel, const char* vorgabe) {
