@@ -13,13 +13,17 @@ constexpr char CR = '\r';
 constexpr char LF = '\n';
 } // namespace
 
-TParser::TParser(std::string bytes, TFortschritt* fortschritt, bool& Ok, int) {
+void TParser::beginne(TFortschritt* fortschritt, bool& Ok) {
     Ok = false;
     Fortschritt = fortschritt;
     if (Fortschritt) {
         Fortschritt->setzePosition(0);
         Fortschritt->zeige();
     }
+}
+
+TParser::TParser(std::string bytes, TFortschritt* fortschritt, bool& Ok, int) {
+    beginne(fortschritt, Ok);
     if (bytes.size() > MaxTextLaenge)
         throw TDateiFehler("source text of " + std::to_string(bytes.size()) +
                            " bytes exceeds the limit of " + std::to_string(MaxTextLaenge) +

@@ -47,6 +47,9 @@ class TParser {
     std::int32_t ZeilenAnzahl = 0;
 
   private:
+    // What both constructors do first: Ok false, the bar shown at 0.
+    void beginne(TFortschritt* fortschritt, bool& Ok);
+    // Counts the lines and scans the text held in Quelltext.
     void aufbauen(bool& Ok);
     void zaehleZeilen();
     void setzeZeilenEnde();

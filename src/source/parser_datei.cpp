@@ -6,12 +6,7 @@
 #include <new>
 
 TParser::TParser(const std::string& pfad, TFortschritt* fortschritt, bool& Ok) {
-    Ok = false;
-    Fortschritt = fortschritt;
-    if (Fortschritt) {
-        Fortschritt->setzePosition(0);
-        Fortschritt->zeige();
-    }
+    beginne(fortschritt, Ok);
     try {
         Quelltext = ladeQuelltext(pfad);
     } catch (const std::bad_alloc&) {
