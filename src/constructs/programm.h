@@ -70,7 +70,7 @@ class TImpleRumpf : public TProcRumpf {
     const char* Klassenname() const override { return "TImpleRumpf"; }
 
   protected:
-    // The capture loop; stopsAtImplementation ends it before "implementation".
+    // The capture loop; stoppBeiImplementation ends it before "implementation".
     std::uint8_t erfasseAbschnitt(std::int32_t start, std::int32_t& last, bool& continued,
                                   bool& atEnd, bool stoppBeiImplementation);
 };
