@@ -1,7 +1,6 @@
 #include "constructs/prozedur.h"
 
 #include "model/baum.h"
-#include "platform/drucker.h"
 #include "platform/einstellungen.h"
 #include "source/parser.h"
 #include "source/symbolmengen.h"

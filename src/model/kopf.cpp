@@ -1,7 +1,5 @@
 #include "model/kopf.h"
 
-#include "model/rumpf.h"
-
 TKopf::TKopf() = default;
 TKopf::~TKopf() = default;
 

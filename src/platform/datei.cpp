@@ -1,5 +1,6 @@
 #include "platform/datei.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
