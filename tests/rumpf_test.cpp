@@ -111,20 +111,13 @@ TEST_F(Rumpf, TheInterfaceWidensTheConstructStartsForTheRestOfTheCapture) {
 // Counts the elements of class name and the occurrences of word in line
 // texts below e.
 void zaehle(TStruk& e, const char* name, const std::string& wort, int& elemente, int& woerter) {
-    for (TStruk* z = &e; z; z = z->Naechster.get()) {
-        if (std::string(z->Klassenname()) == name) ++elemente;
-        if (tZeile* l = z->alsZeile())
+    besucheAlle(e, [&](TStruk& z) {
+        if (std::string(z.Klassenname()) == name) ++elemente;
+        if (tZeile* l = z.alsZeile())
             for (std::size_t p = l->Zeilentext.find(wort); p != std::string::npos;
                  p = l->Zeilentext.find(wort, p + 1))
                 ++woerter;
-        if (auto* kopf = dynamic_cast<TKopf*>(z)) {
-            if (kopf->KopfZeilen) zaehle(*kopf->KopfZeilen, name, wort, elemente, woerter);
-            if (kopf->Rumpf) zaehle(*kopf->Rumpf, name, wort, elemente, woerter);
-        }
-        if (auto* k = dynamic_cast<TKomplex*>(z))
-            for (tKnoten* n = k->K->erster; n; n = n->weiter)
-                zaehle(*n->Objekt, name, wort, elemente, woerter);
-    }
+    });
 }
 
 TEST_F(Rumpf, BeyondTheNestingBoundConstructKeywordsBecomeText) {
