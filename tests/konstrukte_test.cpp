@@ -8,8 +8,6 @@
 
 #include "konstrukte.h"
 
-#include <sstream>
-
 namespace {
 class Konstrukte : public ModellTest {};
 
@@ -68,17 +66,7 @@ TEST_F(Konstrukte, AHundredThousandNestedConstructsDoNotOverflowTheStack) {
             const int koepfe = f.zaehlen(w);
             EXPECT_GT(koepfe, 0);
             EXPECT_LE(koepfe, 2 * MaxSchachtelung);
-            oeffneAlleLeisten(w);
-            const TGroesse g = geometrie();
-            w.zeichne(0, 0, static_cast<std::int32_t>(g.Breite), g.Hoehe);
-            std::int32_t dx = 0, dy = 0;
-            w.Maus(1, 1, dx, dy);
-            TGroesse p{0, 0};
-            w.DruckBerechnen(p);
-            w.Drucken(0, 0, 0, 0, 1);
-            std::ostringstream baum;
-            schreibeBaum(baum, "x", D);
-            EXPECT_GT(baum.str().size(), f.quelle.size());
+            EXPECT_GT(durchlaufe().size(), f.quelle.size());
             D = TDokument{};
         });
     }

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -138,6 +139,24 @@ class ModellTest : public ::testing::Test {
     std::string gestaltVon(const std::string& quelle) { return gestalt(erfasse(quelle)); }
     // The screen geometry of the whole document, as the window runs it.
     TGroesse geometrie() { return bildschirmGeometrie(D, false); }
+    // Drives the captured document as the windows and the print job do, with
+    // every command bar open: geometry, drawing, a click, print geometry and
+    // printing. Returns the tree dump.
+    std::string durchlaufe() {
+        TProgrammRumpf& w = *D.Wurzel;
+        oeffneAlleLeisten(w);
+        const TGroesse g = geometrie();
+        Leinwand.Zeilen.clear();
+        w.zeichne(0, 0, static_cast<std::int32_t>(g.Breite), g.Hoehe);
+        std::int32_t dx = 0, dy = 0;
+        w.Maus(1, 1, dx, dy);
+        TGroesse p{0, 0};
+        w.DruckBerechnen(p);
+        w.Drucken(0, 0, 0, 0, 1);
+        std::ostringstream baum;
+        schreibeBaum(baum, "x", D);
+        return baum.str();
+    }
     // The recorded canvas calls since the last call of this.
     std::vector<std::string> spur() {
         std::vector<std::string> z;

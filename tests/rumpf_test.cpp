@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <sstream>
 
 namespace {
 
@@ -157,19 +156,8 @@ TEST_F(Rumpf, HugeInputsNeitherOverflowTheStackNorLoseText) {
     for (const std::string* q : {&anweisungen, &fortsetzung, &geschachtelt}) {
         Meldungen.Texte.clear();
         mitHauptstapel([&] {
-            TProgrammRumpf& w = erfasse(*q);
-            oeffneAlleLeisten(w);
-            const TGroesse g = geometrie();
-            Leinwand.Zeilen.clear();
-            w.zeichne(0, 0, static_cast<std::int32_t>(g.Breite), g.Hoehe);
-            std::int32_t dx = 0, dy = 0;
-            w.Maus(1, 1, dx, dy);
-            TGroesse p{0, 0};
-            w.DruckBerechnen(p);
-            w.Drucken(0, 0, 0, 0, 1);
-            std::ostringstream baum;
-            schreibeBaum(baum, "x", D);
-            EXPECT_GT(baum.str().size(), q->size());
+            erfasse(*q);
+            EXPECT_GT(durchlaufe().size(), q->size());
             D = TDokument{};
         });
     }
