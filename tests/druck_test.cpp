@@ -133,6 +133,7 @@ TEST_F(DruckTest, SetUpSwitchesToPrintUnitsWithTheStructurePagesPenBrushAndFont)
 
 TEST_F(DruckTest, FooterCoversTheBandWritesTheLabelAndTheFilingMarkAndRestoresPenAndBrush) {
     Canvas& c = umgebung.Drucker.Flaeche;
+    c.setFontColor(0x008000); // as the last element's text left it
     c.setPenColor(0x0000FF);
     c.setPenStyle(TStiftStil::dot);
     c.setBrushColor(0x00FF00);
@@ -140,14 +141,16 @@ TEST_F(DruckTest, FooterCoversTheBandWritesTheLabelAndTheFilingMarkAndRestoresPe
     c.setFontHeight(30);
     umgebung.Drucker.Flaeche.Zeilen.clear();
     Seitenfuss("Probe", 3, 'B');
-    EXPECT_EQ(umgebung.Drucker.Flaeche.Zeilen,
-              (Texte{"brush style solid", "brush color 0xFFFFFF", "pen style solid",
-                     "pen color 0xFFFFFF", "rect 0 -2710 2000 -3300",
-                     // "Probe 3B" is 8 x 15 wide, centred on 1000
-                     "text 940 -2740 \"Probe 3B\"", "pen color 0x000000", "moveto 0 -1400",
-                     "lineto 100 -1400", "brush style clear", "brush color 0x00FF00",
-                     "pen style dot", "pen color 0x0000FF"}));
+    EXPECT_EQ(
+        umgebung.Drucker.Flaeche.Zeilen,
+        (Texte{"brush style solid", "brush color 0xFFFFFF", "pen style solid", "pen color 0xFFFFFF",
+               "rect 0 -2710 2000 -3300",
+               // "Probe 3B" is 8 x 15 wide, centred on 1000
+               "font color 0x000000", "text 940 -2740 \"Probe 3B\"", "pen color 0x000000",
+               "moveto 0 -1400", "lineto 100 -1400", "brush style clear", "brush color 0x00FF00",
+               "pen style dot", "pen color 0x0000FF", "font color 0x008000"}));
     EXPECT_EQ(c.penColor(), 0x0000FFu);
+    EXPECT_EQ(c.fontColor(), 0x008000u);
     EXPECT_EQ(c.brushStyle(), TPinselStil::clear);
 }
 

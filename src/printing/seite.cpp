@@ -119,6 +119,7 @@ void Seitenfuss(const std::string& titel, std::int32_t seite, char buchstabe) {
     const TFarbe pinselFarbe = c.brushColor();
     const TStiftStil stiftStil = c.penStyle();
     const TFarbe stiftFarbe = c.penColor();
+    const TFarbe schriftFarbe = c.fontColor();
     c.setBrushStyle(TPinselStil::solid);
     c.setBrushColor(Weiss);
     c.setPenStyle(TStiftStil::solid);
@@ -128,6 +129,8 @@ void Seitenfuss(const std::string& titel, std::int32_t seite, char buchstabe) {
     c.rectangle(0, alsInt(-Seitenschritte().Nutzhoehe), Blattbreite,
                 alsInt(-(static_cast<std::int64_t>(Blatthoehe) + BandUeberstand)));
     const std::string text = Seitenbeschriftung(titel, seite, buchstabe);
+    // Black, whatever the elements wrote last: the label belongs to the page.
+    c.setFontColor(Schwarz);
     c.textOut(Blattbreite / 2 - c.textWidth(text) / 2, alsInt(-(Blatthoehe - 2 * zh)), text);
 
     c.setPenColor(Schwarz);
@@ -139,4 +142,5 @@ void Seitenfuss(const std::string& titel, std::int32_t seite, char buchstabe) {
     c.setBrushColor(pinselFarbe);
     c.setPenStyle(stiftStil);
     c.setPenColor(stiftFarbe);
+    c.setFontColor(schriftFarbe);
 }

@@ -53,8 +53,9 @@ bool DruckMoeglich(TDrucker& drucker, Canvas* paintBox);
 void DruckEinrichten(Canvas* paintBox);
 
 // Completes a page: covers everything below the usable height in white,
-// writes the label "<titel> <seite><buchstabe>" centred in the footer band and
-// draws the filing mark. Pen and brush are as before afterwards.
+// writes the label "<titel> <seite><buchstabe>" in black centred in the footer
+// band and draws the filing mark. Pen, brush and font colour are as before
+// afterwards.
 void Seitenfuss(const std::string& titel, std::int32_t seite, char buchstabe);
 
 // The text of a page label, e.g. "Unit1.pas 3A".
