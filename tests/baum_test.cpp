@@ -91,6 +91,25 @@ TEST_F(Baum, OnPaperOnlyTheBranchKindsGetABranch) {
     EXPECT_EQ(block.Gedruckt, (Aufrufe{{130, 82, 170, 135}}));
 }
 
+TEST_F(Baum, OnPaperTheStemIsDrawnWhereItCrossesThePrintWindow) {
+    TFest& erstes = dazu(40, 100);
+    TFest& hohes = dazu(40, 3000);
+    TFest& drittes = dazu(40, 100, 0, syVar);
+    TGroesse g{0, 0};
+    baum.DruckBerechnen(g);
+    setzeDruckfenster(1000, 2000);
+    Drucker.Flaeche.Zeilen.clear();
+    baum.Drucken(100, 0, 0, 0);
+    // The stem from the first branch (15) to the second (125) lies above the
+    // window; the one from the second down to the third (3135) crosses it.
+    EXPECT_EQ(
+        striche(Drucker.Flaeche.Zeilen),
+        (std::vector<std::string>{"moveto 110 -125", "lineto 110 -3135", "lineto 130 -3135"}));
+    EXPECT_TRUE(erstes.Gedruckt.empty());
+    EXPECT_EQ(hohes.Gedruckt, (Aufrufe{{130, 125, 170, 3125}}));
+    EXPECT_TRUE(drittes.Gedruckt.empty());
+}
+
 TEST_F(Baum, TheContentsListShowsTheListedChildrenOneGapApart) {
     TFest& var = dazu(40, 30, 0, syVar);
     TFest& zeile = dazu(40, 20, 0, 0);

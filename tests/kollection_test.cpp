@@ -89,6 +89,41 @@ TEST_F(Kollection, TheContentsListHoldsOnlyTheListedElements) {
     EXPECT_EQ(block.Eintraege, (Aufrufe{{10, 125, 50, 155}}));
 }
 
+TEST_F(Kollection, PrintingPassesOverWhatLiesOutsideThePrintWindow) {
+    tKollection k;
+    std::vector<TFest*> e; // element i at 25 i, 20 high
+    for (int i = 0; i < 100; ++i)
+        e.push_back(&dazu(k, 10, 20, 5));
+    TGroesse g{0, 0};
+    k.DruckBerechnen(g);
+    setzeDruckfenster(1000, 1100);
+    // The slices of a tall element move it up; the next strip starts at the
+    // top again.
+    const struct {
+        std::int32_t y;
+        int erstes, letztes; // the elements printed, -1: none
+    } faelle[] = {{0, 40, 44},     {-1000, 80, 84}, {-1400, 96, 99},
+                  {-1500, -1, -1}, {0, 40, 44},     {-1000, 80, 84}};
+    for (const auto& f : faelle) {
+        k.Drucken(3, f.y, 0, 0);
+        std::vector<int> gedruckt;
+        for (int i = 0; i < 100; ++i)
+            if (!e[i]->Gedruckt.empty()) {
+                EXPECT_EQ(e[i]->Gedruckt, (Aufrufe{{3, f.y + 25 * i, 13, f.y + 25 * i + 20}}));
+                gedruckt.push_back(i);
+                e[i]->Gedruckt.clear();
+            }
+        std::vector<int> erwartet;
+        for (int i = f.erstes; f.erstes >= 0 && i <= f.letztes; ++i)
+            erwartet.push_back(i);
+        EXPECT_EQ(gedruckt, erwartet) << "at " << f.y;
+    }
+    // Without a window everything is printed.
+    hebeDruckfensterAuf();
+    k.Drucken(3, -1000, 0, 0);
+    EXPECT_EQ(e[0]->Gedruckt.size() + e[99]->Gedruckt.size(), 2u);
+}
+
 TEST_F(Kollection, TidyingDropsEmptyElementsAndMovesTheRestOfAChainUp) {
     tKollection k;
     dazu(k, 1, 1, 0).Laenge = 0;

@@ -129,6 +129,7 @@ class ModellTest : public ::testing::Test {
         setzePrinter(nullptr);
         Einstellungen = TEinstellungen{};
         Zeichengrenze = INT32_MAX;
+        setzeSeitenmasseZurueck();
         initSymbolMengen();
     }
     // Captures the source ("\n" line ends become CR LF).

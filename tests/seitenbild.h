@@ -5,7 +5,10 @@
 #include "platform/aufzeichnungsdrucker.h"
 #include "platform/einstellungen.h"
 
+#include <algorithm>
+#include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -78,3 +81,67 @@ class TDruckUmgebung {
   private:
     TDruckerWahl wahl_;
 };
+
+// What each page of a trace shows: the drawing calls that reach into the
+// printable area (canvas x from 0 to Blattbreite, y from -Blatthoehe to 0),
+// each with the pen, brush and font in force, in the order drawn. State
+// changes themselves and calls outside the area show nothing. A text is as
+// wide and high as the recording canvas measures it; blanks show no glyphs,
+// so their font colour does not count.
+inline std::vector<std::vector<std::string>> sichtbareSeiten(const std::vector<std::string>& spur) {
+    std::map<std::string, std::string> z{
+        {"pen color", "0x000000"},   {"pen style", "solid"},   {"pen width", "1"},
+        {"brush color", "0xFFFFFF"}, {"brush style", "solid"}, {"font color", "0x000000"},
+        {"font height", "13"},       {"font name", "x"},       {"font style", "0"}};
+    auto imBlatt = [](long x1, long y1, long x2, long y2) {
+        return std::max(x1, x2) >= 0 && std::min(x1, x2) <= Blattbreite &&
+               std::max(y1, y2) >= -Blatthoehe && std::min(y1, y2) <= 0;
+    };
+    std::vector<std::vector<std::string>> seiten;
+    long px = 0, py = 0;
+    for (const std::string& l : spur) {
+        if (l == "page begin" || l == "page new") {
+            seiten.emplace_back();
+            continue;
+        }
+        std::istringstream in(l);
+        std::string op;
+        in >> op;
+        if (op == "pen" || op == "brush" || op == "font") {
+            std::string was, wert;
+            in >> was;
+            std::getline(in, wert);
+            z[op + " " + was] = wert;
+            continue;
+        }
+        const std::string stift = " |" + z["pen color"] + z["pen style"] + z["pen width"];
+        const std::string pinsel = " |" + z["brush color"] + z["brush style"];
+        std::string zeigt;
+        long x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (op == "moveto") {
+            in >> px >> py;
+        } else if (op == "lineto") {
+            in >> x1 >> y1;
+            if (imBlatt(px, py, x1, y1))
+                zeigt = l + " from " + std::to_string(px) + " " + std::to_string(py) + stift;
+            px = x1;
+            py = y1;
+        } else if (op == "rect" || op == "roundrect") {
+            in >> x1 >> y1 >> x2 >> y2;
+            if (imBlatt(x1, y1, x2, y2)) zeigt = l + stift + pinsel;
+        } else if (op == "fill") {
+            zeigt = l + pinsel;
+        } else if (op == "text") {
+            in >> x1 >> y1;
+            const std::string t = l.substr(l.find('"') + 1, l.size() - l.find('"') - 2);
+            const long h = std::stol(z["font height"]);
+            const long b = static_cast<long>(t.size()) * ((h + 1) / 2);
+            const bool leer = t.find_first_not_of(' ') == std::string::npos;
+            if (imBlatt(x1, y1, x1 + b, y1 - h))
+                zeigt = l + " |" + (leer ? "" : z["font color"]) + z["font height"] +
+                        z["font name"] + z["font style"] + pinsel;
+        }
+        if (!zeigt.empty() && !seiten.empty()) seiten.back().push_back(zeigt);
+    }
+    return seiten;
+}

@@ -101,6 +101,50 @@ TEST_F(Zeile, OnPaperLinesAreCharacterHeightPlusAtwentiethApart) {
                      "text 150 -235 \"bb; \""}));
 }
 
+TEST_F(Zeile, ALongChainDrawsAndPrintsOnlyTheLinesThatShow) {
+    std::string q;
+    for (int i = 1; i <= 1000; ++i)
+        q += "x" + std::to_string(i) + ";\n";
+    erfasse(q + "while x do y;\n");
+    TStruk& block = nth(*D.Wurzel, 0);
+    TGroesse g{0, 0};
+    block.geoBerechnen(g);
+    // On the screen line k stands at y + 5 + 15 (k - 1), 13 high; the view
+    // ends at 100. Scrolled down, then up again. The first line comes with
+    // the box, wherever it lies.
+    Zeichengrenze = 100;
+    const std::pair<std::int32_t, int> ansichten[] = {{-7500, 500}, {-1500, 100}};
+    for (const auto& [y, erste] : ansichten) {
+        spur();
+        block.zeichne(0, y, 100, y + g.Hoehe);
+        Texte erwartet{"text 5 " + std::to_string(y + 5) + " \"x1; \""};
+        for (int k = erste; k < erste + 8; ++k)
+            erwartet.push_back("text 5 " + std::to_string(y + 5 + 15 * (k - 1)) + " \"x" +
+                               std::to_string(k) + "; \"");
+        EXPECT_EQ(nurTexte(spur()), erwartet) << "at " << y;
+    }
+    // On paper 30 apart, in the window from 1000 to 1100; the dotted box
+    // only while it crosses the window.
+    TGroesse p{0, 0};
+    block.DruckBerechnen(p);
+    setzeDruckfenster(1000, 1100);
+    const struct {
+        std::int32_t y;
+        int erste, letzte;
+    } seiten[] = {{0, 34, 37}, {-20000, 700, 704}, {-40000, 0, -1}};
+    for (const auto& f : seiten) {
+        Drucker.Flaeche.Zeilen.clear();
+        block.Drucken(100, f.y, 300, f.y + p.Hoehe, 0);
+        const auto& z = Drucker.Flaeche.Zeilen;
+        EXPECT_EQ(std::count(z.begin(), z.end(), "pen style dot"), f.erste > 0 ? 1 : 0);
+        Texte erwartet;
+        for (int k = f.erste; k <= f.letzte; ++k)
+            erwartet.push_back("text 105 " + std::to_string(-(f.y + 5 + 30 * (k - 1))) + " \"x" +
+                               std::to_string(k) + "; \"");
+        EXPECT_EQ(nurTexte(z), erwartet) << "at " << f.y;
+    }
+}
+
 TEST_F(Zeile, TwoHundredThousandContinuationLinesAreOneChain) {
     std::string q = "x :=\n";
     for (int i = 0; i < 200000; ++i)

@@ -1,5 +1,6 @@
 #include "model/baum.h"
 
+#include "model/seitenmasse.h"
 #include "platform/drucker.h"
 #include "platform/einstellungen.h"
 #include "source/symbolmengen.h"
@@ -90,6 +91,9 @@ void tBaum::druckGang(std::int32_t x, std::int32_t y, Besuchen besuchen, Zweig z
     Canvas& drucker = Printer()->canvas();
     drucker.setFontColor(Tiefenfarbe(Tiefe));
     if (!erster) return;
+    // Pieces of stem and children that lie wholly outside the print window
+    // are passed over; the stem is drawn wherever it crosses the window.
+    const TDruckfenster& fenster = Druckfenster();
     const std::int32_t S = DruckStufe, E = DruckEinzug, sx = x + DruckRand;
     std::int32_t c = y, h = 0, schritt = 0;
     bool erstes = true;
@@ -97,20 +101,27 @@ void tBaum::druckGang(std::int32_t x, std::int32_t y, Besuchen besuchen, Zweig z
         tKnoten* k = aktuell;
         if (!k->Objekt || !besuchen(*k->Objekt)) continue;
         const auto b = static_cast<std::int32_t>(k->DruckBreite);
+        std::int32_t oben, unten;
         if (erstes) {
-            stammStueck(drucker, Linienfarbe, sx, -c, -(c + S), sx + E, true);
+            if (fenster.trifft(c, c + S))
+                stammStueck(drucker, Linienfarbe, sx, -c, -(c + S), sx + E, true);
             const std::int32_t l = k->Objekt->gibLeistenHoehe();
             if (l != 0) h = l / 2;
-            aufruf(*k->Objekt, sx + E, c + S - h, sx + E + b, c + S + k->DruckHoehe);
+            oben = c + S - h;
+            unten = c + S + k->DruckHoehe;
             c += S;
             erstes = false;
         } else {
-            stammStueck(drucker, Linienfarbe, sx, -c, -(c + schritt), sx + E, zweig(*k->Objekt));
+            if (fenster.trifft(c, c + schritt))
+                stammStueck(drucker, Linienfarbe, sx, -c, -(c + schritt), sx + E,
+                            zweig(*k->Objekt));
             c += schritt;
             const std::int32_t l = k->Objekt->gibLeistenHoehe() / 2;
             if (l != 0) h = l / 2;
-            aufruf(*k->Objekt, sx + E, c - h, sx + E + b, c + k->DruckHoehe);
+            oben = c - h;
+            unten = c + k->DruckHoehe;
         }
+        if (fenster.trifft(oben, unten)) aufruf(*k->Objekt, sx + E, oben, sx + E + b, unten);
         schritt = k->DruckHoehe + k->DruckAbstand;
     }
 }

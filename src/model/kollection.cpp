@@ -1,5 +1,6 @@
 #include "model/kollection.h"
 
+#include "model/seitenmasse.h"
 #include "source/symbolmengen.h"
 
 #include <climits>
@@ -28,6 +29,37 @@ void messeKnoten(tKnoten* k) {
 
 void hebeBreite(TGroesse& groesse, std::uint32_t breite) {
     if (breite > groesse.Breite) groesse.Breite = breite;
+}
+// The print walk: the nodes one below the other from y on, each node that
+// `zaehlt` admits moving the offset by its height and gap, and each of those
+// with an element that reaches into the print window handed to `aufruf` with
+// its top. The walk ends below the window; a walk that passed over many nodes
+// above it records where the window began, so that the next slice starts
+// there.
+template <class Zaehlt, class Aufruf>
+void druckGang(tKollection& koll, std::int32_t y, Zaehlt zaehlt, Aufruf aufruf) {
+    const TDruckfenster& fenster = Druckfenster();
+    std::int64_t versatz = 0;
+    koll.aktuell = koll.erster;
+    if (const TDruckmarke* m = y < fenster.Oben ? Druckmarke(&koll, y) : nullptr) {
+        koll.aktuell = static_cast<tKnoten*>(m->Stelle);
+        versatz = m->Versatz;
+    }
+    int darueber = 0;
+    for (; koll.aktuell; koll.aktuell = koll.aktuell->weiter) {
+        tKnoten* k = koll.aktuell;
+        if (!zaehlt(*k)) continue;
+        const std::int64_t oben = y + versatz;
+        if (fenster.darunter(oben)) break;
+        if (fenster.darueber(oben + k->DruckHoehe)) {
+            ++darueber;
+        } else {
+            if (darueber >= DruckmarkenAbstand) merkeDruckmarke(&koll, y, k, versatz);
+            darueber = 0;
+            if (k->Objekt) aufruf(*k->Objekt, static_cast<std::int32_t>(oben), *k);
+        }
+        versatz += static_cast<std::int64_t>(k->DruckHoehe) + k->DruckAbstand;
+    }
 }
 } // namespace
 
@@ -189,27 +221,24 @@ void tKollection::zeichneProg(std::int32_t x, std::int32_t y, std::int32_t, std:
 }
 
 void tKollection::Drucken(std::int32_t x, std::int32_t y, std::int32_t, std::int32_t) {
-    std::int64_t versatz = 0;
-    for (aktuell = erster; aktuell; aktuell = aktuell->weiter) {
-        tKnoten* k = aktuell;
-        const auto ky = static_cast<std::int32_t>(y + versatz);
-        if (k->Objekt)
-            k->Objekt->Drucken(x, ky, x + static_cast<std::int32_t>(k->DruckBreite),
-                               ky + k->DruckHoehe, 0);
-        versatz += static_cast<std::int64_t>(k->DruckHoehe) + k->DruckAbstand;
-    }
+    druckGang(
+        *this, y, [](const tKnoten&) { return true; },
+        [x](TStruk& e, std::int32_t oben, const tKnoten& k) {
+            e.Drucken(x, oben, x + static_cast<std::int32_t>(k.DruckBreite), oben + k.DruckHoehe,
+                      0);
+        });
 }
 
 void tKollection::InhaltDrucken(std::int32_t x, std::int32_t y, std::int32_t, std::int32_t) {
-    std::int64_t versatz = 0;
-    for (aktuell = erster; aktuell; aktuell = aktuell->weiter) {
-        tKnoten* k = aktuell;
-        if (!k->Objekt || !InhaltsSymbole.contains(k->Objekt->Anfangssymbol)) continue;
-        const auto ky = static_cast<std::int32_t>(y + versatz);
-        k->Objekt->InhaltDrucken(x, ky, x + static_cast<std::int32_t>(k->DruckBreite),
-                                 ky + k->DruckHoehe);
-        versatz += static_cast<std::int64_t>(k->DruckHoehe) + k->DruckAbstand;
-    }
+    druckGang(
+        *this, y,
+        [](const tKnoten& k) {
+            return k.Objekt && InhaltsSymbole.contains(k.Objekt->Anfangssymbol);
+        },
+        [x](TStruk& e, std::int32_t oben, const tKnoten& k) {
+            e.InhaltDrucken(x, oben, x + static_cast<std::int32_t>(k.DruckBreite),
+                            oben + k.DruckHoehe);
+        });
 }
 
 void tKollection::Maus(std::int32_t X, std::int32_t Y, std::int32_t& dX, std::int32_t& dY) {

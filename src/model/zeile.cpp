@@ -1,13 +1,16 @@
 #include "model/zeile.h"
 
 #include "model/kollection.h"
+#include "model/seitenmasse.h"
 #include "platform/drucker.h"
 #include "platform/einstellungen.h"
 #include "platform/kurztext.h"
 #include "source/parser.h"
 #include "source/symbolmengen.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 
 TStiftStil GespeicherterStiftStil = TStiftStil::solid;
 
@@ -113,6 +116,7 @@ void tZeile::setzeNummerntext() {
 }
 
 void tZeile::leereLoeschen(std::int32_t kettenNr) {
+    Sprungtabelle.reset();
     tZeile* z = this;
     std::int32_t n = kettenNr;
     for (;;) {
@@ -171,26 +175,37 @@ void schreibeZeile(Canvas& c, const tZeile& z, std::int32_t x, std::int32_t y, b
 
 void tZeile::zeichne(std::int32_t x, std::int32_t y, std::int32_t right, std::int32_t bottom) {
     Canvas& c = *PaintBox;
-    for (tZeile* z = this; z;) {
-        const std::int32_t h = c.textHeight(z->Zeilentext);
-        if (z->istBlockanfang()) {
-            z->kasten(x, y, right, bottom);
-            z->Links = x;
-            z->Oben = y;
-            schreibeZeile(c, *z, x + 5, y + 5, Einstellungen.Zeilennummerierung, z->NummernBreite,
-                          5);
-            x += 5;
-            y += 5;
-        } else {
-            z->Links = x;
-            z->Oben = y + (h + 2) * (z->KettenNr - 1);
-            // Later lines of the chain lie further down: below the visible
-            // area nothing more is drawn; above it only the text is skipped.
-            if (z->Oben > Zeichengrenze) return;
-            if (z->Oben + h >= 0)
-                schreibeZeile(c, *z, z->Links, z->Oben, Einstellungen.Zeilennummerierung,
-                              z->NummernBreite, 5);
-        }
+    // Every text of the canvas font is equally high, so line k of the chain
+    // stands at a known place: the lines above the visible area are passed
+    // over without a call.
+    const std::int32_t h = c.textHeight(Zeilentext);
+    tZeile* z = this;
+    if (istBlockanfang()) {
+        kasten(x, y, right, bottom);
+        Links = x;
+        Oben = y;
+        schreibeZeile(c, *this, x + 5, y + 5, Einstellungen.Zeilennummerierung, NummernBreite, 5);
+        x += 5;
+        y += 5;
+        z = naechsteZeile();
+        if (!z && Naechster) Naechster->zeichne(x, y, right, bottom);
+    }
+    if (z) {
+        // The first line that reaches below the top edge.
+        const std::int64_t erste = (-static_cast<std::int64_t>(y) - h) / (h + 2) + 1;
+        if (tZeile* s =
+                springeZu(static_cast<std::int32_t>(std::min<std::int64_t>(erste, INT32_MAX)));
+            s->KettenNr > z->KettenNr)
+            z = s;
+    }
+    while (z) {
+        z->Links = x;
+        z->Oben = y + (h + 2) * (z->KettenNr - 1);
+        // Later lines of the chain lie further down.
+        if (z->Oben > Zeichengrenze) return;
+        if (z->Oben + h >= 0)
+            schreibeZeile(c, *z, z->Links, z->Oben, Einstellungen.Zeilennummerierung,
+                          z->NummernBreite, 5);
         tZeile* n = z->naechsteZeile();
         if (!n && z->Naechster) z->Naechster->zeichne(x, y, right, bottom);
         z = n;
@@ -220,19 +235,36 @@ void tZeile::DruckBerechnen(TGroesse& groesse) {
 void tZeile::Drucken(std::int32_t x, std::int32_t y, std::int32_t right, std::int32_t bottom,
                      std::int32_t) {
     Canvas& c = Druckerflaeche();
-    for (tZeile* z = this; z;) {
-        const std::int32_t h = c.textHeight(z->Zeilentext);
-        if (z->istBlockanfang()) {
-            z->DruckKasten(x, y, right, bottom);
-            z->DruckLinks = x;
-            z->DruckOben = y;
-            schreibeZeile(c, *z, x + 5, -(y + 5), Einstellungen.Zeilennum, z->DruckNummernBreite,
+    const TDruckfenster& fenster = Druckfenster();
+    // As on the screen: line k of the chain lies at a known place, and the
+    // lines outside the print window are passed over.
+    const std::int32_t h = c.textHeight(Zeilentext);
+    tZeile* z = this;
+    if (istBlockanfang()) {
+        if (fenster.trifft(y, bottom)) DruckKasten(x, y, right, bottom);
+        DruckLinks = x;
+        DruckOben = y;
+        if (fenster.trifft(y + 5, y + 5 + h))
+            schreibeZeile(c, *this, x + 5, -(y + 5), Einstellungen.Zeilennum, DruckNummernBreite,
                           0);
-            x += 5;
-            y += 5;
-        } else {
+        x += 5;
+        y += 5;
+        z = naechsteZeile();
+        if (!z && Naechster) Naechster->Drucken(x, y, right, bottom, 0);
+    }
+    if (z && h > 0 && fenster.darueber(static_cast<std::int64_t>(y) + h)) {
+        const std::int64_t erste = (fenster.Oben - y - h) / h + 1;
+        if (tZeile* s =
+                springeZu(static_cast<std::int32_t>(std::min<std::int64_t>(erste, INT32_MAX)));
+            s->KettenNr > z->KettenNr)
+            z = s;
+    }
+    while (z) {
+        const std::int64_t oben = y + static_cast<std::int64_t>(h) * (z->KettenNr - 1);
+        if (fenster.darunter(oben)) return;
+        if (!fenster.darueber(oben + h)) {
             z->DruckLinks = x;
-            z->DruckOben = y + h * (z->KettenNr - 1);
+            z->DruckOben = static_cast<std::int32_t>(oben);
             schreibeZeile(c, *z, z->DruckLinks, -z->DruckOben, Einstellungen.Zeilennum,
                           z->DruckNummernBreite, 0);
         }
@@ -240,6 +272,25 @@ void tZeile::Drucken(std::int32_t x, std::int32_t y, std::int32_t right, std::in
         if (!n && z->Naechster) z->Naechster->Drucken(x, y, right, bottom, 0);
         z = n;
     }
+}
+
+namespace {
+constexpr std::int32_t Sprungweite = 64;
+}
+
+tZeile* tZeile::springeZu(std::int32_t nr) {
+    if (nr - KettenNr < 2 * Sprungweite) return this;
+    if (!Sprungtabelle) {
+        Sprungtabelle = std::make_unique<std::vector<tZeile*>>();
+        std::int32_t i = 0;
+        for (tZeile* z = this; z; z = z->naechsteZeile(), ++i)
+            if (i % Sprungweite == 0) Sprungtabelle->push_back(z);
+    }
+    const auto& t = *Sprungtabelle;
+    // Chain numbers grow along the chain.
+    const auto nach = std::upper_bound(
+        t.begin(), t.end(), nr, [](std::int32_t n, const tZeile* z) { return n < z->KettenNr; });
+    return nach == t.begin() ? this : *(nach - 1);
 }
 
 void tZeile::gibText(std::string& text) {

@@ -11,7 +11,9 @@
 // last + 1 with the same flags.
 #include "model/struk.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 class tRumpfZeile;
 
@@ -60,6 +62,10 @@ class tZeile : public TStruk {
     bool istBlockanfang() const { return KettenNr == 1 && Anfangssymbol == 0; }
     // Nummerntext := Zeilennummer in decimal followed by ": ".
     void setzeNummerntext();
+    // The line of this chain from which a walk that wants line nr (a
+    // KettenNr) on may start: a line at or before it, at most a few dozen
+    // lines before it.
+    tZeile* springeZu(std::int32_t nr);
 
   protected:
     // Tells the chain loop that the Naechster just created captures on from
@@ -79,6 +85,11 @@ class tZeile : public TStruk {
     std::uint8_t kettenschleife(std::int32_t start, std::int32_t& last, Schritt schritt);
 
   private:
+    // Of the first line of a long chain, once a walk needed it: every
+    // Sprungweite-th line of the chain, so that drawing and printing reach
+    // the visible lines of a long chain without walking past all those above.
+    // Dropped when the chain is tidied; the chain does not change afterwards.
+    std::unique_ptr<std::vector<tZeile*>> Sprungtabelle;
     bool Fortsetzen = false;
     std::int16_t Ergebnis = -1;
     // The token code of Symbole entry i.

@@ -51,6 +51,8 @@ public:
     // Texts are the source's bytes; the canvas decides how to show them.
     virtual void textOut(int x, int y, const std::string& s) = 0;
     virtual int textWidth(const std::string& s) = 0;
+    // The height of a line of text in the current font: the same for every
+    // text, so that lines of text stand at computable places.
     virtual int textHeight(const std::string& s) = 0;
     virtual void rectangle(int x1, int y1, int x2, int y2) = 0;
     virtual void roundRect(int x1, int y1, int x2, int y2, int w, int h) = 0;

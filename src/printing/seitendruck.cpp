@@ -28,6 +28,23 @@ std::int64_t Schritt(const tKnoten* k) {
     return static_cast<std::int64_t>(k->DruckHoehe) + k->DruckAbstand;
 }
 
+// The print window for the length of a run. Every page shows the same band
+// of element coordinates: the page composition moves the elements, not the
+// window. The band is the printable area (the footer covers what lies below
+// the usable height) with a margin far beyond anything an element draws
+// outside its own extent (a text reaches little more than one character
+// height below its top).
+class TFensterlauf {
+  public:
+    TFensterlauf() {
+        const std::int64_t rand = 10 * static_cast<std::int64_t>(Einstellungen.Zeichenhoehe);
+        setzeDruckfenster(-rand, static_cast<std::int64_t>(Blatthoehe) + rand);
+    }
+    ~TFensterlauf() { hebeDruckfensterAuf(); }
+    TFensterlauf(const TFensterlauf&) = delete;
+    TFensterlauf& operator=(const TFensterlauf&) = delete;
+};
+
 // One run of Druck: the page number, the strip letter and the horizontal
 // offset of the strip being printed.
 class TSeitenlauf {
@@ -36,6 +53,7 @@ class TSeitenlauf {
         : koll_(koll), titel_(titel), inhalt_(inhalt), schritte_(Seitenschritte()) {}
 
     void drucke() {
+        const TFensterlauf fenster;
         for (tKnoten* anfang = koll_.erster; anfang;) {
             tKnoten* ende = gruppenEnde(anfang);
             std::uint32_t breite = 0;
