@@ -414,6 +414,10 @@ void TEditForm::Drucken1Click() {
     if (!Wurzel) return;
     Rahmen.Druckerbereit();
     Wurzel->Druck(windowTitle().toStdString());
+    // The contents list clears the screen sizes of the elements it lists:
+    // the page measures everything again and keeps its view.
+    GeometrieVeraltet();
+    Auffrischen();
     Rahmen.Druckfehlermelden();
 }
 

@@ -92,6 +92,7 @@ class DokumentTest : public QObject {
     void neueSchriftFuerBeideSeiten();
     void fortschrittBeimLaden();
     void behalteneGroessenStimmen();
+    void druckLaesstDieAnsichtStehen();
 };
 
 void DokumentTest::quelltextseite() {
@@ -467,6 +468,31 @@ void DokumentTest::behalteneGroessenStimmen() {
         QCOMPARE(d->PaintBox1->grab().toImage(), behalten);
     }
     QVERIFY(zeile > 0);
+}
+
+void DokumentTest::druckLaesstDieAnsichtStehen() {
+    // Printing measures the diagram for paper; the screen must show what it
+    // showed before, also once a click has measured it again.
+    Einstellungen.DialogEinbl = false;
+    TAufzeichnungsDrucker drucker(nullptr, false);
+    TDruckerWahl wahl(drucker);
+    TFrameForm rahmen(startwerte());
+    rahmen.resize(900, 900);
+    rahmen.show();
+    TEditForm* d = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    QVERIFY(QTest::qWaitForWindowExposed(d->PaintBox1));
+    const QImage vorher = d->PaintBox1->grab().toImage();
+    const int hoehe = d->VertikalBar->maximum();
+    const int breite = d->HorizontalBar->maximum();
+    d->Drucken1Click();
+    QCOMPARE(drucker.Auftraege, 1);
+    QCOMPARE(d->PaintBox1->grab().toImage(), vorher);
+    // A click where there is nothing measures the diagram again.
+    QTest::mouseClick(d->PaintBox1, Qt::LeftButton, {},
+                      QPoint(d->PaintBox1->width() - 30, d->PaintBox1->height() - 30));
+    QCOMPARE(d->VertikalBar->maximum(), hoehe);
+    QCOMPARE(d->HorizontalBar->maximum(), breite);
+    QCOMPARE(d->PaintBox1->grab().toImage(), vorher);
 }
 
 QTEST_MAIN(DokumentTest)
