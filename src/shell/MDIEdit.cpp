@@ -238,6 +238,11 @@ void TEditForm::Laden() {
     if (!ok) {
         Rahmen.ProgressBar1->hide();
         Rahmen.statusBar()->show();
+        // A window that vanishes without a word looks like a fault; a buffer
+        // that could not be had has been reported already.
+        if (Quelle && Quelle->TextLaenge == 0)
+            Meldungsziel().zeige(TMeldungsArt::Information,
+                                 Dateiname.toStdString() + " is empty: there is nothing to show.");
         schliessen();
         return;
     }

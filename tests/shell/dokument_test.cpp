@@ -139,7 +139,9 @@ void DokumentTest::leereDateiSchliesstDasFenster() {
     QTRY_VERIFY(!d);
     QVERIFY(rahmen.Dokumente().isEmpty());
     QVERIFY(!rahmen.Drucken1->isEnabled());
-    QVERIFY(meldungen.Texte.empty());
+    // The user learns why nothing opened.
+    QCOMPARE(meldungen.Texte.size(), std::size_t{1});
+    QVERIFY(QString::fromStdString(meldungen.Texte[0]).contains(pfad + " is empty"));
     QVERIFY(rahmen.statusBar()->isVisibleTo(&rahmen));
 }
 
