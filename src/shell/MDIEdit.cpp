@@ -76,7 +76,9 @@ void TEditForm::createPages() {
     lage->addWidget(PageControl1);
 
     // Each page: a paint box filling it, the two bars laid over its right and
-    // bottom edges by BalkenLegen.
+    // bottom edges by BalkenLegen. Made after the box, the bars lie above it;
+    // raising them at every paint would change their order each time, and
+    // every change asks for another paint.
     const auto seite = [this](const QString& titel, TPaintBox*& box, QScrollBar*& waagrecht,
                               QScrollBar*& senkrecht, int dicke) {
         auto* s = new QWidget(PageControl1);
@@ -313,8 +315,6 @@ void TEditForm::BalkenLegen() {
                                waagrecht->height());
         senkrecht->setGeometry(w - senkrecht->width(), 0, senkrecht->width(),
                                h - waagrecht->height());
-        waagrecht->raise();
-        senkrecht->raise();
     };
     lege(PaintBox1, HorizontalBar, VertikalBar);
     lege(PaintBox2, ProgTHScrollBar, ProgTVScrollBar);

@@ -93,6 +93,7 @@ class DokumentTest : public QObject {
     void fortschrittBeimLaden();
     void behalteneGroessenStimmen();
     void druckLaesstDieAnsichtStehen();
+    void ruhendesFensterMaltNicht();
 };
 
 void DokumentTest::quelltextseite() {
@@ -495,6 +496,38 @@ void DokumentTest::druckLaesstDieAnsichtStehen() {
     QCOMPARE(d->VertikalBar->maximum(), hoehe);
     QCOMPARE(d->HorizontalBar->maximum(), breite);
     QCOMPARE(d->PaintBox1->grab().toImage(), vorher);
+}
+
+// Counts the paint events a widget gets.
+class TMalZaehler : public QObject {
+  public:
+    int Anzahl = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++Anzahl;
+        return false;
+    }
+};
+
+void DokumentTest::ruhendesFensterMaltNicht() {
+    // A window that nobody touches paints once and then rests; it must not
+    // keep the processor busy repainting itself.
+    TFrameForm rahmen(startwerte());
+    rahmen.show();
+    TEditForm* d = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    QVERIFY(QTest::qWaitForWindowExposed(d->PaintBox1));
+    QTest::qWait(100);
+    for (QWidget* seite : {d->Struktur, d->Programmtext}) {
+        d->PageControl1->setCurrentWidget(seite);
+        TPaintBox* box = seite == d->Struktur ? d->PaintBox1 : d->PaintBox2;
+        QTest::qWait(100);
+        TMalZaehler zaehler;
+        box->installEventFilter(&zaehler);
+        box->update();
+        QTest::qWait(300);
+        box->removeEventFilter(&zaehler);
+        QVERIFY2(zaehler.Anzahl >= 1 && zaehler.Anzahl <= 2,
+                 qPrintable(QString::number(zaehler.Anzahl)));
+    }
 }
 
 QTEST_MAIN(DokumentTest)
