@@ -34,7 +34,7 @@ std::size_t ersteZeichenLaenge(const std::string& s) {
     return n > 0 ? static_cast<std::size_t>(n) : 1;
 }
 
-std::string Bezeichnung(const TIniDatei& ini, const char* schluessel, const char* vorgabe) {
+std::string Bezeichnung(const TIniDatei& ini, const char* schluessel, const std::string& vorgabe) {
     std::string s = ini.liesString(Moni, schluessel, vorgabe);
     return s.substr(0, ersteZeichenLaenge(s));
 }
@@ -48,8 +48,8 @@ void ladeEinstellungen(const std::string& pfad) {
     e.Zeilennummerierung = ini.liesBool(Moni, "Zeilennummerierung", v.Zeilennummerierung);
     e.gefBeiStart = ini.liesBool(Moni, "gefBeiStart", v.gefBeiStart);
     e.ZKommAusbl = ini.liesBool(Moni, "ZKommAusbl", v.ZKommAusbl);
-    e.ThenZweig = Bezeichnung(ini, "ThenZweig", "Y");
-    e.ElseZweig = Bezeichnung(ini, "ElseZweig", "N");
+    e.ThenZweig = Bezeichnung(ini, "ThenZweig", v.ThenZweig);
+    e.ElseZweig = Bezeichnung(ini, "ElseZweig", v.ElseZweig);
     e.Zeichenhoehe = ini.liesInteger(Druck, Zeichenhoehe, v.Zeichenhoehe);
     e.Heftrand = ini.liesInteger(Druck, "Heftrand", v.Heftrand);
     e.Zeilennum = ini.liesBool(Druck, "Zeilennum", v.Zeilennum);
