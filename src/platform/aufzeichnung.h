@@ -9,7 +9,7 @@
 #include <vector>
 
 class TAufzeichnungsCanvas : public Canvas {
-public:
+  public:
     // With an output stream every call is written there as one line; without
     // one the lines are kept in Zeilen. Counting only: keepLines = false.
     explicit TAufzeichnungsCanvas(std::ostream* aus = nullptr, bool keepLines = true);
@@ -49,7 +49,7 @@ public:
     // Page markers written by the recording printer.
     void seite(const char* was);
 
-private:
+  private:
     void zeile(const std::string& s);
 
     std::ostream* aus_;
@@ -60,8 +60,8 @@ private:
     TFarbe pinsel_ = 0xFFFFFF;
     TPinselStil pinselStil_ = TPinselStil::solid;
     TFarbe schrift_ = 0x000000;
-    int schriftHoehe_ = 13;
-    std::string schriftName_ = "MS Sans Serif";
+    int schriftHoehe_ = Standardschrifthoehe;
+    std::string schriftName_ = Standardschrift;
     std::uint8_t schriftStil_ = fsNormal;
 };
 

@@ -21,8 +21,13 @@ enum TSchriftStil : std::uint8_t {
     fsStrikeOut = 8,
 };
 
+// The font of a fresh paint box: name and cell height in pixels. A canvas
+// asked for a height of 0 uses this height.
+inline constexpr const char* Standardschrift = "MS Sans Serif";
+constexpr int Standardschrifthoehe = 13;
+
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
 
     virtual TFarbe penColor() const = 0;

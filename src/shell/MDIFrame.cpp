@@ -67,7 +67,8 @@ QString alsQtFilter(const QString& filter) {
 // one it looks for "Normal" or "Regular" and otherwise takes the first face
 // it lists, which may be an italic one (DejaVu Sans calls its upright "Book").
 QFont alsQFont(const TAnzeigeschrift& s, const QWidget* bezug) {
-    QFont f = qtSchrift(s.Name, s.Stil, s.Hoehe != 0 ? s.Hoehe : 13, nullptr).font;
+    QFont f =
+        qtSchrift(s.Name, s.Stil, s.Hoehe != 0 ? s.Hoehe : Standardschrifthoehe, nullptr).font;
     f.setPointSizeF(f.pixelSize() * 72.0 / std::max(1, bezug->logicalDpiY()));
     f.setStyleName(QFontInfo(f).styleName());
     return f;

@@ -40,8 +40,8 @@ QString findeProgrammverzeichnis(const QString& programmOrdner);
 // positive height is the cell height in pixels, a negative one the
 // character height.
 struct TAnzeigeschrift {
-    std::string Name = "MS Sans Serif";
-    int Hoehe = 13;
+    std::string Name = Standardschrift;
+    int Hoehe = Standardschrifthoehe;
     std::uint8_t Stil = fsNormal;
     TFarbe Farbe = 0x000000;
 };

@@ -27,8 +27,7 @@ void TQtCanvasBasis::setFontStyle(std::uint8_t s) {
 
 const TQtSchrift& TQtCanvasBasis::schrift() {
     if (!schrift_) {
-        // A height of 0 asks for the default size.
-        int h = schriftHoehe_ != 0 ? schriftHoehe_ : 13;
+        int h = schriftHoehe_ != 0 ? schriftHoehe_ : Standardschrifthoehe;
         schrift_ = &qtSchrift(schriftName_, schriftStil_, h * std::abs(fy_), messgeraet_);
     }
     return *schrift_;

@@ -80,8 +80,8 @@ class TQtCanvasBasis : public Canvas {
     TFarbe pinsel_ = 0xFFFFFF;
     TPinselStil pinselStil_ = TPinselStil::solid;
     TFarbe schriftFarbe_ = 0x000000;
-    int schriftHoehe_ = 13;
-    std::string schriftName_ = "MS Sans Serif";
+    int schriftHoehe_ = Standardschrifthoehe;
+    std::string schriftName_ = Standardschrift;
     std::uint8_t schriftStil_ = fsNormal;
     const TQtSchrift* schrift_ = nullptr;
 };
