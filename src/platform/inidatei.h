@@ -17,8 +17,6 @@ class TIniDatei {
     // Reads the file; a missing or unreadable file is an empty one.
     explicit TIniDatei(std::string pfad);
 
-    const std::string& pfad() const { return Pfad; }
-
     std::string liesString(const std::string& sektion, const std::string& schluessel,
                            const std::string& vorgabe) const;
     // A value that is not an integer (decimal, or hexadecimal after "$" or

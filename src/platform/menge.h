@@ -15,13 +15,9 @@ public:
     constexpr void add(int e) {
         if (e >= 0 && e < 256) w_[e >> 6] |= std::uint64_t{1} << (e & 63);
     }
-    constexpr void remove(int e) {
-        if (e >= 0 && e < 256) w_[e >> 6] &= ~(std::uint64_t{1} << (e & 63));
-    }
     constexpr void addRange(int von, int bis) {
         for (int e = von; e <= bis; ++e) add(e);
     }
-    constexpr bool empty() const { return !(w_[0] | w_[1] | w_[2] | w_[3]); }
     constexpr bool operator==(const TMenge&) const = default;
 
 private:
