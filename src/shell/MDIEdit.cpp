@@ -99,6 +99,10 @@ void TEditForm::createPages() {
         seite(QStringLiteral("Source code"), PaintBox2, ProgTHScrollBar, ProgTVScrollBar, 16);
     Struktur = seite(QStringLiteral("Structure"), PaintBox1, HorizontalBar, VertikalBar, 17);
     PageControl1->setCurrentWidget(Programmtext);
+    // The keys scroll the page shown without a click into it first.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        (PageControl1->currentWidget() == Struktur ? PaintBox1 : PaintBox2)->setFocus();
+    });
 
     PaintBox1->OnPaint = [this](QPainter& p) { PaintBox1Paint(p); };
     PaintBox2->OnPaint = [this](QPainter& p) { PaintBox2Paint(p); };

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,6 +95,7 @@ class DokumentTest : public QObject {
     void behalteneGroessenStimmen();
     void druckLaesstDieAnsichtStehen();
     void ruhendesFensterMaltNicht();
+    void tastenWirkenOhneKlick();
 };
 
 void DokumentTest::quelltextseite() {
@@ -528,6 +530,26 @@ void DokumentTest::ruhendesFensterMaltNicht() {
         QVERIFY2(zaehler.Anzahl >= 1 && zaehler.Anzahl <= 2,
                  qPrintable(QString::number(zaehler.Anzahl)));
     }
+}
+
+void DokumentTest::tastenWirkenOhneKlick() {
+    // The keys scroll the page shown, right after opening and after choosing
+    // the other page, without a click into it first.
+    QTemporaryDir ordner;
+    const QString pfad = schreibe(ordner, QStringLiteral("zeilen.pas"), zeilen(300));
+    Einstellungen.gefBeiStart = false;
+    TFrameForm rahmen(startwerte());
+    rahmen.show();
+    QVERIFY(QTest::qWaitForWindowActive(&rahmen));
+    TEditForm* d = rahmen.oeffneDokument(pfad);
+    QTRY_VERIFY(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    QVERIFY(d->VertikalBar->value() > 0);
+    QTest::mouseClick(d->PageControl1->tabBar(), Qt::LeftButton, {},
+                      d->PageControl1->tabBar()->tabRect(0).center());
+    QCOMPARE(d->PageControl1->currentWidget(), d->Programmtext);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    QVERIFY(d->ProgTVScrollBar->value() > 0);
 }
 
 QTEST_MAIN(DokumentTest)
