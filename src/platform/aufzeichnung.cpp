@@ -49,39 +49,39 @@ void TAufzeichnungsCanvas::zeile(const std::string& s) {
 }
 
 void TAufzeichnungsCanvas::setPenColor(TFarbe c) {
-    pen_ = c;
+    Zustand.Stift = c;
     zeile("pen color " + farbText(c));
 }
 void TAufzeichnungsCanvas::setPenStyle(TStiftStil s) {
-    penStil_ = s;
+    Zustand.StiftStil = s;
     zeile(s == TStiftStil::dot ? "pen style dot" : "pen style solid");
 }
 void TAufzeichnungsCanvas::setPenWidth(int w) {
-    penBreite_ = w;
+    Zustand.StiftBreite = w;
     zeile("pen width " + std::to_string(w));
 }
 void TAufzeichnungsCanvas::setBrushColor(TFarbe c) {
-    pinsel_ = c;
+    Zustand.Pinsel = c;
     zeile("brush color " + farbText(c));
 }
 void TAufzeichnungsCanvas::setBrushStyle(TPinselStil s) {
-    pinselStil_ = s;
+    Zustand.PinselStil = s;
     zeile(s == TPinselStil::clear ? "brush style clear" : "brush style solid");
 }
 void TAufzeichnungsCanvas::setFontColor(TFarbe c) {
-    schrift_ = c;
+    Zustand.Schriftfarbe = c;
     zeile("font color " + farbText(c));
 }
 void TAufzeichnungsCanvas::setFontHeight(int h) {
-    schriftHoehe_ = h;
+    Zustand.Schrifthoehe = h;
     zeile("font height " + std::to_string(h));
 }
 void TAufzeichnungsCanvas::setFontName(const std::string& n) {
-    schriftName_ = n;
+    Zustand.Schriftname = n;
     zeile("font name " + zitiert(n));
 }
 void TAufzeichnungsCanvas::setFontStyle(std::uint8_t s) {
-    schriftStil_ = s;
+    Zustand.Schriftstil = s;
     zeile("font style " + stilText(s));
 }
 void TAufzeichnungsCanvas::moveTo(int x, int y) {
@@ -94,20 +94,25 @@ void TAufzeichnungsCanvas::textOut(int x, int y, const std::string& s) {
     zeile("text " + std::to_string(x) + " " + std::to_string(y) + " " + zitiert(s));
 }
 int TAufzeichnungsCanvas::textWidth(const std::string& s) {
-    return static_cast<int>(s.size()) * ((schriftHoehe_ + 1) / 2);
+    return static_cast<int>(s.size()) * ((Zustand.Schrifthoehe + 1) / 2);
 }
-int TAufzeichnungsCanvas::textHeight(const std::string&) { return schriftHoehe_; }
+int TAufzeichnungsCanvas::textHeight(const std::string&) {
+    return Zustand.Schrifthoehe;
+}
 void TAufzeichnungsCanvas::rectangle(int x1, int y1, int x2, int y2) {
-    zeile("rect " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) +
-          " " + std::to_string(y2));
+    zeile("rect " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
+          std::to_string(y2));
 }
 void TAufzeichnungsCanvas::roundRect(int x1, int y1, int x2, int y2, int w, int h) {
-    zeile("roundrect " + std::to_string(x1) + " " + std::to_string(y1) + " " +
-          std::to_string(x2) + " " + std::to_string(y2) + " " + std::to_string(w) + " " +
-          std::to_string(h));
+    zeile("roundrect " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) +
+          " " + std::to_string(y2) + " " + std::to_string(w) + " " + std::to_string(h));
 }
 void TAufzeichnungsCanvas::floodFill(int x, int y, TFarbe grenze) {
     zeile("fill " + std::to_string(x) + " " + std::to_string(y) + " " + farbText(grenze));
 }
-void TAufzeichnungsCanvas::setLometric() { zeile("mapping lometric"); }
-void TAufzeichnungsCanvas::seite(const char* was) { zeile(std::string("page ") + was); }
+void TAufzeichnungsCanvas::setLometric() {
+    zeile("mapping lometric");
+}
+void TAufzeichnungsCanvas::seite(const char* was) {
+    zeile(std::string("page ") + was);
+}

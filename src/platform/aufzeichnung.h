@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-class TAufzeichnungsCanvas : public Canvas {
+class TAufzeichnungsCanvas : public TZustandsCanvas {
   public:
     // With an output stream every call is written there as one line; without
     // one the lines are kept in Zeilen. Counting only: keepLines = false.
@@ -17,23 +17,14 @@ class TAufzeichnungsCanvas : public Canvas {
     std::vector<std::string> Zeilen;
     std::size_t Anzahl = 0; // calls recorded so far
 
-    TFarbe penColor() const override { return pen_; }
     void setPenColor(TFarbe c) override;
-    TStiftStil penStyle() const override { return penStil_; }
     void setPenStyle(TStiftStil s) override;
-    int penWidth() const override { return penBreite_; }
     void setPenWidth(int w) override;
-    TFarbe brushColor() const override { return pinsel_; }
     void setBrushColor(TFarbe c) override;
-    TPinselStil brushStyle() const override { return pinselStil_; }
     void setBrushStyle(TPinselStil s) override;
-    TFarbe fontColor() const override { return schrift_; }
     void setFontColor(TFarbe c) override;
-    int fontHeight() const override { return schriftHoehe_; }
     void setFontHeight(int h) override;
-    std::string fontName() const override { return schriftName_; }
     void setFontName(const std::string& n) override;
-    std::uint8_t fontStyle() const override { return schriftStil_; }
     void setFontStyle(std::uint8_t s) override;
 
     void moveTo(int x, int y) override;
@@ -54,15 +45,6 @@ class TAufzeichnungsCanvas : public Canvas {
 
     std::ostream* aus_;
     bool behalten_;
-    TFarbe pen_ = 0x000000;
-    TStiftStil penStil_ = TStiftStil::solid;
-    int penBreite_ = 1;
-    TFarbe pinsel_ = 0xFFFFFF;
-    TPinselStil pinselStil_ = TPinselStil::solid;
-    TFarbe schrift_ = 0x000000;
-    int schriftHoehe_ = Standardschrifthoehe;
-    std::string schriftName_ = Standardschrift;
-    std::uint8_t schriftStil_ = fsNormal;
 };
 
 // The trace form of a colour: 0x and six hex digits.

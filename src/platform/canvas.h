@@ -68,3 +68,33 @@ class Canvas {
     // at its top-left corner. A screen canvas ignores it.
     virtual void setLometric() = 0;
 };
+
+// A canvas that keeps its pen, brush and font between calls, as a paint box's
+// canvas does, and starts as a fresh paint box: pen black, solid, width 1;
+// brush white, solid; font black, Standardschrift at Standardschrifthoehe,
+// normal. Derived canvases set the state and add what a change means to them.
+class TZustandsCanvas : public Canvas {
+  public:
+    TFarbe penColor() const override { return Zustand.Stift; }
+    TStiftStil penStyle() const override { return Zustand.StiftStil; }
+    int penWidth() const override { return Zustand.StiftBreite; }
+    TFarbe brushColor() const override { return Zustand.Pinsel; }
+    TPinselStil brushStyle() const override { return Zustand.PinselStil; }
+    TFarbe fontColor() const override { return Zustand.Schriftfarbe; }
+    int fontHeight() const override { return Zustand.Schrifthoehe; }
+    std::string fontName() const override { return Zustand.Schriftname; }
+    std::uint8_t fontStyle() const override { return Zustand.Schriftstil; }
+
+  protected:
+    struct {
+        TFarbe Stift = 0x000000;
+        TStiftStil StiftStil = TStiftStil::solid;
+        int StiftBreite = 1;
+        TFarbe Pinsel = 0xFFFFFF;
+        TPinselStil PinselStil = TPinselStil::solid;
+        TFarbe Schriftfarbe = 0x000000;
+        int Schrifthoehe = Standardschrifthoehe;
+        std::string Schriftname = Standardschrift;
+        std::uint8_t Schriftstil = fsNormal;
+    } Zustand;
+};

@@ -13,22 +13,23 @@ QColor alsQColor(TFarbe c) {
 }
 
 void TQtCanvasBasis::setFontHeight(int h) {
-    if (h != schriftHoehe_) schriftGeaendert();
-    schriftHoehe_ = h;
+    if (h != Zustand.Schrifthoehe) schriftGeaendert();
+    Zustand.Schrifthoehe = h;
 }
 void TQtCanvasBasis::setFontName(const std::string& n) {
-    if (n != schriftName_) schriftGeaendert();
-    schriftName_ = n;
+    if (n != Zustand.Schriftname) schriftGeaendert();
+    Zustand.Schriftname = n;
 }
 void TQtCanvasBasis::setFontStyle(std::uint8_t s) {
-    if (s != schriftStil_) schriftGeaendert();
-    schriftStil_ = s;
+    if (s != Zustand.Schriftstil) schriftGeaendert();
+    Zustand.Schriftstil = s;
 }
 
 const TQtSchrift& TQtCanvasBasis::schrift() {
     if (!schrift_) {
-        int h = schriftHoehe_ != 0 ? schriftHoehe_ : Standardschrifthoehe;
-        schrift_ = &qtSchrift(schriftName_, schriftStil_, h * std::abs(fy_), messgeraet_);
+        int h = Zustand.Schrifthoehe != 0 ? Zustand.Schrifthoehe : Standardschrifthoehe;
+        schrift_ =
+            &qtSchrift(Zustand.Schriftname, Zustand.Schriftstil, h * std::abs(fy_), messgeraet_);
     }
     return *schrift_;
 }
@@ -42,7 +43,7 @@ int TQtCanvasBasis::textHeight(const std::string&) {
 }
 
 QPen TQtCanvasBasis::stift(double breiteGeraet) const {
-    QPen p(alsQColor(pen_));
+    QPen p(alsQColor(Zustand.Stift));
     if (breiteGeraet <= 1) {
         p.setCosmetic(true);
         p.setWidth(1);
@@ -51,7 +52,7 @@ QPen TQtCanvasBasis::stift(double breiteGeraet) const {
     }
     p.setCapStyle(breiteGeraet <= 1 ? Qt::SquareCap : Qt::RoundCap);
     p.setJoinStyle(Qt::MiterJoin);
-    if (penStil_ == TStiftStil::dot) {
+    if (Zustand.StiftStil == TStiftStil::dot) {
         p.setCapStyle(Qt::FlatCap);
         p.setDashPattern({3, 3});
     }

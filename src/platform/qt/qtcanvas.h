@@ -16,25 +16,16 @@ class QPaintDevice;
 
 QColor alsQColor(TFarbe c);
 
-class TQtCanvasBasis : public Canvas {
+class TQtCanvasBasis : public TZustandsCanvas {
   public:
-    TFarbe penColor() const override { return pen_; }
-    void setPenColor(TFarbe c) override { pen_ = c; }
-    TStiftStil penStyle() const override { return penStil_; }
-    void setPenStyle(TStiftStil s) override { penStil_ = s; }
-    int penWidth() const override { return penBreite_; }
-    void setPenWidth(int w) override { penBreite_ = w; }
-    TFarbe brushColor() const override { return pinsel_; }
-    void setBrushColor(TFarbe c) override { pinsel_ = c; }
-    TPinselStil brushStyle() const override { return pinselStil_; }
-    void setBrushStyle(TPinselStil s) override { pinselStil_ = s; }
-    TFarbe fontColor() const override { return schriftFarbe_; }
-    void setFontColor(TFarbe c) override { schriftFarbe_ = c; }
-    int fontHeight() const override { return schriftHoehe_; }
+    void setPenColor(TFarbe c) override { Zustand.Stift = c; }
+    void setPenStyle(TStiftStil s) override { Zustand.StiftStil = s; }
+    void setPenWidth(int w) override { Zustand.StiftBreite = w; }
+    void setBrushColor(TFarbe c) override { Zustand.Pinsel = c; }
+    void setBrushStyle(TPinselStil s) override { Zustand.PinselStil = s; }
+    void setFontColor(TFarbe c) override { Zustand.Schriftfarbe = c; }
     void setFontHeight(int h) override;
-    std::string fontName() const override { return schriftName_; }
     void setFontName(const std::string& n) override;
-    std::uint8_t fontStyle() const override { return schriftStil_; }
     void setFontStyle(std::uint8_t s) override;
 
     void moveTo(int x, int y) override {
@@ -63,7 +54,7 @@ class TQtCanvasBasis : public Canvas {
     void schriftGeaendert() { schrift_ = nullptr; }
     // The pen for lines of the current width given in device units.
     QPen stift(double breiteGeraet) const;
-    bool pinselFuellt() const { return pinselStil_ == TPinselStil::solid; }
+    bool pinselFuellt() const { return Zustand.PinselStil == TPinselStil::solid; }
 
     // The last rectangle drawn, normalised, in canvas units: flood fill
     // paints its interior (see floodFill).
@@ -74,15 +65,6 @@ class TQtCanvasBasis : public Canvas {
     int posX_ = 0, posY_ = 0; // current position, canvas units
 
   private:
-    TFarbe pen_ = 0x000000;
-    TStiftStil penStil_ = TStiftStil::solid;
-    int penBreite_ = 1;
-    TFarbe pinsel_ = 0xFFFFFF;
-    TPinselStil pinselStil_ = TPinselStil::solid;
-    TFarbe schriftFarbe_ = 0x000000;
-    int schriftHoehe_ = Standardschrifthoehe;
-    std::string schriftName_ = Standardschrift;
-    std::uint8_t schriftStil_ = fsNormal;
     const TQtSchrift* schrift_ = nullptr;
 };
 
