@@ -464,13 +464,21 @@ bool TEditForm::Taste(QKeyEvent* e, QScrollBar* horizontal, QScrollBar* vertikal
 }
 
 void TEditForm::Rad(QWheelEvent* e, QScrollBar* horizontal, QScrollBar* vertikal) {
-    QPoint stufen = e->angleDelta();
+    // Touchpads report pixels. A wheel reports eighths of a degree, 120 to a
+    // notch, and a notch scrolls three lines; fine-grained wheels and
+    // touchpads without pixels send far less than a line at a time, so what
+    // is left below a pixel is kept for the next turn.
+    const bool inPixeln = !e->pixelDelta().isNull();
+    QPoint stufen = inPixeln ? e->pixelDelta() : e->angleDelta();
     // Shift turns the wheel sideways, as in most programs.
     if ((e->modifiers() & Qt::ShiftModifier) && stufen.x() == 0) stufen = QPoint(stufen.y(), 0);
-    const auto rolle = [](QScrollBar* bar, int winkel) {
-        if (winkel == 0) return;
-        const int zeilen = 3 * bar->singleStep();
-        bar->setValue(bar->value() - winkel * zeilen / 120);
+    const auto rolle = [&](QScrollBar* bar, int wert) {
+        if (wert == 0) return;
+        double& rest = Radrest[bar == vertikal ? 1 : 0];
+        rest += inPixeln ? wert : wert * 3.0 * bar->singleStep() / 120;
+        const int schritt = static_cast<int>(rest);
+        rest -= schritt;
+        bar->setValue(bar->value() - schritt);
     };
     rolle(vertikal, stufen.y());
     rolle(horizontal, stufen.x());

@@ -102,8 +102,9 @@ class TEditForm : public QWidget {
     struct TLeinwaende;
     std::unique_ptr<TLeinwaende> Leinwaende;
     bool Geschlossen = false;
-    TGroesse Diagrammgroesse; // from the last StrukturBereiche
-    QSize Grundgroesse;       // from FormCreate
+    TGroesse Diagrammgroesse;   // from the last StrukturBereiche
+    double Radrest[2] = {0, 0}; // wheel turns below a pixel: sideways, down
+    QSize Grundgroesse;         // from FormCreate
 
     friend class TFrameForm;
 };

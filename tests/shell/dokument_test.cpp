@@ -196,6 +196,21 @@ void DokumentTest::tastenUndRadRollen() {
     QCoreApplication::sendEvent(d->PaintBox2, &seitlich);
     QCOMPARE(h->value(), 3 * h->singleStep());
     QCOMPARE(v->value(), 3 * v->singleStep());
+
+    // A fine wheel sends a notch in twelve parts, each less than a pixel for
+    // small steps; together they scroll what one notch scrolls.
+    const int vorher = v->value();
+    for (int i = 0; i < 12; ++i) {
+        QWheelEvent fein(mitte, d->PaintBox2->mapToGlobal(mitte), QPoint(), QPoint(0, -10),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(d->PaintBox2, &fein);
+    }
+    QCOMPARE(v->value(), vorher + 3 * v->singleStep());
+    // A touchpad moves the page by the pixels it reports.
+    QWheelEvent pixel(mitte, d->PaintBox2->mapToGlobal(mitte), QPoint(0, -7), QPoint(0, -56),
+                      Qt::NoButton, Qt::NoModifier, Qt::ScrollUpdate, false);
+    QCoreApplication::sendEvent(d->PaintBox2, &pixel);
+    QCOMPARE(v->value(), vorher + 3 * v->singleStep() + 7);
 }
 
 void DokumentTest::balkenLiegenAmRand() {
