@@ -1,9 +1,9 @@
 // Elements taller than a page or a window. Printing one begin...end block of
 // 6,000,000 bytes (every page a slice of the block) on the recording printer
 // and into a PDF file; painting a view of 1000 x 800 pixels scrolled into the
-// middle and to the end of a block of 100,000 statement lines and of a const
-// array of 50,000 lines, on the recording canvas. Counter "calls": canvas
-// calls per page or per paint.
+// middle and to the end of a block of 100,000 statement lines, to the end of
+// a const array of 50,000 lines and of a block of 50,000 if statements, on
+// the recording canvas. Counter "calls": canvas calls per page or per paint.
 #include "app/baumdump.h"
 #include "constructs/programm.h"
 #include "model/kollection.h"
@@ -37,6 +37,14 @@ std::string zeilenblock(int zeilen) {
     std::string t = "program Gross;\r\nvar A: Integer;\r\nbegin\r\n";
     for (int i = 0; i < zeilen; ++i)
         t += "  A := A + " + std::to_string(i) + ";\r\n";
+    return t + "end.\r\n";
+}
+
+// A block of many small constructs: one node each in the block's collection.
+std::string konstruktblock(int anzahl) {
+    std::string t = "program Gross;\r\nvar A: Integer;\r\nbegin\r\n";
+    for (int i = 0; i < anzahl; ++i)
+        t += "  if A > " + std::to_string(i) + " then\r\n    A := 0;\r\n";
     return t + "end.\r\n";
 }
 
@@ -116,6 +124,11 @@ const TVorlage& tabelle() {
     return v;
 }
 
+const TVorlage& konstrukte() {
+    static const TVorlage v(konstruktblock(50000));
+    return v;
+}
+
 void BM_ZeichneBlockMitte(benchmark::State& state) {
     zeichne(state, hunderttausend(), 0.5);
 }
@@ -130,6 +143,11 @@ void BM_ZeichneTabelleEnde(benchmark::State& state) {
     zeichne(state, tabelle(), 1.0);
 }
 BENCHMARK(BM_ZeichneTabelleEnde)->Unit(benchmark::kMicrosecond);
+
+void BM_ZeichneKonstrukteEnde(benchmark::State& state) {
+    zeichne(state, konstrukte(), 1.0);
+}
+BENCHMARK(BM_ZeichneKonstrukteEnde)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
