@@ -102,8 +102,8 @@ TEST_F(Kollection, PrintingPassesOverWhatLiesOutsideThePrintWindow) {
     const struct {
         std::int32_t y;
         int erstes, letztes; // the elements printed, -1: none
-    } faelle[] = {{0, 40, 44},     {-1000, 80, 84}, {-1400, 96, 99},
-                  {-1500, -1, -1}, {0, 40, 44},     {-1000, 80, 84}};
+    } faelle[] = {{0, 40, 44},     {-1000, 80, 84}, {-1400, 96, 99}, {-1500, -1, -1},
+                  {-1600, -1, -1}, {0, 40, 44},     {-1000, 80, 84}};
     for (const auto& f : faelle) {
         k.Drucken(3, f.y, 0, 0);
         std::vector<int> gedruckt;

@@ -34,8 +34,8 @@ void hebeBreite(TGroesse& groesse, std::uint32_t breite) {
 // `zaehlt` admits moving the offset by its height and gap, and each of those
 // with an element that reaches into the print window handed to `aufruf` with
 // its top. The walk ends below the window; a walk that passed over many nodes
-// above it records where the window began, so that the next slice starts
-// there.
+// above it records where the window began (or that the collection ended above
+// it), so that the next slice starts there.
 template <class Zaehlt, class Aufruf>
 void druckGang(tKollection& koll, std::int32_t y, Zaehlt zaehlt, Aufruf aufruf) {
     const TDruckfenster& fenster = Druckfenster();
@@ -60,6 +60,10 @@ void druckGang(tKollection& koll, std::int32_t y, Zaehlt zaehlt, Aufruf aufruf) 
         }
         versatz += static_cast<std::int64_t>(k->DruckHoehe) + k->DruckAbstand;
     }
+    // Everything lay above the window (a short column beside a long one):
+    // the next slice need not walk it again.
+    if (!koll.aktuell && darueber >= DruckmarkenAbstand)
+        merkeDruckmarke(&koll, y, nullptr, versatz);
 }
 } // namespace
 

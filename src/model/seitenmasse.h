@@ -41,12 +41,11 @@ void setzeDruckfenster(std::int64_t oben, std::int64_t unten);
 void hebeDruckfensterAuf();
 
 // A resume point of a print walk over a long collection: the first part (a
-// node) that did not lie wholly above the window, and its offset from the
-// walk's origin. The walks of the later slices of a tall element start there
-// instead of passing over everything above the page again. A point holds
-// while the window's top, seen from the walk's origin, lies no higher than
-// when it was recorded: the parts before it then lie wholly above the window
-// again. Points are forgotten whenever the window changes.
+// node) that did not lie wholly above the window, none when every part did,
+// and its offset from the walk's origin. The walks of the later slices of a tall element start
+// there instead of passing over everything above the page again. A point holds while the window's
+// top, seen from the walk's origin, lies no higher than when it was recorded: the parts before it
+// then lie wholly above the window again. Points are forgotten whenever the window changes.
 struct TDruckmarke {
     void* Stelle = nullptr;
     std::int64_t Versatz = 0;
