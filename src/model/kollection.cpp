@@ -27,9 +27,6 @@ void messeKnoten(tKnoten* k) {
     k->GeoStand = Geometriestand;
 }
 
-void hebeBreite(TGroesse& groesse, std::uint32_t breite) {
-    if (breite > groesse.Breite) groesse.Breite = breite;
-}
 // The print walk: the nodes one below the other from y on, each node that
 // `zaehlt` admits moving the offset by its height and gap, and each of those
 // with an element that reaches into the print window handed to `aufruf` with

@@ -53,10 +53,6 @@ inline void messeDruckTeil(TStruk& teil, std::int32_t& breite, std::int32_t& hoe
     breite = static_cast<std::int32_t>(g.Breite);
     hoehe = g.Hoehe;
 }
-// Raises the width of a size pair to breite when that is larger (unsigned).
-inline void hebeBreite(TGroesse& groesse, std::int32_t breite) {
-    if (breiter(breite, groesse.Breite)) groesse.Breite = static_cast<std::uint32_t>(breite);
-}
 // Makes the head and body widths equal to the larger of the two (unsigned).
 inline void gleicheBreiten(std::int32_t& kopf, std::int32_t& rumpf) {
     if (breiter(rumpf, static_cast<std::uint32_t>(kopf)))
