@@ -26,12 +26,16 @@ std::string inAnfuehrung(const std::string& w) {
 class VeltranoTest : public ::testing::Test {
   protected:
     // Runs veltrano with the words, its settings directory inside Dir so that
-    // no test reads the settings of the user running it.
-    TLauf lauf(const std::vector<std::string>& woerter) {
+    // no test reads the settings of the user running it. umgebung holds
+    // further NAME=VALUE words for its environment.
+    TLauf lauf(const std::vector<std::string>& woerter,
+               const std::vector<std::string>& umgebung = {}) {
         // Without a desktop session's runtime directory, as on a build machine.
         std::string befehl =
-            "env -u XDG_RUNTIME_DIR XDG_CONFIG_HOME=" + inAnfuehrung(Dir / "config") + " " +
-            inAnfuehrung(VELTRANO_EXE);
+            "env -u XDG_RUNTIME_DIR XDG_CONFIG_HOME=" + inAnfuehrung(Dir / "config") + " ";
+        for (const std::string& u : umgebung)
+            befehl += inAnfuehrung(u) + " ";
+        befehl += inAnfuehrung(VELTRANO_EXE);
         for (const std::string& w : woerter)
             befehl += " " + inAnfuehrung(w);
         befehl += " >" + inAnfuehrung(Dir / "aus") + " 2>" + inAnfuehrung(Dir / "fehler");
@@ -225,6 +229,50 @@ TEST_F(VeltranoTest, PdfHoldsThePrintedPagesAndReplacesAnOldFileOnlyWhenComplete
     std::sort(dateien.begin(), dateien.end());
     // no temporary file is left beside the PDF
     EXPECT_EQ(dateien, (std::vector<std::string>{"a.pas", "a.pdf", "aus", "fehler"}));
+}
+
+// Every output on a file system that fills up, or whose flush to disk fails,
+// wherever in the file that happens: exit 3 with the platform's reason, the
+// older file as it was, and no temporary file left beside it.
+TEST_F(VeltranoTest, AFailedWriteOrFlushKeepsTheOlderOutputAndExitsWithThree) {
+    schreibeBytes(Dir / "a.pas", KleineUnit);
+    const std::filesystem::path voll = Dir.pfad() / "voll";
+    std::filesystem::create_directory(voll);
+    const std::string ordner = std::filesystem::canonical(voll).string() + "/";
+    const std::vector<std::string> volleDisk = {"LD_PRELOAD=" SCHREIBFEHLER_SO,
+                                                "VELTRANO_VOLL_IN=" + ordner};
+    for (const std::string modus : {"--pdf", "--image"}) {
+        for (const std::string endung : {".pdf", ".png", ".svg"}) {
+            if ((modus == "--pdf") != (endung == ".pdf")) continue;
+            const std::string ziel = (voll / ("a" + endung)).string();
+            TLauf ganz = lauf({modus, ziel, Dir / "a.pas"}, volleDisk);
+            ASSERT_EQ(ganz.Status, 0) << ganz.Fehler;
+            const auto groesse = static_cast<long long>(liesBytes(ziel).size());
+            ASSERT_GT(groesse, 100);
+            struct TFall {
+                std::string Umgebung, Grund;
+            };
+            const std::vector<TFall> faelle = {
+                {"VELTRANO_VOLL_NACH=0", "No space left on device"},
+                {"VELTRANO_VOLL_NACH=100", "No space left on device"},
+                {"VELTRANO_VOLL_NACH=" + std::to_string(groesse - 1), "No space left on device"},
+                {"VELTRANO_FSYNC_FEHLER=1", "Input/output error"},
+            };
+            for (const TFall& f : faelle) {
+                SCOPED_TRACE(modus + " " + endung + " " + f.Umgebung);
+                schreibeBytes(ziel, "old");
+                std::vector<std::string> u = volleDisk;
+                u.push_back(f.Umgebung);
+                TLauf l = lauf({modus, ziel, Dir / "a.pas"}, u);
+                EXPECT_EQ(l.Status, 3);
+                EXPECT_NE(l.Fehler.find(ziel), std::string::npos) << l.Fehler;
+                EXPECT_NE(l.Fehler.find(f.Grund), std::string::npos) << l.Fehler;
+                EXPECT_TRUE(liesBytes(ziel) == "old");
+                for (const auto& e : std::filesystem::directory_iterator(voll))
+                    EXPECT_EQ(e.path().stem(), "a") << "left behind: " << e.path();
+            }
+        }
+    }
 }
 
 TEST_F(VeltranoTest, ImagesOfTheScreenDiagramAsPngOrSvgFoldedOrUnfolded) {

@@ -3,22 +3,19 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-// The file's name as it appears in a message: control bytes would break the
-// one-line message, so they are shown as '?'.
 std::string Anzeigename(const std::string& pfad) {
     std::string n = pfad;
     for (char& c : n)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
     return n;
 }
+
+namespace {
 
 [[noreturn]] void scheitere(const std::string& pfad, const char* was, int fehler) {
     throw TDateiFehler("cannot " + std::string(was) + " " + Anzeigename(pfad) + ": " +
@@ -101,57 +98,4 @@ std::string ladeQuelltext(const std::string& pfad) {
     }
     if (text.size() > MaxTextLaenge) zuGross(pfad);
     return text;
-}
-
-bool ersetzeDatei(const std::string& pfad, const std::string& inhalt) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::path ziel(pfad);
-    if (fs::is_symlink(ziel, ec)) {
-        fs::path echt = fs::weakly_canonical(ziel, ec);
-        if (!ec) ziel = echt;
-    }
-    fs::path verzeichnis = ziel.parent_path();
-    if (verzeichnis.empty()) verzeichnis = ".";
-    const std::string name = ziel.filename().string();
-
-    struct stat alt {};
-    const bool gabEs = ::stat(ziel.c_str(), &alt) == 0;
-
-    std::string temp;
-    int fd = -1;
-    for (int versuch = 0; fd < 0 && versuch < 100; ++versuch) {
-        temp = (verzeichnis / ("." + name + "." + std::to_string(::getpid()) + "-" +
-                               std::to_string(versuch) + ".tmp"))
-                   .string();
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
-    }
-    if (fd < 0) return false;
-    TDateiHandle datei(fd);
-
-    bool ok = true;
-    if (gabEs && S_ISREG(alt.st_mode)) ok = ::fchmod(fd, alt.st_mode & 07777) == 0;
-    for (std::size_t geschrieben = 0; ok && geschrieben < inhalt.size();) {
-        ssize_t n = ::write(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0)
-            ok = false;
-        else
-            geschrieben += static_cast<std::size_t>(n);
-    }
-    // Without the flush a crash right after the rename could leave an empty file.
-    ok = ok && ::fsync(fd) == 0;
-    ok = datei.schliesse() && ok;
-    ok = ok && ::rename(temp.c_str(), ziel.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    int dir = ::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
 }

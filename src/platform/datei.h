@@ -1,6 +1,5 @@
 #pragma once
-// Reading a source file whole, and replacing a file safely (the file-stream
-// part of the platform).
+// Reading a source file whole (the file-stream part of the platform).
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -20,9 +19,6 @@ constexpr std::uint32_t MaxTextLaenge = 6000000;
 // result would exceed MaxTextLaenge.
 std::string ladeQuelltext(const std::string& pfad);
 
-// Writes inhalt to a new file beside pfad and renames it into place, so that
-// pfad holds either its old bytes or all of the new ones, never a part. A
-// symbolic link at pfad is followed: its target is replaced. The permissions
-// of an existing file are kept. Returns false when anything failed; the old
-// file is then untouched and no temporary file is left behind.
-bool ersetzeDatei(const std::string& pfad, const std::string& inhalt);
+// The file's name as it appears in a message: control bytes would break the
+// one-line message, so they are shown as '?'.
+std::string Anzeigename(const std::string& pfad);

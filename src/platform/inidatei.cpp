@@ -1,6 +1,6 @@
 #include "platform/inidatei.h"
 
-#include "platform/datei.h"
+#include "platform/ersetzung.h"
 
 #include <charconv>
 #include <fstream>

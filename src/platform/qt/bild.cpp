@@ -1,10 +1,10 @@
 #include "platform/qt/bild.h"
 
+#include "platform/qt/ausgabedatei.h"
 #include "platform/qt/qtcanvas.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <cmath>
@@ -21,7 +21,7 @@ void maleAuf(QPainter& maler, int breite, int hoehe, const std::function<void(Ca
     zeichne(canvas);
 }
 
-std::string schreibePng(QSaveFile& datei, const std::string& pfad, int breite, int hoehe,
+std::string schreibePng(TAusgabeDatei& datei, const std::string& pfad, int breite, int hoehe,
                         const std::function<void(Canvas&)>& zeichne) {
     double flaeche = double(breite) * hoehe;
     double mass = flaeche > BildMaxPixel ? std::sqrt(BildMaxPixel / flaeche) : 1.0;
@@ -34,20 +34,23 @@ std::string schreibePng(QSaveFile& datei, const std::string& pfad, int breite, i
         maler.scale(mass, mass);
         maleAuf(maler, breite, hoehe, zeichne);
     }
-    if (!bild.save(&datei, "PNG")) return fehlerText(pfad, datei.errorString());
+    if (!bild.save(&datei, "PNG"))
+        return datei.ok() ? fehlerText(pfad, QStringLiteral("the PNG encoder failed")) : datei.fehler();
     return {};
 }
 
-std::string schreibeSvg(QSaveFile& datei, int breite, int hoehe,
+std::string schreibeSvg(TAusgabeDatei& datei, int breite, int hoehe,
                         const std::function<void(Canvas&)>& zeichne) {
     QSvgGenerator svg;
     svg.setOutputDevice(&datei);
     svg.setSize(QSize(breite, hoehe));
     svg.setViewBox(QRect(0, 0, breite, hoehe));
     svg.setTitle(QStringLiteral("Veltrano"));
-    QPainter maler(&svg);
-    maleAuf(maler, breite, hoehe, zeichne);
-    return {};
+    {
+        QPainter maler(&svg);
+        maleAuf(maler, breite, hoehe, zeichne);
+    }
+    return datei.ok() ? std::string() : datei.fehler();
 }
 
 } // namespace
@@ -61,11 +64,11 @@ std::string schreibeBild(const std::string& pfad, int breite, int hoehe,
     breite = std::max(1, breite);
     hoehe = std::max(1, hoehe);
 
-    QSaveFile datei(name);
-    if (!datei.open(QIODevice::WriteOnly)) return fehlerText(pfad, datei.errorString());
+    TAusgabeDatei datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly)) return datei.fehler();
     std::string fehler = png ? schreibePng(datei, pfad, breite, hoehe, zeichne)
                              : schreibeSvg(datei, breite, hoehe, zeichne);
     if (!fehler.empty()) return fehler;
-    if (!datei.commit()) return fehlerText(pfad, datei.errorString());
+    if (!datei.abschliessen()) return datei.fehler();
     return {};
 }

@@ -1,10 +1,10 @@
 #include "platform/qt/qtdrucker.h"
 
 #include "platform/qt/anzeigetext.h"
+#include "platform/qt/ausgabedatei.h"
 
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -117,7 +117,7 @@ TQtDrucker::TQtDrucker(QPrinter& drucker) : geraet_(&drucker), drucker_(&drucker
 }
 
 TQtDrucker::TQtDrucker(const std::string& pfad) : pfad_(pfad) {
-    datei_ = std::make_unique<QSaveFile>(QString::fromStdString(pfad));
+    datei_ = std::make_unique<TAusgabeDatei>(pfad);
     pdf_ = std::make_unique<QPdfWriter>(datei_.get());
     pdf_->setResolution(PdfAufloesung);
     pdf_->setPageLayout(pdfSeite());
@@ -129,7 +129,7 @@ TQtDrucker::TQtDrucker(const std::string& pfad) : pfad_(pfad) {
 TQtDrucker::~TQtDrucker() {
     // An unfinished job leaves no file behind.
     if (maler_.isActive()) maler_.end();
-    if (datei_) datei_->cancelWriting();
+    if (datei_) datei_->close();
     canvas_.setzeGeraet(nullptr, nullptr);
 }
 
@@ -151,7 +151,7 @@ void TQtDrucker::beginDoc() {
     QString titel = alsAnzeigetext(titel_);
     if (pdf_) {
         if (!datei_->open(QIODevice::WriteOnly)) {
-            scheitere("Cannot write " + pfad_ + ": " + datei_->errorString().toStdString());
+            scheitere(datei_->fehler());
             return;
         }
         pdf_->setTitle(titel);
@@ -169,7 +169,7 @@ void TQtDrucker::beginDoc() {
     }
     if (!maler_.begin(geraet_)) {
         if (pdf_)
-            scheitere("Cannot write " + pfad_);
+            scheitere(datei_->ok() ? "Cannot write " + pfad_ : datei_->fehler());
         else if (drucker_->outputFormat() == QPrinter::PdfFormat)
             scheitere("The print job into " + drucker_->outputFileName().toStdString() +
                       " could not start.");
@@ -184,8 +184,11 @@ void TQtDrucker::beginDoc() {
 
 void TQtDrucker::newPage() {
     if (!laeuft_) return;
-    if (!geraet_->newPage()) {
-        scheitere(pdf_ ? "Cannot write " + pfad_ : "The printer failed.");
+    if (!geraet_->newPage() || (datei_ && !datei_->ok())) {
+        if (pdf_)
+            scheitere(datei_->ok() ? "Cannot write " + pfad_ : datei_->fehler());
+        else
+            scheitere("The printer failed.");
         return;
     }
     canvas_.begrenzeAufFlaeche();
@@ -193,15 +196,14 @@ void TQtDrucker::newPage() {
 
 void TQtDrucker::endDoc() {
     if (!laeuft_) {
-        if (datei_) datei_->cancelWriting();
+        if (datei_) datei_->close();
         return;
     }
     laeuft_ = false;
     maler_.end();
     canvas_.setzeGeraet(nullptr, geraet_);
     if (pdf_) {
-        if (!datei_->commit())
-            fehler_ = "Cannot write " + pfad_ + ": " + datei_->errorString().toStdString();
+        if (!datei_->abschliessen()) fehler_ = datei_->fehler();
     } else if (drucker_->printerState() == QPrinter::Error) {
         fehler_ = "The printer " + drucker_->printerName().toStdString() + " failed.";
     } else if (drucker_->printerState() == QPrinter::Aborted) {

@@ -14,7 +14,7 @@
 class QPagedPaintDevice;
 class QPdfWriter;
 class QPrinter;
-class QSaveFile;
+class TAusgabeDatei;
 
 // The printer canvas. It starts in device units (y down, as a fresh printer
 // canvas does); setLometric() switches it to tenths of a millimetre with the
@@ -92,7 +92,7 @@ class TQtDrucker : public TDrucker {
 
     QPagedPaintDevice* geraet_;
     QPrinter* drucker_ = nullptr;
-    std::unique_ptr<QSaveFile> datei_;
+    std::unique_ptr<TAusgabeDatei> datei_;
     std::unique_ptr<QPdfWriter> pdf_;
     QPainter maler_;
     TQtDruckerCanvas canvas_;

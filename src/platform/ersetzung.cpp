@@ -1,0 +1,188 @@
+#include "platform/ersetzung.h"
+
+#include "platform/datei.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Writes reach the file in pieces of this size: an output made of many small
+// writes (a PDF, a PNG) costs few system calls.
+constexpr std::size_t PufferGroesse = 1 << 16;
+
+// The temporary file's name: ".<name>.<pid>-<n>.tmp" beside the target.
+std::string tempName(const std::string& name, long pid, int n) {
+    return "." + name + "." + std::to_string(pid) + "-" + std::to_string(n) + ".tmp";
+}
+
+// The process id in a name made by tempName for this target, or 0.
+long tempProzess(const std::string& eintrag, const std::string& name) {
+    const std::string anfang = "." + name + ".", ende = ".tmp";
+    if (eintrag.size() <= anfang.size() + ende.size() || eintrag.compare(0, anfang.size(), anfang) ||
+        eintrag.compare(eintrag.size() - ende.size(), ende.size(), ende))
+        return 0;
+    const std::string mitte =
+        eintrag.substr(anfang.size(), eintrag.size() - anfang.size() - ende.size());
+    const std::size_t strich = mitte.find('-');
+    if (strich == 0 || strich == std::string::npos || strich + 1 == mitte.size()) return 0;
+    long pid = 0;
+    for (std::size_t i = 0; i < mitte.size(); ++i) {
+        const char c = mitte[i];
+        if (i == strich) continue;
+        if (c < '0' || c > '9') return 0;
+        if (i < strich) {
+            if (pid > 100000000) return 0;
+            pid = pid * 10 + (c - '0');
+        }
+    }
+    return pid;
+}
+
+// Removes the temporary files for this target that a run killed during its
+// save left behind: ours (same owner) and of processes that no longer run.
+void entferneVerwaiste(const std::filesystem::path& verzeichnis, const std::string& name) {
+    DIR* d = ::opendir(verzeichnis.c_str());
+    if (!d) return;
+    while (const dirent* e = ::readdir(d)) {
+        const long pid = tempProzess(e->d_name, name);
+        if (pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        const std::string pfad = (verzeichnis / e->d_name).string();
+        struct stat st {};
+        if (::lstat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            ::unlink(pfad.c_str());
+    }
+    ::closedir(d);
+}
+
+} // namespace
+
+TErsetzung::TErsetzung(std::string pfad) : Pfad(std::move(pfad)) {}
+
+TErsetzung::~TErsetzung() {
+    verwirf();
+}
+
+bool TErsetzung::scheitere(int nummer) {
+    if (Fehlernummer == 0) Fehlernummer = nummer ? nummer : EIO;
+    verwirf();
+    return false;
+}
+
+void TErsetzung::verwirf() {
+    if (Fd >= 0) ::close(Fd);
+    Fd = -1;
+    if (!Temp.empty()) ::unlink(Temp.c_str());
+    Temp.clear();
+    Puffer.clear();
+}
+
+bool TErsetzung::oeffne() {
+    namespace fs = std::filesystem;
+    verwirf();
+    Fehlernummer = 0;
+    std::error_code ec;
+    fs::path ziel(Pfad);
+    if (fs::is_symlink(ziel, ec)) {
+        fs::path echt = fs::weakly_canonical(ziel, ec);
+        if (!ec) ziel = echt;
+    }
+    Ziel = ziel.string();
+    fs::path verzeichnis = ziel.parent_path();
+    if (verzeichnis.empty()) verzeichnis = ".";
+    const std::string name = ziel.filename().string();
+
+    struct stat alt {};
+    const bool gabEs = ::stat(Ziel.c_str(), &alt) == 0;
+    // A write-protected file stays as it is, even for a user whom the
+    // folder's permissions would let replace it.
+    if (gabEs && S_ISREG(alt.st_mode)) {
+        if ((alt.st_mode & 0222) == 0) return scheitere(EACCES);
+        if (::access(Ziel.c_str(), W_OK) != 0) return scheitere(errno);
+    }
+
+    entferneVerwaiste(verzeichnis, name);
+    for (int versuch = 0; Fd < 0 && versuch < 100; ++versuch) {
+        Temp = (verzeichnis / tempName(name, ::getpid(), versuch)).string();
+        Fd = ::open(Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (Fd < 0 && errno != EEXIST) {
+            Temp.clear();
+            return scheitere(errno);
+        }
+    }
+    if (Fd < 0) {
+        Temp.clear();
+        return scheitere(EEXIST);
+    }
+    if (gabEs && S_ISREG(alt.st_mode) && ::fchmod(Fd, alt.st_mode & 07777) != 0)
+        return scheitere(errno);
+    Puffer.reserve(PufferGroesse);
+    return true;
+}
+
+bool TErsetzung::leere() {
+    for (std::size_t geschrieben = 0; geschrieben < Puffer.size();) {
+        ssize_t n = ::write(Fd, Puffer.data() + geschrieben, Puffer.size() - geschrieben);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return scheitere(errno);
+        if (n == 0) return scheitere(ENOSPC);
+        geschrieben += static_cast<std::size_t>(n);
+    }
+    Puffer.clear();
+    return true;
+}
+
+bool TErsetzung::schreibe(const char* daten, std::size_t laenge) {
+    if (Fd < 0) return scheitere(Fehlernummer ? Fehlernummer : EBADF);
+    if (Puffer.size() + laenge > PufferGroesse && !leere()) return false;
+    if (laenge >= PufferGroesse) {
+        Puffer.assign(daten, laenge);
+        return leere();
+    }
+    Puffer.append(daten, laenge);
+    return true;
+}
+
+bool TErsetzung::schliesseAb() {
+    if (Fd < 0) return scheitere(Fehlernummer ? Fehlernummer : EBADF);
+    if (!leere()) return false;
+    // Without the flush a crash right after the rename could leave an empty file.
+    if (::fsync(Fd) != 0) return scheitere(errno);
+    const int fd = Fd;
+    Fd = -1;
+    if (::close(fd) != 0) return scheitere(errno);
+    if (::rename(Temp.c_str(), Ziel.c_str()) != 0) return scheitere(errno);
+    Temp.clear();
+    std::filesystem::path verzeichnis = std::filesystem::path(Ziel).parent_path();
+    if (verzeichnis.empty()) verzeichnis = ".";
+    int dir = ::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+std::string TErsetzung::fehler() const {
+    return "Cannot write " + Anzeigename(Pfad) + ": " + std::strerror(Fehlernummer);
+}
+
+bool ersetzeDatei(const std::string& pfad, const std::string& inhalt) {
+    return ersetzeDateiMitMeldung(pfad, inhalt).empty();
+}
+
+std::string ersetzeDateiMitMeldung(const std::string& pfad, const std::string& inhalt) {
+    TErsetzung datei(pfad);
+    if (datei.oeffne() && datei.schreibe(inhalt.data(), inhalt.size()) && datei.schliesseAb())
+        return {};
+    return datei.fehler();
+}

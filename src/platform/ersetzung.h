@@ -1,0 +1,51 @@
+#pragma once
+// Replacing a file by a complete new one or not at all: the bytes go into a
+// temporary file beside the target, and only when every write, the flush to
+// disk and the close have succeeded is it renamed over the target. Until then,
+// and after any failure, the target keeps its old bytes.
+#include <cstddef>
+#include <string>
+
+class TErsetzung {
+  public:
+    // Nothing is touched until oeffne().
+    explicit TErsetzung(std::string pfad);
+    // A replacement that was not completed leaves no temporary file behind.
+    ~TErsetzung();
+    TErsetzung(const TErsetzung&) = delete;
+    TErsetzung& operator=(const TErsetzung&) = delete;
+
+    // Creates the temporary file. A symbolic link at the path is followed:
+    // its target is replaced. An existing file that grants no write permission
+    // is refused. The permissions of an existing file are kept. Temporary
+    // files of earlier runs of this program that ended without removing them
+    // are removed first.
+    bool oeffne();
+    // Appends the bytes; false once anything failed.
+    bool schreibe(const char* daten, std::size_t laenge);
+    // Writes out what is buffered, flushes it to disk, closes and renames the
+    // temporary file over the target. False when any of it failed; the target
+    // is then untouched.
+    bool schliesseAb();
+    // Gives up: the temporary file is removed, the target untouched.
+    void verwirf();
+
+    bool ok() const { return Fehlernummer == 0; }
+    // "Cannot write <path>: <reason of the platform>" after a failure.
+    std::string fehler() const;
+
+  private:
+    bool leere();
+    bool scheitere(int nummer);
+
+    std::string Pfad, Ziel, Temp;
+    int Fd = -1;
+    int Fehlernummer = 0;
+    std::string Puffer;
+};
+
+// Writes inhalt through a TErsetzung. Returns an empty string when done, else
+// the message for the user.
+std::string ersetzeDateiMitMeldung(const std::string& pfad, const std::string& inhalt);
+// The same, reporting only whether it succeeded.
+bool ersetzeDatei(const std::string& pfad, const std::string& inhalt);

@@ -1,0 +1,79 @@
+// A full file system for tests, preloaded into the program under test:
+// writes to files under the folder named by VELTRANO_VOLL_IN succeed for
+// VELTRANO_VOLL_NACH bytes in all and then fail with ENOSPC; with
+// VELTRANO_FSYNC_FEHLER set, fsync and fdatasync of such files fail with EIO.
+// Everything else (the terminal, pipes, other folders) is left alone.
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <dlfcn.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace {
+
+long long Rest = -1;
+bool Bereit = false;
+
+bool betroffen(int fd) {
+    const char* ordner = std::getenv("VELTRANO_VOLL_IN");
+    if (!ordner || !*ordner) return false;
+    char name[4096];
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    ssize_t n = ::readlink(link.c_str(), name, sizeof name - 1);
+    if (n <= 0) return false;
+    name[n] = 0;
+    return std::strncmp(name, ordner, std::strlen(ordner)) == 0;
+}
+
+long long& rest() {
+    if (!Bereit) {
+        Bereit = true;
+        const char* w = std::getenv("VELTRANO_VOLL_NACH");
+        Rest = w ? std::atoll(w) : -1;
+    }
+    return Rest;
+}
+
+template <class F> F naechste(const char* name) {
+    return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+extern "C" ssize_t write(int fd, const void* daten, size_t laenge) {
+    static auto echt = naechste<ssize_t (*)(int, const void*, size_t)>("write");
+    if (laenge > 0 && rest() >= 0 && betroffen(fd)) {
+        if (rest() == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        if (static_cast<long long>(laenge) > rest()) laenge = static_cast<size_t>(rest());
+        ssize_t n = echt(fd, daten, laenge);
+        if (n > 0) rest() -= n;
+        return n;
+    }
+    return echt(fd, daten, laenge);
+}
+
+namespace {
+template <class F> int synchron(F echt, int fd) {
+    if (std::getenv("VELTRANO_FSYNC_FEHLER") && betroffen(fd)) {
+        errno = EIO;
+        return -1;
+    }
+    return echt(fd);
+}
+} // namespace
+
+extern "C" int fsync(int fd) {
+    static auto echt = naechste<int (*)(int)>("fsync");
+    return synchron(echt, fd);
+}
+
+extern "C" int fdatasync(int fd) {
+    static auto echt = naechste<int (*)(int)>("fdatasync");
+    return synchron(echt, fd);
+}
