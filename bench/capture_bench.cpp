@@ -34,7 +34,8 @@ void oeffnen(benchmark::State& state, bool aufklappen) {
         alt.reset();
         std::string kopie = *text;
         state.ResumeTiming();
-        auto d = std::make_unique<TDokument>(erfasseText(std::move(kopie), &leinwand));
+        auto d = std::make_unique<TDokument>(
+            erfasseText(std::move(kopie), Regelwerk::klassisch, &leinwand));
         if (aufklappen) oeffneAlleLeisten(*d->Wurzel);
         benchmark::DoNotOptimize(bildschirmGeometrie(*d, false));
         state.PauseTiming();
@@ -65,7 +66,7 @@ void BM_GeometrieAufgeklappt(benchmark::State& state) {
     TStill still;
     setzeMeldungsziel(&still);
     TAufzeichnungsCanvas leinwand(nullptr, false);
-    TDokument d = erfasseText(*text, &leinwand);
+    TDokument d = erfasseText(*text, Regelwerk::klassisch, &leinwand);
     oeffneAlleLeisten(*d.Wurzel);
     for (auto _ : state)
         benchmark::DoNotOptimize(bildschirmGeometrie(d, false));
@@ -81,7 +82,7 @@ void BM_Zerstoeren(benchmark::State& state) {
     TAufzeichnungsCanvas leinwand(nullptr, false);
     for (auto _ : state) {
         state.PauseTiming();
-        auto d = std::make_unique<TDokument>(erfasseText(*text, &leinwand));
+        auto d = std::make_unique<TDokument>(erfasseText(*text, Regelwerk::klassisch, &leinwand));
         state.ResumeTiming();
         d.reset();
     }

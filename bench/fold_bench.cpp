@@ -82,6 +82,7 @@ struct TAufbau {
         }
         TStartwerte s;
         s.Programmverzeichnis = ordner.path();
+        s.Regeln = Regelwerk::klassisch;
         rahmen = std::make_unique<TFrameForm>(s);
         rahmen->resize(1000, 800);
         rahmen->show();

@@ -75,7 +75,7 @@ struct TVorlage {
     TDokument dokument;
     explicit TVorlage(const std::string& text) {
         Einstellungen = TEinstellungen{};
-        dokument = erfasseText(text, &seite);
+        dokument = erfasseText(text, Regelwerk::klassisch, &seite);
         TGroesse g{0, 0};
         dokument.Wurzel->initGroesse();
         dokument.Wurzel->geoBerechnen(g);

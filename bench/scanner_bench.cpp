@@ -32,7 +32,7 @@ void BM_ScanUndDeklarationen(benchmark::State& state) {
         initSymbolMengen();
         state.ResumeTiming();
         bool ok = false;
-        TParser p(std::move(kopie), nullptr, ok, 0);
+        TParser p(std::move(kopie), nullptr, ok, 0, Regelwerk::klassisch);
         benchmark::DoNotOptimize(p.SymbolAnzahl);
         symbole = p.SymbolAnzahl;
     }
@@ -46,7 +46,7 @@ std::unique_ptr<TParser> geladen(benchmark::State& state) {
     const std::string* text = fpcEingabe(state);
     if (!text) return nullptr;
     bool ok = false;
-    return std::make_unique<TParser>(*text, nullptr, ok, 0);
+    return std::make_unique<TParser>(*text, nullptr, ok, 0, Regelwerk::klassisch);
 }
 
 // The source view's measuring: every line once, in order.

@@ -63,7 +63,7 @@ struct TVorlage {
     TGroesse groesse{0, 0};
     explicit TVorlage(const std::string& text) {
         Einstellungen = TEinstellungen{};
-        dokument = erfasseText(text, &seite);
+        dokument = erfasseText(text, Regelwerk::klassisch, &seite);
         groesse = bildschirmGeometrie(dokument, true);
     }
 };

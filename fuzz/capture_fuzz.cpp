@@ -101,8 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     drucker.Flaeche.setFontHeight(Einstellungen.Zeichenhoehe);
 
     TAufzeichnungsCanvas leinwand(nullptr, false);
-    TDokument d =
-        erfasseText(std::string(reinterpret_cast<const char*>(data) + 2, size - 2), &leinwand);
+    TDokument d = erfasseText(std::string(reinterpret_cast<const char*>(data) + 2, size - 2),
+                              Regelwerk::klassisch, &leinwand);
     if (!d.Ok) return 0;
     pruefeBaum(d);
     if (a & 16) oeffneAlleLeisten(*d.Wurzel);

@@ -12,7 +12,7 @@
 namespace {
 
 class Stumm : public TMeldungsziel {
-public:
+  public:
     void zeige(TMeldungsArt, const std::string&) override {}
 };
 
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Einstellungen.ZKommAusbl = (zufall & 1) != 0;
 
     bool ok = false;
-    TParser p(text, nullptr, ok, 0);
+    TParser p(text, nullptr, ok, 0, Regelwerk::klassisch);
     pruefe(ok == !text.empty());
     if (!ok) return 0;
     pruefeTabelle(p);

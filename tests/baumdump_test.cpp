@@ -61,22 +61,33 @@ TEST_F(Baumdump, TheModesReportUnusableSourcesAndWriteTheirFigures) {
     schreibeBytes(dir / "leer.pas", "");
     schreibeBytes(dir / "p.pas", "begin\n  a;\nend.\n");
     std::ostringstream aus;
-    EXPECT_EQ(zeigeBaum(dir / "fehlt.pas", aus), 1);
-    EXPECT_EQ(zeigeSpur(dir / "leer.pas", false, aus), 1);
+    EXPECT_EQ(zeigeBaum(dir / "fehlt.pas", Regelwerk::klassisch, aus), 1);
+    EXPECT_EQ(zeigeSpur(dir / "leer.pas", Regelwerk::klassisch, false, aus), 1);
     EXPECT_EQ(aus.str(), "");
     ASSERT_EQ(Meldungen.Texte.size(), 2u);
     EXPECT_NE(Meldungen.Texte[1].find("leer.pas is empty"), std::string::npos);
     Einstellungen.gefBeiStart = true;
-    EXPECT_EQ(zeigeStatistik(dir / "p.pas", false, aus), 0);
+    EXPECT_EQ(zeigeStatistik(dir / "p.pas", Regelwerk::klassisch, false, aus), 0);
     // Folded: the block is its bar, 15 + 11 * 7 + 10 wide and 17 high, plus
     // the root's 10 and the gap 5 below it.
     EXPECT_EQ(aus.str(), "lines 4\ntokens 9\nelements 5\nwidth 112\nheight 32\n");
     std::ostringstream offen;
-    EXPECT_EQ(zeigeStatistik(dir / "p.pas", true, offen), 0);
+    EXPECT_EQ(zeigeStatistik(dir / "p.pas", Regelwerk::klassisch, true, offen), 0);
     EXPECT_NE(offen.str(), aus.str());
     std::ostringstream spur;
-    EXPECT_EQ(zeigeSpur(dir / "p.pas", true, spur), 0);
+    EXPECT_EQ(zeigeSpur(dir / "p.pas", Regelwerk::klassisch, true, spur), 0);
     EXPECT_NE(spur.str().find("text 10 40 \"a;\"\n"), std::string::npos) << spur.str();
+}
+
+TEST_F(Baumdump, TheDocumentOfAModeIsReadByTheRulesItIsGiven) {
+    TTestVerzeichnis dir;
+    schreibeBytes(dir / "p.pas", "begin\n  a;\nend.\n");
+    for (Regelwerk regeln : {Regelwerk::klassisch, Regelwerk::modern}) {
+        TAufzeichnungsCanvas leinwand(nullptr, false);
+        TDokument d;
+        ASSERT_TRUE(ladeDokument(dir / "p.pas", regeln, &leinwand, d));
+        EXPECT_EQ(d.Parser->regelwerk(), regeln);
+    }
 }
 
 } // namespace

@@ -14,7 +14,7 @@ using Zeilen = std::vector<std::string>;
 
 struct Ansicht {
     explicit Ansicht(const std::string& text)
-        : parser(text, nullptr, ok, 0), sicht(&canvas, &parser) {}
+        : parser(text, nullptr, ok, 0, Regelwerk::klassisch), sicht(&canvas, &parser) {}
     Zeilen zeichne(int dx, int dy, int bottom) {
         canvas.Zeilen.clear();
         sicht.zeichne(dx, dy, 500, bottom);

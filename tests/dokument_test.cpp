@@ -27,7 +27,7 @@ class DokumentTest : public ::testing::Test {
     // Captures the source and runs the screen geometry, as a document
     // window does before it prints.
     TProgrammRumpf& lade(const std::string& quelle) {
-        D = erfasseText(crlf(quelle), &u.Bildschirm);
+        D = erfasseText(crlf(quelle), Regelwerk::klassisch, &u.Bildschirm);
         bildschirmGeometrie(D, false);
         return *D.Wurzel;
     }
@@ -209,7 +209,7 @@ TEST_F(DokumentTest, PrintingAgainRecordsThePagesAfresh) {
     TDruckUmgebung frisch;
     Einstellungen.Zeilennum = false;
     Einstellungen.Zeilennummerierung = false;
-    TDokument d = erfasseText(crlf(grosseUnit(30)), &frisch.Bildschirm);
+    TDokument d = erfasseText(crlf(grosseUnit(30)), Regelwerk::klassisch, &frisch.Bildschirm);
     bildschirmGeometrie(d, false);
     ASSERT_TRUE(d.Wurzel->Druck("P.pas"));
     EXPECT_EQ(zweiter, frisch.Drucker.Flaeche.Zeilen);

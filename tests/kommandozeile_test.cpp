@@ -11,7 +11,8 @@ using W = std::vector<std::string>;
 std::string beschreibe(const TAufruf& a) {
     std::ostringstream s;
     s << static_cast<int>(a.Modus) << " quelle=" << a.Quelle << " aus=" << a.Ausgabe
-      << " ini=" << a.Einstellungen << (a.Druck ? " print" : "") << (a.Aufklappen ? " unfold" : "");
+      << " ini=" << a.Einstellungen << (a.Druck ? " print" : "") << (a.Aufklappen ? " unfold" : "")
+      << (a.Regeln == Regelwerk::klassisch ? " classic" : "");
     return s.str();
 }
 
@@ -66,6 +67,33 @@ TEST(Kommandozeile, EveryModeOfTheContract) {
     }
 }
 
+TEST(Kommandozeile, ClassicRulesForEveryModeAndModernOtherwise) {
+    // --classic goes with every mode, wherever it stands before "--".
+    const W faelle[] = {
+        {"--classic"},
+        {"--classic", "a.pas"},
+        {"a.pas", "--classic", "--settings", "s.ini"},
+        {"--tokens", "--classic", "a.pas"},
+        {"--classic", "--tree", "a.pas"},
+        {"--trace", "--print", "--classic", "a.pas"},
+        {"--pdf", "o.pdf", "--classic", "a.pas"},
+        {"--image", "o.png", "a.pas", "--classic"},
+        {"--stats", "--unfold", "--classic", "a.pas"},
+        {"--classic", "--help"},
+    };
+    for (const W& w : faelle) {
+        const TAuswertung a = werteAus(w);
+        ASSERT_TRUE(a.Ok) << ::testing::PrintToString(w) << ": " << a.Fehler;
+        EXPECT_EQ(a.Aufruf.Regeln, Regelwerk::klassisch) << ::testing::PrintToString(w);
+    }
+    EXPECT_EQ(werteAus({"--tree", "a.pas"}).Aufruf.Regeln, Regelwerk::modern);
+    EXPECT_EQ(werteAus({}).Aufruf.Regeln, Regelwerk::modern);
+    const TAuswertung danach = werteAus({"--tree", "--", "--classic"});
+    EXPECT_EQ(danach.Aufruf.Quelle, "--classic");
+    EXPECT_EQ(danach.Aufruf.Regeln, Regelwerk::modern);
+    EXPECT_NE(std::string(Gebrauch()).find("--classic"), std::string::npos);
+}
+
 TEST(Kommandozeile, WrongWordsSayWhatIsWrong) {
     struct Fall {
         W woerter;
@@ -86,6 +114,8 @@ TEST(Kommandozeile, WrongWordsSayWhatIsWrong) {
         {{"--settings"}, "--settings needs a file name"},
         {{"--settings", "a", "--settings", "b"}, "--settings is given twice"},
         {{"--trace", "--unfold", "--unfold", "a"}, "--unfold is given twice"},
+        {{"--classic", "--tree", "--classic", "a"}, "--classic is given twice"},
+        {{"--classic=1", "a"}, "--classic takes no value"},
         {{"--tokens=a"}, "--tokens takes no value"},
         {{"--print", "a.pas"}, "--print belongs to --trace"},
         {{"--stats", "--print", "a.pas"}, "--print belongs to --trace"},

@@ -132,9 +132,9 @@ class ModellTest : public ::testing::Test {
         setzeSeitenmasseZurueck();
         initSymbolMengen();
     }
-    // Captures the source ("\n" line ends become CR LF).
+    // Captures the source ("\n" line ends become CR LF) by the rule set Regeln.
     TProgrammRumpf& erfasse(const std::string& quelle) {
-        D = erfasseText(crlf(quelle), &Leinwand);
+        D = erfasseText(crlf(quelle), Regeln, &Leinwand);
         return *D.Wurzel;
     }
     std::string gestaltVon(const std::string& quelle) { return gestalt(erfasse(quelle)); }
@@ -165,6 +165,8 @@ class ModellTest : public ::testing::Test {
         return z;
     }
 
+    // The element tests hold the classic rules; modern cases set this.
+    Regelwerk Regeln = Regelwerk::klassisch;
     TAufzeichnungsCanvas Leinwand;
     TAufzeichnungsDrucker Drucker;
     TMeldungsliste Meldungen;

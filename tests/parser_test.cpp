@@ -51,7 +51,7 @@ class Parser : public ::testing::Test {
     }
     static TParser aus(const std::string& text) {
         bool ok = false;
-        return TParser(text, nullptr, ok, 0);
+        return TParser(text, nullptr, ok, 0, Regelwerk::klassisch);
     }
 };
 
@@ -64,7 +64,7 @@ TEST_F(Parser, CountsLinesByCarriageReturns) {
     };
     for (const auto& [text, zeilen] : faelle) {
         bool ok = false;
-        TParser p(text, nullptr, ok, 0);
+        TParser p(text, nullptr, ok, 0, Regelwerk::klassisch);
         EXPECT_TRUE(ok) << text;
         EXPECT_EQ(p.gibZeilenAnzahl(), zeilen) << text;
     }
@@ -72,7 +72,7 @@ TEST_F(Parser, CountsLinesByCarriageReturns) {
 
 TEST_F(Parser, EmptyTextIsNotOkAndSaysNothing) {
     bool ok = true;
-    TParser p(std::string(), nullptr, ok, 0);
+    TParser p(std::string(), nullptr, ok, 0, Regelwerk::klassisch);
     EXPECT_FALSE(ok);
     EXPECT_EQ(p.gibZeilenAnzahl(), 0);
     EXPECT_EQ(p.SymbolAnzahl, 0);
@@ -86,9 +86,10 @@ TEST_F(Parser, EmptyTextIsNotOkAndSaysNothing) {
 
 TEST_F(Parser, RefusesTextsOverTheLimit) {
     bool ok = true;
-    EXPECT_THROW(TParser(std::string(MaxTextLaenge + 1, 'a'), nullptr, ok, 0), TDateiFehler);
+    EXPECT_THROW(TParser(std::string(MaxTextLaenge + 1, 'a'), nullptr, ok, 0, Regelwerk::klassisch),
+                 TDateiFehler);
     EXPECT_FALSE(ok);
-    TParser p(std::string(MaxTextLaenge, 'a'), nullptr, ok, 0);
+    TParser p(std::string(MaxTextLaenge, 'a'), nullptr, ok, 0, Regelwerk::klassisch);
     EXPECT_TRUE(ok);
 }
 
@@ -101,15 +102,16 @@ TEST_F(Parser, ReadsFiles) {
         return (dir / name).string();
     };
     bool ok = true;
-    TParser leer(schreibe("leer.pas", ""), nullptr, ok);
+    TParser leer(schreibe("leer.pas", ""), nullptr, ok, Regelwerk::klassisch);
     EXPECT_FALSE(ok);
-    TParser lf(schreibe("lf.pas", "begin\nend.\n"), nullptr, ok);
+    TParser lf(schreibe("lf.pas", "begin\nend.\n"), nullptr, ok, Regelwerk::klassisch);
     EXPECT_TRUE(ok);
     EXPECT_EQ(lf.gibZeilenAnzahl(), 3);
     EXPECT_EQ(lf.Code(1), syBegin);
     EXPECT_EQ(lf.Code(2), syZeilenende);
     ok = true;
-    EXPECT_THROW(TParser((dir / "fehlt.pas").string(), nullptr, ok), TDateiFehler);
+    EXPECT_THROW(TParser((dir / "fehlt.pas").string(), nullptr, ok, Regelwerk::klassisch),
+                 TDateiFehler);
     EXPECT_FALSE(ok);
     std::filesystem::remove_all(dir);
 }
@@ -275,7 +277,7 @@ TEST_F(Parser, MovesTheProgressBar) {
     while (text.size() < 10000)
         text += "begin x := y; end;\r\n";
     text.resize(10000);
-    TParser p(text, &f, ok, 0);
+    TParser p(text, &f, ok, 0, Regelwerk::klassisch);
     ASSERT_TRUE(ok);
     EXPECT_TRUE(f.gezeigt);
     ASSERT_GE(f.positionen.size(), 40u);
@@ -301,7 +303,7 @@ TEST_F(Parser, MovesTheProgressBar) {
 TEST_F(Parser, ProgressStaysInTheBarsRange) {
     Fortschritt f;
     bool ok = false;
-    TParser p(std::string(99, 'a') + "\r\n", &f, ok, 0);
+    TParser p(std::string(99, 'a') + "\r\n", &f, ok, 0, Regelwerk::klassisch);
     std::string s;
     p.gibText(s, 255, 99, 99); // 99 div (101 div 50) + 50 would be 99
     p.gibText(s, 255, 101, 101);
@@ -309,7 +311,7 @@ TEST_F(Parser, ProgressStaysInTheBarsRange) {
         EXPECT_GE(pos, 0);
         EXPECT_LE(pos, 100);
     }
-    TParser kurz(std::string(50, 'a'), &f, ok, 0);
+    TParser kurz(std::string(50, 'a'), &f, ok, 0, Regelwerk::klassisch);
     f.positionen.clear();
     kurz.gibText(s, 255, 30, 30);
     EXPECT_TRUE(f.positionen.empty()); // texts of 50 bytes or less never move it

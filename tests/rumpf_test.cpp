@@ -15,7 +15,7 @@ class Rumpf : public ModellTest {
     // Captures the source as a plain body from its first token.
     std::unique_ptr<TRumpf> koerper(const std::string& quelle, bool block = false) {
         bool ok = false;
-        Parser = std::make_unique<TParser>(crlf(quelle), nullptr, ok, 0);
+        Parser = std::make_unique<TParser>(crlf(quelle), nullptr, ok, 0, Regelwerk::klassisch);
         auto r = erzeugeNeu<TRumpf>(syWhile, 1, 0, nullptr, Parser.get(), &Leinwand);
         r->Blockmodus = block;
         Code = r->erfasse(1, Last, Continued, AtEnd);

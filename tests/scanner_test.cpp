@@ -24,7 +24,7 @@ std::ostream& operator<<(std::ostream& o, const E& e) {
 
 std::vector<E> lex(const std::string& text) {
     bool ok = false;
-    TParser p(text, nullptr, ok, 0);
+    TParser p(text, nullptr, ok, 0, Regelwerk::klassisch);
     EXPECT_TRUE(ok);
     std::vector<E> r;
     for (int i = 1; i <= p.SymbolAnzahl; ++i)
@@ -161,7 +161,7 @@ TEST_F(Scanner, StringsAndGroups) {
 // that the declaration pass turned into text.
 std::string sicht(const std::string& text) {
     bool ok = false;
-    TParser p(text, nullptr, ok, 0);
+    TParser p(text, nullptr, ok, 0, Regelwerk::klassisch);
     std::string r;
     for (int i = 1; i < p.SymbolAnzahl; ++i) {
         const TSymbol& s = p.Symbol(i);
@@ -517,7 +517,7 @@ TEST(ScanGleichwertig, MatchesThePlainScanOnGeneratedTexts) {
         // Without type, var and const the declaration pass leaves the table alone.
         const std::string t = zufallsText(rng, false);
         bool ok = false;
-        TParser p(t, nullptr, ok, 0);
+        TParser p(t, nullptr, ok, 0, Regelwerk::klassisch);
         if (t.empty()) {
             EXPECT_FALSE(ok);
             continue;
@@ -536,7 +536,7 @@ TEST(ScanGleichwertig, DeclarationPassOnlyTurnsTokensIntoText) {
         const std::string t = zufallsText(rng, true);
         if (t.empty()) continue;
         bool ok = false;
-        TParser p(t, nullptr, ok, 0);
+        TParser p(t, nullptr, ok, 0, Regelwerk::klassisch);
         ASSERT_TRUE(ok);
         const std::vector<E> ref = refScan(t);
         ASSERT_EQ(static_cast<std::size_t>(p.SymbolAnzahl), ref.size());

@@ -67,7 +67,7 @@ class HoheElemente : public ::testing::Test {
     // Captures the source and puts its first element with the construct code
     // into the collection that is printed.
     TStruk& lade(const std::string& quelle, std::uint8_t code) {
-        D = erfasseText(crlf(quelle), &u.Bildschirm);
+        D = erfasseText(crlf(quelle), Regelwerk::klassisch, &u.Bildschirm);
         bildschirmGeometrie(D, false);
         TStruk* e = finde(*D.Wurzel, code);
         if (!e) throw std::runtime_error("no such element");

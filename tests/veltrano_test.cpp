@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 #include <sys/wait.h>
@@ -27,15 +28,16 @@ class VeltranoTest : public ::testing::Test {
   protected:
     // Runs veltrano with the words, its settings directory inside Dir so that
     // no test reads the settings of the user running it. umgebung holds
-    // further NAME=VALUE words for its environment.
+    // further NAME=VALUE words for its environment. The tests of the outputs
+    // hold the classic rules: --classic comes first unless modern.
     TLauf lauf(const std::vector<std::string>& woerter,
-               const std::vector<std::string>& umgebung = {}) {
+               const std::vector<std::string>& umgebung = {}, bool modern = false) {
         // Without a desktop session's runtime directory, as on a build machine.
         std::string befehl =
             "env -u XDG_RUNTIME_DIR XDG_CONFIG_HOME=" + inAnfuehrung(Dir / "config") + " ";
         for (const std::string& u : umgebung)
             befehl += inAnfuehrung(u) + " ";
-        befehl += inAnfuehrung(VELTRANO_EXE);
+        befehl += inAnfuehrung(VELTRANO_EXE) + (modern ? "" : " --classic");
         for (const std::string& w : woerter)
             befehl += " " + inAnfuehrung(w);
         befehl += " >" + inAnfuehrung(Dir / "aus") + " 2>" + inAnfuehrung(Dir / "fehler");
@@ -287,4 +289,30 @@ TEST_F(VeltranoTest, ImagesOfTheScreenDiagramAsPngOrSvgFoldedOrUnfolded) {
     TLauf svg = lauf({"--image", Dir / "a.svg", Dir / "a.pas"});
     ASSERT_EQ(svg.Status, 0) << svg.Fehler;
     EXPECT_NE(liesBytes(Dir / "a.svg").find("<svg"), std::string::npos);
+}
+
+TEST_F(VeltranoTest, EveryModeTakesTheClassicRulesOrTheModernOnes) {
+    schreibeBytes(Dir / "a.pas", KleineUnit);
+    const std::vector<std::vector<std::string>> modi = {
+        {"--tokens"},
+        {"--tree"},
+        {"--trace"},
+        {"--trace", "--print"},
+        {"--stats"},
+        {"--pdf", Dir / "a.pdf"},
+        {"--image", Dir / "a.png"},
+    };
+    for (bool modern : {false, true}) {
+        for (std::vector<std::string> w : modi) {
+            std::filesystem::remove(Dir / "a.pdf");
+            std::filesystem::remove(Dir / "a.png");
+            w.push_back(Dir / "a.pas");
+            TLauf l = lauf(w, {}, modern);
+            EXPECT_EQ(l.Status, 0) << w[0] << (modern ? "" : " --classic") << ": " << l.Fehler;
+            EXPECT_EQ(l.Fehler, "");
+            EXPECT_TRUE(!l.Aus.empty() || std::filesystem::exists(Dir / "a.pdf") ||
+                        std::filesystem::exists(Dir / "a.png"))
+                << w[0];
+        }
+    }
 }

@@ -86,7 +86,7 @@ TEST_F(Versuch, WithoutExceptOrFinallyThereIsNoSecondPart) {
 TEST_F(Versuch, TheClosingLabelEndsTheCaptureWhenOnlyFillFollows) {
     for (const auto& [quelle, amEnde] : {std::pair{"try a; except end { note }\n  ", true},
                                          std::pair{"try a; except end; x", false}}) {
-        TDokument d = erfasseText(crlf(quelle), &Leinwand);
+        TDokument d = erfasseText(crlf(quelle), Regelwerk::klassisch, &Leinwand);
         auto k = erzeugeNeu<TTryKopf>(syTry, 0, 0, nullptr, d.Parser.get(), &Leinwand);
         std::int32_t last = 0;
         bool weiter = false, ende = false;

@@ -160,9 +160,9 @@ int geschrieben(std::ostream& aus) {
 
 } // namespace
 
-bool ladeDokument(const std::string& pfad, Canvas* leinwand, TDokument& d) {
+bool ladeDokument(const std::string& pfad, Regelwerk regeln, Canvas* leinwand, TDokument& d) {
     try {
-        d = erfasseDatei(pfad, leinwand);
+        d = erfasseDatei(pfad, regeln, leinwand);
     } catch (const TDateiFehler& f) {
         Meldungsziel().zeige(TMeldungsArt::Fehler, f.what());
         return false;
@@ -211,27 +211,27 @@ std::int64_t zaehleElemente(TStruk& e) {
     return n;
 }
 
-int zeigeBaum(const std::string& pfad, std::ostream& aus) {
+int zeigeBaum(const std::string& pfad, Regelwerk regeln, std::ostream& aus) {
     TAufzeichnungsCanvas leinwand(nullptr, false);
     TDokument d;
-    if (!ladeDokument(pfad, &leinwand, d)) return 1;
+    if (!ladeDokument(pfad, regeln, &leinwand, d)) return 1;
     schreibeBaum(aus, pfad, d);
     return geschrieben(aus);
 }
 
-int zeigeSpur(const std::string& pfad, bool aufklappen, std::ostream& aus) {
+int zeigeSpur(const std::string& pfad, Regelwerk regeln, bool aufklappen, std::ostream& aus) {
     TAufzeichnungsCanvas leinwand(&aus);
     TDokument d;
-    if (!ladeDokument(pfad, &leinwand, d)) return 1;
+    if (!ladeDokument(pfad, regeln, &leinwand, d)) return 1;
     const TGroesse g = bildschirmGeometrie(d, aufklappen);
     d.Wurzel->zeichne(0, 0, static_cast<std::int32_t>(g.Breite), g.Hoehe);
     return geschrieben(aus);
 }
 
-int zeigeDruckspur(const std::string& pfad, bool aufklappen, std::ostream& aus) {
+int zeigeDruckspur(const std::string& pfad, Regelwerk regeln, bool aufklappen, std::ostream& aus) {
     TAufzeichnungsCanvas leinwand(nullptr, false);
     TDokument d;
-    if (!ladeDokument(pfad, &leinwand, d)) return 1;
+    if (!ladeDokument(pfad, regeln, &leinwand, d)) return 1;
     // The document window has run the screen geometry before it prints.
     bildschirmGeometrie(d, aufklappen);
     TAufzeichnungsDrucker drucker(&aus);
@@ -240,10 +240,10 @@ int zeigeDruckspur(const std::string& pfad, bool aufklappen, std::ostream& aus) 
     return geschrieben(aus);
 }
 
-int zeigeStatistik(const std::string& pfad, bool aufklappen, std::ostream& aus) {
+int zeigeStatistik(const std::string& pfad, Regelwerk regeln, bool aufklappen, std::ostream& aus) {
     TAufzeichnungsCanvas leinwand(nullptr, false);
     TDokument d;
-    if (!ladeDokument(pfad, &leinwand, d)) return 1;
+    if (!ladeDokument(pfad, regeln, &leinwand, d)) return 1;
     const TGroesse g = bildschirmGeometrie(d, aufklappen);
     aus << "lines " << d.Parser->gibZeilenAnzahl() << "\ntokens " << d.Parser->SymbolAnzahl
         << "\nelements " << zaehleElemente(*d.Wurzel) << "\nwidth " << g.Breite << "\nheight "

@@ -8,15 +8,16 @@
 #include <string>
 
 #include "platform/groesse.h"
+#include "source/regelwerk.h"
 
 class Canvas;
 class TStruk;
 struct TDokument;
 
-// Loads and captures a file for a mode with leinwand as the structure page;
-// false when it cannot be used (the reason, naming the file, goes to the
+// Loads and captures a file by the rule set regeln for a mode with leinwand
+// as the structure page; false when it cannot be used (the reason, naming the file, goes to the
 // message sink).
-bool ladeDokument(const std::string& pfad, Canvas* leinwand, TDokument& d);
+bool ladeDokument(const std::string& pfad, Regelwerk regeln, Canvas* leinwand, TDokument& d);
 // The screen geometry of the whole diagram, as the document window runs it;
 // aufklappen opens every command bar first.
 TGroesse bildschirmGeometrie(TDokument& d, bool aufklappen);
@@ -36,10 +37,10 @@ std::int64_t zaehleElemente(TStruk& e);
 
 // The modes; each returns the exit status: 0, 1 when the source cannot be
 // used (the reason, naming the file, goes to the message sink), 3 when aus
-// could not be written.
-int zeigeBaum(const std::string& pfad, std::ostream& aus);
-int zeigeSpur(const std::string& pfad, bool aufklappen, std::ostream& aus);
+// could not be written. The file is read by the rule set regeln.
+int zeigeBaum(const std::string& pfad, Regelwerk regeln, std::ostream& aus);
+int zeigeSpur(const std::string& pfad, Regelwerk regeln, bool aufklappen, std::ostream& aus);
 // --trace --print: the printed document on a recording printer with an A4
 // printable area; 3 also when the print settings are refused.
-int zeigeDruckspur(const std::string& pfad, bool aufklappen, std::ostream& aus);
-int zeigeStatistik(const std::string& pfad, bool aufklappen, std::ostream& aus);
+int zeigeDruckspur(const std::string& pfad, Regelwerk regeln, bool aufklappen, std::ostream& aus);
+int zeigeStatistik(const std::string& pfad, Regelwerk regeln, bool aufklappen, std::ostream& aus);

@@ -18,7 +18,7 @@ const TOption Optionen[] = {
     {"--image", TModus::Bild, true},     {"--stats", TModus::Statistik, false},
     {"--help", TModus::Hilfe, false},    {"--version", TModus::Version, false},
     {"--settings", std::nullopt, true},  {"--print", std::nullopt, false},
-    {"--unfold", std::nullopt, false},
+    {"--unfold", std::nullopt, false},   {"--classic", std::nullopt, false},
 };
 
 const TOption* findeOption(const std::string& name) {
@@ -45,7 +45,8 @@ TAuswertung falsch(std::string grund) {
 TAuswertung werteAus(const std::vector<std::string>& woerter) {
     TAufruf auf;
     const char* modusName = nullptr;
-    bool einstellungenGesehen = false, druckGesehen = false, aufklappenGesehen = false;
+    bool einstellungenGesehen = false, druckGesehen = false, aufklappenGesehen = false,
+         klassischGesehen = false;
     std::vector<std::string> quellen;
     bool nurQuellen = false;
 
@@ -85,9 +86,10 @@ TAuswertung werteAus(const std::vector<std::string>& woerter) {
             auf.Modus = *o->Modus;
             auf.Ausgabe = wert;
         } else {
-            bool& gesehen = name == "--settings" ? einstellungenGesehen
-                            : name == "--print"  ? druckGesehen
-                                                 : aufklappenGesehen;
+            bool& gesehen = name == "--settings"  ? einstellungenGesehen
+                            : name == "--print"   ? druckGesehen
+                            : name == "--classic" ? klassischGesehen
+                                                  : aufklappenGesehen;
             if (gesehen) return falsch(name + " is given twice");
             gesehen = true;
             if (name == "--settings") auf.Einstellungen = wert;
@@ -95,6 +97,7 @@ TAuswertung werteAus(const std::vector<std::string>& woerter) {
     }
     auf.Druck = druckGesehen;
     auf.Aufklappen = aufklappenGesehen;
+    if (klassischGesehen) auf.Regeln = Regelwerk::klassisch;
 
     const TModus m = auf.Modus;
     if (auf.Druck && m != TModus::Spur) return falsch("--print belongs to --trace");
@@ -120,7 +123,7 @@ TAuswertung werteAus(const std::vector<std::string>& woerter) {
 }
 
 const char* Gebrauch() {
-    return "usage: veltrano [--settings FILE] [SOURCE]                 the desktop program\n"
+    return "usage: veltrano [--settings FILE] [--classic] [SOURCE]     the desktop program\n"
            "       veltrano --tokens SOURCE                            the token table\n"
            "       veltrano --tree SOURCE                              the element tree as JSON\n"
            "       veltrano --trace [--print] [--unfold] SOURCE        the drawing calls\n"
@@ -129,6 +132,8 @@ const char* Gebrauch() {
            "       veltrano --stats [--unfold] SOURCE                  figures of the diagram\n"
            "       veltrano --help | --version\n"
            "Every mode takes --settings FILE; --unfold opens every command bar first.\n"
+           "Every mode takes --classic: the source is read by the classic rules of\n"
+           "1990s Pascal instead of today's Free Pascal and Delphi.\n"
            "Exit status: 0 done, 1 the source could not be used, 2 wrong arguments,\n"
            "3 the output could not be made.\n";
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "source/regelwerk.h"
+
 enum class TModus {
     Fenster,   // the desktop program, with an optional SOURCE
     Tokens,    // --tokens SOURCE
@@ -22,6 +24,7 @@ struct TAufruf {
     std::string Einstellungen; // --settings FILE; empty for the default place
     bool Druck = false;        // --print
     bool Aufklappen = false;   // --unfold
+    Regelwerk Regeln = Regelwerk::modern; // --classic: Regelwerk::klassisch
 };
 
 struct TAuswertung {

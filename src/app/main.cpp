@@ -50,34 +50,34 @@ void waehleBildschirmlosePlattform() {
 int laufeFenster(const TAufruf& a, int& argc, char** argv) {
     return starteOberflaeche(argc, argv,
                              a.Einstellungen.empty() ? standardEinstellungsPfad() : a.Einstellungen,
-                             a.Quelle);
+                             a.Quelle, a.Regeln);
 }
 
 int laufeTokens(const TAufruf& a) {
     std::ios::sync_with_stdio(false);
-    return zeigeTokens(a.Quelle, std::cout);
+    return zeigeTokens(a.Quelle, a.Regeln, std::cout);
 }
 
 int laufeBaum(const TAufruf& a) {
     std::ios::sync_with_stdio(false);
-    return zeigeBaum(a.Quelle, std::cout);
+    return zeigeBaum(a.Quelle, a.Regeln, std::cout);
 }
 int laufeSpur(const TAufruf& a) {
     std::ios::sync_with_stdio(false);
-    if (a.Druck) return zeigeDruckspur(a.Quelle, a.Aufklappen, std::cout);
-    return zeigeSpur(a.Quelle, a.Aufklappen, std::cout);
+    if (a.Druck) return zeigeDruckspur(a.Quelle, a.Regeln, a.Aufklappen, std::cout);
+    return zeigeSpur(a.Quelle, a.Regeln, a.Aufklappen, std::cout);
 }
 int laufeStatistik(const TAufruf& a) {
     std::ios::sync_with_stdio(false);
-    return zeigeStatistik(a.Quelle, a.Aufklappen, std::cout);
+    return zeigeStatistik(a.Quelle, a.Regeln, a.Aufklappen, std::cout);
 }
 int laufePdf(const TAufruf& a, int& argc, char** argv) {
     waehleBildschirmlosePlattform();
-    return schreibePdf(argc, argv, a.Quelle, a.Ausgabe);
+    return schreibePdf(argc, argv, a.Quelle, a.Regeln, a.Ausgabe);
 }
 int laufeBild(const TAufruf& a, int& argc, char** argv) {
     waehleBildschirmlosePlattform();
-    return schreibeBilddatei(argc, argv, a.Quelle, a.Ausgabe, a.Aufklappen);
+    return schreibeBilddatei(argc, argv, a.Quelle, a.Regeln, a.Ausgabe, a.Aufklappen);
 }
 
 int fuehreAus(const TAufruf& a, int& argc, char** argv) {

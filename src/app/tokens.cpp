@@ -17,11 +17,11 @@ char* schreibeZahl(char* p, long long v, char trenner) {
 
 } // namespace
 
-int zeigeTokens(const std::string& pfad, std::ostream& aus) {
+int zeigeTokens(const std::string& pfad, Regelwerk regeln, std::ostream& aus) {
     std::unique_ptr<TParser> parser;
     bool ok = false;
     try {
-        parser = std::make_unique<TParser>(pfad, nullptr, ok);
+        parser = std::make_unique<TParser>(pfad, nullptr, ok, regeln);
     } catch (const TDateiFehler& f) {
         Meldungsziel().zeige(TMeldungsArt::Fehler, f.what());
         return 1;

@@ -12,12 +12,12 @@ void TProgrammRumpf::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t
     Rahmen = false;
 }
 
-void TProgrammRumpf::CreateAusDatei(const std::string& dateiname, TFortschritt* fortschritt,
-                                    TMemo* mem, Canvas* paintBox, std::unique_ptr<TParser>& parser,
-                                    bool& ok) {
+void TProgrammRumpf::CreateAusDatei(const std::string& dateiname, Regelwerk regeln,
+                                    TFortschritt* fortschritt, TMemo* mem, Canvas* paintBox,
+                                    std::unique_ptr<TParser>& parser, bool& ok) {
     erzeuge(syOhne, 0, 0, mem, nullptr, paintBox);
     initSymbolMengen();
-    parser = std::make_unique<TParser>(dateiname, fortschritt, ok);
+    parser = std::make_unique<TParser>(dateiname, fortschritt, ok, regeln);
     Rahmen = false;
     Fortschritt = fortschritt;
     Parser = parser.get();
@@ -306,17 +306,19 @@ void erfasseWurzel(TDokument& d) {
 }
 } // namespace
 
-TDokument erfasseDatei(const std::string& pfad, Canvas* paintBox, TFortschritt* fortschritt) {
+TDokument erfasseDatei(const std::string& pfad, Regelwerk regeln, Canvas* paintBox,
+                       TFortschritt* fortschritt) {
     TDokument d;
     d.Wurzel = std::make_unique<TProgrammRumpf>();
-    d.Wurzel->CreateAusDatei(pfad, fortschritt, nullptr, paintBox, d.Parser, d.Ok);
+    d.Wurzel->CreateAusDatei(pfad, regeln, fortschritt, nullptr, paintBox, d.Parser, d.Ok);
     erfasseWurzel(d);
     return d;
 }
 
-TDokument erfasseText(std::string bytes, Canvas* paintBox, TFortschritt* fortschritt) {
+TDokument erfasseText(std::string bytes, Regelwerk regeln, Canvas* paintBox,
+                      TFortschritt* fortschritt) {
     TDokument d;
-    d.Parser = std::make_unique<TParser>(std::move(bytes), fortschritt, d.Ok, 0);
+    d.Parser = std::make_unique<TParser>(std::move(bytes), fortschritt, d.Ok, 0, regeln);
     d.Wurzel = std::make_unique<TProgrammRumpf>();
     d.Wurzel->erzeugeMitParser(d.Parser.get(), fortschritt, nullptr, paintBox);
     erfasseWurzel(d);

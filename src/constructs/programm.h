@@ -30,8 +30,10 @@ class TProgrammRumpf : public TRumpf {
     // Constructs the root and the source buffer for a file: the buffer is
     // handed to the caller through parser, which owns it; ok is false when
     // the file is empty. Throws TDateiFehler when the file cannot be used.
-    virtual void CreateAusDatei(const std::string& dateiname, TFortschritt* fortschritt, TMemo* mem,
-                                Canvas* paintBox, std::unique_ptr<TParser>& parser, bool& ok);
+    // The file is read by the rule set regeln.
+    virtual void CreateAusDatei(const std::string& dateiname, Regelwerk regeln,
+                                TFortschritt* fortschritt, TMemo* mem, Canvas* paintBox,
+                                std::unique_ptr<TParser>& parser, bool& ok);
     // The same over a parser made elsewhere (not owned), e.g. from bytes.
     void erzeugeMitParser(TParser* parser, TFortschritt* fortschritt, TMemo* mem, Canvas* paintBox);
 
@@ -159,8 +161,10 @@ struct TDokument {
     bool Ok = false; // false: the file was empty; the root holds nothing
 };
 
-// Loads, scans and captures a file (TDateiFehler when it cannot be used).
-TDokument erfasseDatei(const std::string& pfad, Canvas* paintBox,
+// Loads, scans and captures a file by the rule set regeln (TDateiFehler when
+// it cannot be used).
+TDokument erfasseDatei(const std::string& pfad, Regelwerk regeln, Canvas* paintBox,
                        TFortschritt* fortschritt = nullptr);
 // The same over bytes in memory, taken exactly as given.
-TDokument erfasseText(std::string bytes, Canvas* paintBox, TFortschritt* fortschritt = nullptr);
+TDokument erfasseText(std::string bytes, Regelwerk regeln, Canvas* paintBox,
+                      TFortschritt* fortschritt = nullptr);

@@ -24,12 +24,13 @@ int scheitert(const std::string& meldung) {
 
 } // namespace
 
-int schreibePdf(int& argc, char** argv, const std::string& quelle, const std::string& ausgabe) {
+int schreibePdf(int& argc, char** argv, const std::string& quelle, Regelwerk regeln,
+                const std::string& ausgabe) {
     QGuiApplication anwendung(argc, argv);
     // The structure page: measures with the display font, draws nothing.
     TQtCanvas seite;
     TDokument d;
-    if (!ladeDokument(quelle, &seite, d)) return Unbrauchbar;
+    if (!ladeDokument(quelle, regeln, &seite, d)) return Unbrauchbar;
     // The document window has run the screen geometry before it prints.
     bildschirmGeometrie(d, false);
     if (!d.Wurzel->K->erster) return scheitert(quelle + " holds nothing to print");
@@ -41,14 +42,14 @@ int schreibePdf(int& argc, char** argv, const std::string& quelle, const std::st
     return 0;
 }
 
-int schreibeBilddatei(int& argc, char** argv, const std::string& quelle, const std::string& ausgabe,
-                      bool aufklappen) {
+int schreibeBilddatei(int& argc, char** argv, const std::string& quelle, Regelwerk regeln,
+                      const std::string& ausgabe, bool aufklappen) {
     QGuiApplication anwendung(argc, argv);
     // The elements draw on the canvas they were captured with; while the
     // picture is painted it carries the picture's painter.
     TQtCanvas seite;
     TDokument d;
-    if (!ladeDokument(quelle, &seite, d)) return Unbrauchbar;
+    if (!ladeDokument(quelle, regeln, &seite, d)) return Unbrauchbar;
     const TGroesse g = bildschirmGeometrie(d, aufklappen);
     const auto breite = static_cast<int>(std::min<std::uint32_t>(g.Breite, INT32_MAX));
     const std::string fehler = schreibeBild(ausgabe, breite, g.Hoehe, [&](Canvas& bild) {

@@ -5,14 +5,18 @@
 //
 // Each returns the exit status: 0 done; 1 the source cannot be used; 3 the
 // output could not be made. Reasons go to the message sink and name the file.
+// The source is read by the rule set regeln.
 #include <string>
+
+#include "source/regelwerk.h"
 
 // The printed document, exactly as a print gives it, into an A4 portrait PDF
 // file at ausgabe. An existing file there is replaced only by a complete new
 // one.
-int schreibePdf(int& argc, char** argv, const std::string& quelle, const std::string& ausgabe);
+int schreibePdf(int& argc, char** argv, const std::string& quelle, Regelwerk regeln,
+                const std::string& ausgabe);
 
 // The whole screen diagram, with every command bar opened first when
 // aufklappen is set, into a PNG or SVG file at ausgabe.
-int schreibeBilddatei(int& argc, char** argv, const std::string& quelle, const std::string& ausgabe,
-                      bool aufklappen);
+int schreibeBilddatei(int& argc, char** argv, const std::string& quelle, Regelwerk regeln,
+                      const std::string& ausgabe, bool aufklappen);

@@ -231,8 +231,8 @@ void TEditForm::Laden() {
     bool ok = true;
     Wurzel = std::make_unique<TProgrammRumpf>();
     try {
-        Wurzel->CreateAusDatei(Dateiname.toStdString(), Rahmen.Fortschritt.get(), nullptr,
-                               &Leinwand1(), Quelle, ok);
+        Wurzel->CreateAusDatei(Dateiname.toStdString(), Rahmen.Regeln, Rahmen.Fortschritt.get(),
+                               nullptr, &Leinwand1(), Quelle, ok);
     } catch (...) {
         // No root results from a file that cannot be read.
         Wurzel.reset();

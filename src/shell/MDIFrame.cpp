@@ -148,6 +148,7 @@ void TFrameForm::FormCreate(const TStartwerte& start) {
         Programmverzeichnis += u'/';
     Einstellungsdatei = start.Einstellungsdatei;
     Quelldatei = start.Quelldatei;
+    Regeln = start.Regeln;
     if (!Einstellungsdatei.isEmpty()) ladeEinstellungen(Einstellungsdatei.toStdString());
 
     Demodatei = Programmverzeichnis + QStringLiteral("demo.pas");

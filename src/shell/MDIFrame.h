@@ -3,6 +3,7 @@
 // bar and status bar, the menus shown while no document is active, the
 // start-up checks and the commands that act on all or the active document.
 #include "platform/canvas.h"
+#include "source/regelwerk.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -26,9 +27,10 @@ class TStrukDruckDialog;
 
 // What the program entry hands to the frame.
 struct TStartwerte {
-    QString Programmverzeichnis; // the installation files' folder, ending in "/"
-    QString Einstellungsdatei;   // read at creation, written at close
-    QString Quelldatei;          // opened on the first activation; empty: none
+    QString Programmverzeichnis;          // the installation files' folder, ending in "/"
+    QString Einstellungsdatei;            // read at creation, written at close
+    QString Quelldatei;                   // opened on the first activation; empty: none
+    Regelwerk Regeln = Regelwerk::modern; // the rule set every document is read by
 };
 
 // The folder that holds the installation files: the executable's own folder,
@@ -58,6 +60,8 @@ class TFrameForm : public QMainWindow {
 
     QString Programmverzeichnis;
     QString Demodatei;
+    // The rule set every document of the frame is read by.
+    Regelwerk Regeln = Regelwerk::modern;
 
     QMdiArea* ClientArea;
     QToolBar* EditorPanel;

@@ -11,7 +11,7 @@
 #include <QTimer>
 
 int starteOberflaeche(int& argc, char** argv, const std::string& einstellungsPfad,
-                      const std::string& quelle) {
+                      const std::string& quelle, Regelwerk regeln) {
     QApplication anwendung(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VTN"));
     TQtMeldungsziel meldungen;
@@ -39,6 +39,7 @@ int starteOberflaeche(int& argc, char** argv, const std::string& einstellungsPfa
     TStartwerte start;
     start.Programmverzeichnis = findeProgrammverzeichnis(QApplication::applicationDirPath());
     start.Einstellungsdatei = QString::fromStdString(einstellungsPfad);
+    start.Regeln = regeln;
     // The demo printout changes the current directory; the command-line file
     // keeps meaning the file it named at the start.
     if (!quelle.empty())

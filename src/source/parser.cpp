@@ -13,8 +13,9 @@ constexpr char CR = '\r';
 constexpr char LF = '\n';
 } // namespace
 
-void TParser::beginne(TFortschritt* fortschritt, bool& Ok) {
+void TParser::beginne(TFortschritt* fortschritt, bool& Ok, Regelwerk regeln) {
     Ok = false;
+    Regeln = regeln;
     Fortschritt = fortschritt;
     if (Fortschritt) {
         Fortschritt->setzePosition(0);
@@ -22,8 +23,8 @@ void TParser::beginne(TFortschritt* fortschritt, bool& Ok) {
     }
 }
 
-TParser::TParser(std::string bytes, TFortschritt* fortschritt, bool& Ok, int) {
-    beginne(fortschritt, Ok);
+TParser::TParser(std::string bytes, TFortschritt* fortschritt, bool& Ok, int, Regelwerk regeln) {
+    beginne(fortschritt, Ok, regeln);
     if (bytes.size() > MaxTextLaenge)
         throw TDateiFehler("source text of " + std::to_string(bytes.size()) +
                            " bytes exceeds the limit of " + std::to_string(MaxTextLaenge) +

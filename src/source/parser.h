@@ -3,6 +3,7 @@
 // token table (built by the scanner when the parser is constructed).
 #include "platform/datei.h"
 #include "platform/fortschritt.h"
+#include "source/regelwerk.h"
 #include "source/symbole.h"
 
 #include <cstdint>
@@ -18,11 +19,15 @@ class TParser {
     // for an empty file (which has no token table; Symbol(1) still reads as
     // the end of the text) and when memory runs out (message 1). fortschritt
     // may be null; otherwise the scan moves it from 0 to 50 and gibText on to
-    // 100.
-    TParser(const std::string& pfad, TFortschritt* fortschritt, bool& Ok);
+    // 100. regeln is the rule set the text is read by, for good.
+    TParser(const std::string& pfad, TFortschritt* fortschritt, bool& Ok, Regelwerk regeln);
     // The same over bytes already in memory, kept exactly as given; more than
     // MaxTextLaenge of them throw TDateiFehler.
-    TParser(std::string bytes, TFortschritt* fortschritt, bool& Ok, int /*ausSpeicher*/);
+    TParser(std::string bytes, TFortschritt* fortschritt, bool& Ok, int /*ausSpeicher*/,
+            Regelwerk regeln);
+
+    // The rule set the parser was made for.
+    Regelwerk regelwerk() const { return Regeln; }
 
     // Text between Anfang and Ende (both included) into S; returns the line
     // number of Anfang. A position outside the text shows message 3, leaves S
@@ -48,7 +53,7 @@ class TParser {
 
   private:
     // What both constructors do first: Ok false, the bar shown at 0.
-    void beginne(TFortschritt* fortschritt, bool& Ok);
+    void beginne(TFortschritt* fortschritt, bool& Ok, Regelwerk regeln);
     // Counts the lines and scans the text held in Quelltext.
     void aufbauen(bool& Ok);
     void zaehleZeilen();
@@ -65,6 +70,7 @@ class TParser {
                      const TSuchbytes& wichtig, Ende ende);
     void pruefeDeklarationen();
 
+    Regelwerk Regeln = Regelwerk::modern;
     std::uint32_t LesePos = 1;
     std::int32_t TextZeile = 1;
     std::uint32_t TextZeilenAnfang = 1;

@@ -5,8 +5,8 @@
 
 #include <new>
 
-TParser::TParser(const std::string& pfad, TFortschritt* fortschritt, bool& Ok) {
-    beginne(fortschritt, Ok);
+TParser::TParser(const std::string& pfad, TFortschritt* fortschritt, bool& Ok, Regelwerk regeln) {
+    beginne(fortschritt, Ok, regeln);
     try {
         Quelltext = ladeQuelltext(pfad);
     } catch (const std::bad_alloc&) {

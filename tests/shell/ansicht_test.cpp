@@ -41,6 +41,7 @@ QList<QPair<QWidget*, QRect>> bedienelemente(QWidget* dialog) {
 TStartwerte startwerte() {
     TStartwerte s;
     s.Programmverzeichnis = QStringLiteral(DATA_DIR);
+    s.Regeln = Regelwerk::klassisch;
     return s;
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include "shell/MDIFrame.h"
 #include "shell/PaintBox.h"
 #include "shell/StrukturDruckDialog.h"
+#include "source/parser.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,6 +32,7 @@ namespace {
 TStartwerte startwerte() {
     TStartwerte s;
     s.Programmverzeichnis = QStringLiteral(DATA_DIR);
+    s.Regeln = Regelwerk::klassisch;
     return s;
 }
 
@@ -96,6 +98,7 @@ class DokumentTest : public QObject {
     void druckLaesstDieAnsichtStehen();
     void ruhendesFensterMaltNicht();
     void tastenWirkenOhneKlick();
+    void regelwerkDesRahmens();
 };
 
 void DokumentTest::quelltextseite() {
@@ -565,6 +568,19 @@ void DokumentTest::tastenWirkenOhneKlick() {
     QCOMPARE(d->PageControl1->currentWidget(), d->Programmtext);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
     QVERIFY(d->ProgTVScrollBar->value() > 0);
+}
+
+void DokumentTest::regelwerkDesRahmens() {
+    // Every document the frame opens is read by the frame's rule set.
+    for (Regelwerk regeln : {Regelwerk::klassisch, Regelwerk::modern}) {
+        TStartwerte s = startwerte();
+        s.Regeln = regeln;
+        TFrameForm rahmen(s);
+        rahmen.show();
+        TEditForm* d = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+        QVERIFY(d->Quelle);
+        QCOMPARE(d->Quelle->regelwerk(), regeln);
+    }
 }
 
 QTEST_MAIN(DokumentTest)

@@ -40,6 +40,7 @@ TStartwerte startwerte(const QString& ordner, const QString& quelle = {}) {
     TStartwerte s;
     s.Programmverzeichnis = ordner;
     s.Quelldatei = quelle;
+    s.Regeln = Regelwerk::klassisch;
     return s;
 }
 
