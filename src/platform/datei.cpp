@@ -23,7 +23,7 @@ namespace {
 }
 
 [[noreturn]] void zuGross(const std::string& pfad) {
-    throw TDateiFehler(Anzeigename(pfad) + " is too large: more than " +
+    throw TDateiZuGross(Anzeigename(pfad) + " is too large: more than " +
                        std::to_string(MaxTextLaenge) + " bytes");
 }
 

@@ -11,6 +11,12 @@ class TDateiFehler : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A file refused for its size: there is nothing to show, as for an empty one.
+class TDateiZuGross : public TDateiFehler {
+  public:
+    using TDateiFehler::TDateiFehler;
+};
+
 constexpr std::uint32_t MaxTextLaenge = 6000000;
 
 // The file's bytes as the parser takes them: a leading UTF-8 byte-order mark

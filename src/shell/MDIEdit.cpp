@@ -1,6 +1,7 @@
 #include "shell/MDIEdit.h"
 
 #include "constructs/programm.h"
+#include "platform/datei.h"
 #include "platform/einstellungen.h"
 #include "platform/groesse.h"
 #include "platform/meldung.h"
@@ -127,16 +128,17 @@ void TEditForm::createMenus() {
     QMenu* datei = MainMenu1[0];
     datei->setTitle(QStringLiteral("&File"));
     setzeHinweis(datei->menuAction(), QStringLiteral("Schließt das aktive Fenster"), MenueKontext);
-    connect(neuerMenuepunkt(datei, QStringLiteral("&Open"), QStringLiteral("Opens a file."),
-                            MenueKontext),
-            &QAction::triggered, &Rahmen, &TFrameForm::OpenChild);
-    connect(neuerMenuepunkt(datei, QStringLiteral("&Close"),
-                            QStringLiteral("Closes the active window"), MenueKontext),
-            &QAction::triggered, &Rahmen, &TFrameForm::SchliessenClick);
+    QAction* oeffnen =
+        neuerMenuepunkt(datei, QStringLiteral("&Open"), QStringLiteral("Opens a file."), MenueKontext);
+    QAction* schliessen = neuerMenuepunkt(datei, QStringLiteral("&Close"),
+                                          QStringLiteral("Closes the active window"), MenueKontext);
     datei->addSeparator();
-    connect(neuerMenuepunkt(datei, QStringLiteral("&End"), QStringLiteral("Closes the program."),
-                            MenueKontext),
-            &QAction::triggered, &Rahmen, &QWidget::close);
+    QAction* ende = neuerMenuepunkt(datei, QStringLiteral("&End"),
+                                    QStringLiteral("Closes the program."), MenueKontext);
+    Standardtasten(oeffnen, schliessen, ende);
+    connect(oeffnen, &QAction::triggered, &Rahmen, &TFrameForm::OpenChild);
+    connect(schliessen, &QAction::triggered, &Rahmen, &TFrameForm::SchliessenClick);
+    connect(ende, &QAction::triggered, &Rahmen, &QWidget::close);
 
     QMenu* struktur = MainMenu1[1];
     struktur->setTitle(QStringLiteral("&Structure"));
@@ -155,9 +157,10 @@ void TEditForm::createMenus() {
                             MenueKontext),
             &QAction::triggered, &Rahmen, &TFrameForm::PrinterSetupDialog1);
     struktur->addSeparator();
-    connect(neuerMenuepunkt(struktur, QStringLiteral("&Print"),
-                            QStringLiteral("Prints the diagram."), MenueKontext),
-            &QAction::triggered, this, &TEditForm::Drucken1Click);
+    Drucken1 = neuerMenuepunkt(struktur, QStringLiteral("&Print"),
+                               QStringLiteral("Prints the diagram."), MenueKontext);
+    Drucken1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(Drucken1, &QAction::triggered, this, &TEditForm::Drucken1Click);
 
     QMenu* fenster = MainMenu1[2];
     fenster->setTitle(QStringLiteral("&Window"));
@@ -195,8 +198,8 @@ void TEditForm::createMenus() {
             &Rahmen, &TFrameForm::DarstellungClick);
     connect(PopupMenu1->addAction(QStringLiteral("Print &options")), &QAction::triggered, &Rahmen,
             &TFrameForm::DruckoptionenClick);
-    connect(PopupMenu1->addAction(QStringLiteral("&Print")), &QAction::triggered, this,
-            &TEditForm::Drucken1Click);
+    PopupDrucken = PopupMenu1->addAction(QStringLiteral("&Print"));
+    connect(PopupDrucken, &QAction::triggered, this, &TEditForm::Drucken1Click);
 }
 
 void TEditForm::FormCreate() {
@@ -214,10 +217,25 @@ void TEditForm::Open(const QString& dateiname) {
     setWindowTitle(QFileInfo(dateiname).fileName());
     try {
         Laden();
+    } catch (const TDateiZuGross& fehler) {
+        // Nothing of it can be shown, as of an empty file: the window goes.
+        Meldungsziel().zeige(TMeldungsArt::Fehler, fehler.what());
+        schliessen();
     } catch (const std::exception& fehler) {
         Meldungsziel().zeige(TMeldungsArt::Fehler, fehler.what());
     }
     PageControl1->setCurrentWidget(Struktur);
+    DruckbarStellen();
+}
+
+bool TEditForm::Druckbar() const {
+    return Wurzel != nullptr && !Geschlossen;
+}
+
+void TEditForm::DruckbarStellen() {
+    Drucken1->setEnabled(Druckbar());
+    PopupDrucken->setEnabled(Druckbar());
+    if (!Geschlossen) Rahmen.BefehleFreigeben(true);
 }
 
 void TEditForm::Laden() {

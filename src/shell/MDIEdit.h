@@ -50,6 +50,10 @@ class TEditForm : public QWidget {
     QScrollBar* HorizontalBar;
     QMenu* MainMenu1[4]; // the menu groups 0 .. 3 shown while this window is active
     QMenu* PopupMenu1;
+    // "&Print" of the window's menu and of the popup; off while there is no
+    // diagram to print.
+    QAction* Drucken1;
+    QAction* PopupDrucken;
 
     // Sizes the window to the frame.
     void FormCreate();
@@ -71,6 +75,8 @@ class TEditForm : public QWidget {
     // Runs each time the window becomes the active document.
     void FormActivate();
     void Drucken1Click();
+    // True when the window holds a diagram that can be printed.
+    bool Druckbar() const;
     void PaintBox1MouseDown(Qt::MouseButton knopf, int x, int y);
     // Closes the window together with its frame in the document area.
     void schliessen();
@@ -87,6 +93,8 @@ class TEditForm : public QWidget {
   private:
     void createPages();
     void createMenus();
+    // The print commands follow whether there is a diagram.
+    void DruckbarStellen();
     void PaintBox1Paint(QPainter& p);
     void PaintBox2Paint(QPainter& p);
     // Gives the canvas the display font; true when its font changed.

@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -83,6 +84,12 @@ void uebernimm(const QFont& f, TAnzeigeschrift& s, const QWidget* bezug) {
              (f.underline() ? fsUnderline : 0) | (f.strikeOut() ? fsStrikeOut : 0);
 }
 } // namespace
+
+void Standardtasten(QAction* oeffnen, QAction* schliessen, QAction* ende) {
+    oeffnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    schliessen->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)});
+    ende->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
 
 void GeometrieVeraltet() {
     if (++Geometriestand == 0) Geometriestand = 1;
@@ -195,6 +202,7 @@ void TFrameForm::createMenus() {
     datei->addSeparator();
     Ende1 = neuerMenuepunkt(datei, QStringLiteral("&End"), QStringLiteral("Cancels the program"),
                             MenueKontext);
+    Standardtasten(Oeffnen1, Schliessen1, Ende1);
     connect(Oeffnen1, &QAction::triggered, this, &TFrameForm::OpenChild);
     connect(Schliessen1, &QAction::triggered, this, &TFrameForm::SchliessenClick);
     connect(Ende1, &QAction::triggered, this, &QWidget::close);
@@ -216,6 +224,7 @@ void TFrameForm::createMenus() {
     struktur->addSeparator();
     Drucken1 = neuerMenuepunkt(struktur, QStringLiteral("&Print"),
                                QStringLiteral("Prints the structure diagram."), MenueKontext);
+    Drucken1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(Monitor1, &QAction::triggered, this, &TFrameForm::DarstellungClick);
     connect(Druckoptionen1, &QAction::triggered, this, &TFrameForm::DruckoptionenClick);
     connect(Druckereinstellung1, &QAction::triggered, this, &TFrameForm::PrinterSetupDialog1);
@@ -351,18 +360,37 @@ TEditForm* TFrameForm::aktivesDokument() const {
 }
 
 TEditForm* TFrameForm::oeffneDokument(const QString& pfad) {
+    const QList<QMdiSubWindow*> vorige = Unterfenster();
     auto* d = new TEditForm(*this);
     QMdiSubWindow* fenster = ClientArea->addSubWindow(d);
     fenster->setAttribute(Qt::WA_DeleteOnClose);
+    // The window's own close item claims Ctrl+W and Ctrl+F4 as well; two
+    // owners of a key leave it doing nothing. "&Close" of the menu does the
+    // same.
+    for (QAction* a : fenster->actions())
+        if (a->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W))) a->setShortcuts({});
     d->FormCreate();
     fenster->resize(fenster->sizeHint().expandedTo(d->size()));
-    const QRect innen = ClientArea->viewport()->rect();
-    fenster->move(std::max(0, (innen.width() - fenster->width()) / 2),
-                  std::max(0, (innen.height() - fenster->height()) / 2));
+    fenster->move(neueFensterlage(fenster->size(), vorige.isEmpty() ? nullptr : vorige.last()));
     fenster->show();
     ClientArea->setActiveSubWindow(fenster);
     d->Open(pfad);
     return d;
+}
+
+QPoint TFrameForm::neueFensterlage(QSize groesse, const QMdiSubWindow* vorige) const {
+    const QRect innen = ClientArea->viewport()->rect();
+    const QPoint mitte(std::max(0, (innen.width() - groesse.width()) / 2),
+                       std::max(0, (innen.height() - groesse.height()) / 2));
+    if (!vorige || vorige->isMinimized() || vorige->isMaximized()) return mitte;
+    // One title bar down and right of the window opened before, so that
+    // both captions stay readable; back to the top left where the new one
+    // would leave the area.
+    const int schritt = std::max(16, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, vorige));
+    const QPoint lage = vorige->pos() + QPoint(schritt, schritt);
+    if (lage.x() + groesse.width() > innen.width() || lage.y() + groesse.height() > innen.height())
+        return vorige->pos() == QPoint(0, 0) ? QPoint(schritt, schritt) : QPoint(0, 0);
+    return lage;
 }
 
 void TFrameForm::OpenChild() {
@@ -380,6 +408,11 @@ void TFrameForm::BefehleFreigeben(bool alle) {
     for (QAction* a : {StrukDruckButton, ZNRButton, Drucken1, Horizontal1, Vertikal1, Ueberlappend1,
                        Symbole1, Schliessen1})
         a->setEnabled(e);
+    // A document window without a diagram has nothing to print.
+    if (TEditForm* d = aktivesDokument(); d && !d->Druckbar()) {
+        StrukDruckButton->setEnabled(false);
+        Drucken1->setEnabled(false);
+    }
 }
 
 void TFrameForm::dokumentAktiviert(QMdiSubWindow* fenster) {

@@ -156,6 +156,9 @@ class TFrameForm : public QMainWindow {
     void createDialogs();
     void dokumentAktiviert(QMdiSubWindow* fenster);
     void kacheln(Qt::Orientation richtung);
+    // Where a new document window of that size goes: offset from the one
+    // opened before, or centred when it is the first.
+    QPoint neueFensterlage(QSize groesse, const QMdiSubWindow* vorige) const;
     QList<QMdiSubWindow*> Unterfenster() const;
 
     QString Einstellungsdatei;
@@ -166,6 +169,11 @@ class TFrameForm : public QMainWindow {
     std::unique_ptr<TQtDrucker> Druckerobjekt_;
     QPointer<QMdiSubWindow> letztesAktives;
 };
+
+// The usual keys of the "&File" items, in the frame's menu and the
+// document's: Ctrl+O, Ctrl+W and Ctrl+F4, Ctrl+Q. Only the menu bar's
+// groups are live, so the two menus never claim a key at the same time.
+void Standardtasten(QAction* oeffnen, QAction* schliessen, QAction* ende);
 
 // Something every diagram size depends on changed (font, line numbers, the
 // if labels): the next geometry pass measures everything.

@@ -26,7 +26,7 @@ void TParser::beginne(TFortschritt* fortschritt, bool& Ok, Regelwerk regeln) {
 TParser::TParser(std::string bytes, TFortschritt* fortschritt, bool& Ok, int, Regelwerk regeln) {
     beginne(fortschritt, Ok, regeln);
     if (bytes.size() > MaxTextLaenge)
-        throw TDateiFehler("source text of " + std::to_string(bytes.size()) +
+        throw TDateiZuGross("source text of " + std::to_string(bytes.size()) +
                            " bytes exceeds the limit of " + std::to_string(MaxTextLaenge) +
                            " bytes");
     Quelltext = std::move(bytes);

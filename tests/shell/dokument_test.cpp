@@ -1,6 +1,7 @@
 // The document window: loading, both pages with their scroll bars, keys and
 // wheel, and what happens with files that cannot be shown.
 #include "../meldungen.h"
+#include "rahmenhilfen.h"
 #include "platform/aufzeichnungsdrucker.h"
 #include "platform/einstellungen.h"
 #include "shell/MDIEdit.h"
@@ -29,21 +30,6 @@
 #include <QWheelEvent>
 
 namespace {
-TStartwerte startwerte() {
-    TStartwerte s;
-    s.Programmverzeichnis = QStringLiteral(DATA_DIR);
-    s.Regeln = Regelwerk::klassisch;
-    return s;
-}
-
-QString schreibe(const QTemporaryDir& ordner, const QString& name, const QByteArray& inhalt) {
-    const QString pfad = ordner.path() + u'/' + name;
-    QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly)) return {};
-    f.write(inhalt);
-    return pfad;
-}
-
 // A program of n numbered statement lines.
 QByteArray zeilen(int n) {
     QByteArray text = "program Zeilen;\r\nbegin\r\n";

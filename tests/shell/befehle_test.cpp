@@ -1,0 +1,149 @@
+// The desktop's everyday commands: the usual keys, the print commands of a
+// window without a diagram, files refused for their size, where new windows
+// go.
+#include "../meldungen.h"
+#include "rahmenhilfen.h"
+#include "platform/aufzeichnungsdrucker.h"
+#include "platform/datei.h"
+#include "platform/einstellungen.h"
+#include "shell/MDIEdit.h"
+#include "shell/MDIFrame.h"
+#include "shell/PaintBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QAction* punkt(QMenu* menue, const QString& text) {
+    for (QAction* a : menue->actions())
+        if (a->text() == text) return a;
+    return nullptr;
+}
+
+QMdiSubWindow* rahmenVon(TEditForm* d) {
+    return qobject_cast<QMdiSubWindow*>(d->parentWidget());
+}
+} // namespace
+
+class BefehleTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { Einstellungen = TEinstellungen{}; }
+
+    void tastenStehenInDenMenues();
+    void tastenWirken();
+    void druckenOhneDiagrammAus();
+    void zuGrosseDateiSchliesstDasFenster();
+    void neueFensterVersetzt();
+};
+
+void BefehleTest::tastenStehenInDenMenues() {
+    TFrameForm rahmen(startwerte());
+    rahmen.show();
+    TEditForm* d = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    const QKeySequence strgW(Qt::CTRL | Qt::Key_W);
+    const QKeySequence strgF4(Qt::CTRL | Qt::Key_F4);
+    // The frame's menu and the document's merged one carry the same keys.
+    for (QMenu* datei : {rahmen.MainMenu1[0], d->MainMenu1[0]}) {
+        QCOMPARE(punkt(datei, "&Open")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+        QCOMPARE(punkt(datei, "&Close")->shortcuts(), (QList<QKeySequence>{strgW, strgF4}));
+        QCOMPARE(punkt(datei, "&End")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    }
+    for (QMenu* struktur : {rahmen.MainMenu1[1], d->MainMenu1[1]})
+        QCOMPARE(punkt(struktur, "&Print")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+}
+
+void BefehleTest::tastenWirken() {
+    Einstellungen.DialogEinbl = false;
+    TAufzeichnungsDrucker drucker(nullptr, false);
+    TDruckerWahl wahl(drucker);
+    TFrameForm rahmen(startwerte());
+    rahmen.show();
+    QVERIFY(QTest::qWaitForWindowActive(&rahmen));
+    int gefragt = 0;
+    rahmen.Dateiwahl = [&gefragt] {
+        ++gefragt;
+        return QStringLiteral(DATA_DIR "/demo.pas");
+    };
+    // Without a document the frame's menu takes the keys.
+    QTest::keyClick(&rahmen, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(gefragt, 1);
+    QCOMPARE(rahmen.Dokumente().size(), 1);
+    // With one, its merged menu does, and no key is claimed twice.
+    TEditForm* d = rahmen.aktivesDokument();
+    QTest::keyClick(d->PaintBox1, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(gefragt, 2);
+    QCOMPARE(rahmen.Dokumente().size(), 2);
+    QTest::keyClick(rahmen.aktivesDokument()->PaintBox1, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(drucker.Auftraege, 1);
+    QTest::keyClick(rahmen.aktivesDokument()->PaintBox1, Qt::Key_W, Qt::ControlModifier);
+    QTRY_COMPARE(rahmen.Dokumente().size(), 1);
+    QTest::keyClick(rahmen.aktivesDokument()->PaintBox1, Qt::Key_F4, Qt::ControlModifier);
+    QTRY_COMPARE(rahmen.Dokumente().size(), 0);
+    QTest::keyClick(&rahmen, Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!rahmen.isVisible());
+}
+
+void BefehleTest::druckenOhneDiagrammAus() {
+    QTemporaryDir ordner;
+    TMeldungsliste meldungen;
+    TFrameForm rahmen(startwerte());
+    rahmen.show();
+    // A file that cannot be read leaves its window open without a diagram.
+    TEditForm* leer = rahmen.oeffneDokument(ordner.path() + QStringLiteral("/fehlt.pas"));
+    QCoreApplication::processEvents();
+    QCOMPARE(rahmen.aktivesDokument(), leer);
+    QVERIFY(!leer->Drucken1->isEnabled());
+    QVERIFY(!leer->PopupDrucken->isEnabled());
+    QVERIFY(!rahmen.StrukDruckButton->isEnabled());
+    // Others still may be printed, and the button follows the active one.
+    TEditForm* demo = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    QVERIFY(demo->Drucken1->isEnabled());
+    QVERIFY(rahmen.StrukDruckButton->isEnabled());
+    rahmen.ClientArea->setActiveSubWindow(rahmenVon(leer));
+    QVERIFY(!rahmen.StrukDruckButton->isEnabled());
+    QVERIFY(rahmen.ZNRButton->isEnabled());
+}
+
+void BefehleTest::zuGrosseDateiSchliesstDasFenster() {
+    QTemporaryDir ordner;
+    const QString pfad = schreibe(ordner, QStringLiteral("gross.pas"),
+                                  QByteArray(static_cast<qsizetype>(MaxTextLaenge) + 1, ' '));
+    QVERIFY(!pfad.isEmpty());
+    TMeldungsliste meldungen;
+    TFrameForm rahmen(startwerte());
+    rahmen.show();
+    QPointer<TEditForm> d = rahmen.oeffneDokument(pfad);
+    QTRY_VERIFY(!d);
+    QVERIFY(rahmen.Dokumente().isEmpty());
+    QVERIFY(!rahmen.Drucken1->isEnabled());
+    QCOMPARE(meldungen.Texte.size(), std::size_t{1});
+    QVERIFY(QString::fromStdString(meldungen.Texte[0]).contains(pfad + " is too large"));
+}
+
+void BefehleTest::neueFensterVersetzt() {
+    TFrameForm rahmen(startwerte());
+    rahmen.resize(900, 700);
+    rahmen.show();
+    const QRect innen = rahmen.ClientArea->viewport()->rect();
+    QList<QPoint> lagen;
+    for (int i = 0; i < 5; ++i) {
+        QMdiSubWindow* f = rahmenVon(rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas")));
+        lagen << f->pos();
+        // Every window lies wholly in the area, and none on the one before.
+        QVERIFY2(innen.contains(f->geometry()), qPrintable(QString::number(i)));
+        if (i > 0) QVERIFY2(lagen[i] != lagen[i - 1], qPrintable(QString::number(i)));
+    }
+    // The first is centred; the next ones step down and right while they fit.
+    QCOMPARE(lagen[0].x(), (innen.width() - rahmenVon(rahmen.Dokumente()[0])->width()) / 2);
+    QVERIFY(lagen.size() == 5);
+}
+
+QTEST_MAIN(BefehleTest)
+#include "befehle_test.moc"
