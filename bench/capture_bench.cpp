@@ -1,7 +1,7 @@
 // Opening a large file: scan, capture and screen geometry of 6,000,000 bytes
 // of real Pascal on the recording canvas, with the default settings (bars
 // folded at start) and with every bar open; and destroying the tree.
-#include "app/baumdump.h"
+#include "constructs/dokument.h"
 #include "constructs/programm.h"
 #include "fpcquelltext.h"
 #include "platform/aufzeichnung.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Helpers for the construct tests: finding an element of a class in a
-// captured tree (walked with besucheAlle of the tree dump), and the trace of
+// captured tree (walked with besucheAlle), and the trace of
 // one element drawn or printed alone.
 #include "modell.h"
 

@@ -1,6 +1,6 @@
 // Every construct of the dispatch at once: which element each keyword
 // creates, and inputs nested far beyond the nesting bound.
-#include "app/baumdump.h"
+#include "constructs/dokument.h"
 #include "constructs/deklaration.h"
 #include "constructs/init.h"
 #include "constructs/versuch.h"

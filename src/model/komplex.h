@@ -45,6 +45,8 @@ class TLeiste {
 std::unique_ptr<TLeiste> erzeugeLeiste(const std::string& text, Canvas* paintBox,
                                        std::uint8_t tiefe, bool eckknoepfe);
 
+class TKopf;
+
 class TKomplex : public TStruk {
   public:
     std::unique_ptr<tKollection> K; // always present after construction
@@ -83,4 +85,7 @@ class TKomplex : public TStruk {
     virtual bool initPos(std::int32_t x, std::int32_t y, std::int32_t right, std::int32_t bottom);
 
     const char* Klassenname() const override { return "TKomplex"; }
+    TKomplex* alsKomplex() override { return this; }
+    // The composite as a head (head lines and a body), or none.
+    virtual TKopf* alsKopf() { return nullptr; }
 };

@@ -37,6 +37,7 @@ class TKopf : public TKomplex {
     virtual TRumpf* gibElseRumpf() const { return nullptr; }
 
     const char* Klassenname() const override { return "TKopf"; }
+    TKopf* alsKopf() override { return this; }
 };
 
 // Measures a part of a head (head lines, a body) from an empty size pair

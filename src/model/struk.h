@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 
+class TKomplex;
 class TParser;
 class tZeile;
 // The text control handed from element to element; no operation of the
@@ -105,6 +106,10 @@ class TStruk {
     virtual const char* Klassenname() const { return "TStruk"; }
     // The element as a statement line, or none.
     virtual tZeile* alsZeile() { return nullptr; }
+    // The element as a composite (it has a collection and may carry a
+    // command bar), or none: walks over the whole tree ask this, one virtual
+    // call, instead of a dynamic_cast through the class hierarchy.
+    virtual TKomplex* alsKomplex() { return nullptr; }
 
     // Tiefe := reduzierteTiefe(Tiefe).
     void redVTiefe();

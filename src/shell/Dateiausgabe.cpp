@@ -1,6 +1,6 @@
 #include "shell/Dateiausgabe.h"
 
-#include "app/baumdump.h"
+#include "constructs/dokument.h"
 #include "constructs/programm.h"
 #include "platform/drucker.h"
 #include "platform/meldung.h"
