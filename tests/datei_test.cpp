@@ -88,11 +88,14 @@ TEST(Quelltext, UnusableFilesGiveOneLineNamingTheFile) {
     EXPECT_EQ(fehlerVon(dir / "zeile\num.pas").find('\n'), std::string::npos);
 }
 
-TEST(Quelltext, ReadsFromAPipe) {
+// A pipe is no source file, even one that holds text: only regular files are
+// read, so that nothing can keep the loader waiting.
+TEST(Quelltext, RefusesAPipeEvenOneThatHoldsText) {
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     ASSERT_EQ(::write(fds[1], "a\nb", 3), 3);
     ::close(fds[1]);
-    EXPECT_EQ(ladeQuelltext("/proc/self/fd/" + std::to_string(fds[0])), "a\r\nb");
+    const std::string pfad = "/proc/self/fd/" + std::to_string(fds[0]);
+    EXPECT_EQ(fehlerVon(pfad), "cannot open " + pfad + ": not a regular file but a FIFO");
     ::close(fds[0]);
 }

@@ -164,6 +164,41 @@ TEST_F(EinstellungenTest, AnUnwritableLocationIsReportedAndTheOldFileStays) {
     EXPECT_FALSE(std::filesystem::exists(Dir / "fehlt"));
 }
 
+TEST_F(EinstellungenTest, AWriteProtectedFileIsReportedAndStays) {
+    schreibeBytes(Dir / "Struk.ini", "[Druck]\nHeftrand=5\n");
+    std::filesystem::permissions(Dir / "Struk.ini", std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::group_read |
+                                                        std::filesystem::perms::others_read);
+    EXPECT_FALSE(speichereEinstellungen(Dir / "Struk.ini"));
+    EXPECT_EQ(Meldungen.Texte, std::vector<std::string>{"Unable to write to " + Dir / "Struk.ini"});
+    EXPECT_EQ(liesBytes(Dir / "Struk.ini"), "[Druck]\nHeftrand=5\n");
+}
+
+TEST_F(EinstellungenTest, ValuesOfAFileWithCrLineEndsAreReadAndKeptWhenSaved) {
+    ladeAus("[Druck]\rHeftrand=5\rZeilennum=0\r");
+    EXPECT_EQ(Einstellungen.Heftrand, 5);
+    EXPECT_FALSE(Einstellungen.Zeilennum);
+    ASSERT_TRUE(speichereEinstellungen(Dir / "Struk.ini"));
+    const std::string neu = liesBytes(Dir / "Struk.ini");
+    EXPECT_EQ(neu.rfind("[Druck]\rHeftrand=5\rZeilennum=0\r", 0), 0u) << neu;
+    EXPECT_EQ(neu.find('\n'), std::string::npos);
+}
+
+// A file over 1 MB is no settings file: the defaults hold, a message says so,
+// and the save at the end leaves it alone.
+TEST_F(EinstellungenTest, AFileOverOneMegabyteGivesTheDefaultsAndIsNotOverwritten) {
+    const std::string riesig = "[Druck]\nHeftrand=5\n" + std::string(1 << 20, '\n');
+    ladeAus(riesig);
+    EXPECT_EQ(Einstellungen, TEinstellungen{});
+    ASSERT_EQ(Meldungen.Texte.size(), 1u);
+    EXPECT_NE(Meldungen.Texte[0].find(Dir / "Struk.ini"), std::string::npos) << Meldungen.Texte[0];
+    EXPECT_NE(Meldungen.Texte[0].find("1 MB"), std::string::npos) << Meldungen.Texte[0];
+    Einstellungen.Heftrand = 7;
+    EXPECT_FALSE(speichereEinstellungen(Dir / "Struk.ini"));
+    EXPECT_EQ(Meldungen.Texte.size(), 1u);
+    EXPECT_TRUE(liesBytes(Dir / "Struk.ini") == riesig);
+}
+
 TEST_F(EinstellungenTest, SavingCanCreateTheDirectoriesOfTheDefaultPlace) {
     const std::string ziel = Dir / "config/veltrano/Struk.ini";
     ASSERT_TRUE(speichereEinstellungen(ziel, true));

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +53,43 @@ TEST(IniDatei, ReadsCrLfFilesAndAFinalLineWithoutEnd) {
     TIniDatei ini = ausText(dir, "[S]\r\nk=wert\r\nletzter=x");
     EXPECT_EQ(ini.liesString("S", "k", ""), "wert");
     EXPECT_EQ(ini.liesString("S", "letzter", ""), "x");
+}
+
+// A file written with CR alone keeps its lines and its line end; one mixing
+// line ends is read line by line and written with its first.
+TEST(IniDatei, CrLfAndCrAloneEndLinesAsLfDoes) {
+    TTestVerzeichnis dir;
+    struct Fall {
+        std::string datei, gespeichert;
+    };
+    for (const Fall& f : {Fall{"[S]\rk=1\rn=x\r", "[S]\rk=2\rn=x\r"},
+                          Fall{"[S]\r\nk=1\rn=x\n", "[S]\r\nk=2\r\nn=x\r\n"},
+                          Fall{"[S]\n\rk=1\r\rn=x", "[S]\n\nk=2\n\nn=x\n"}}) {
+        TIniDatei ini = ausText(dir, f.datei);
+        EXPECT_EQ(ini.liesInteger("S", "k", 0), 1) << ::testing::PrintToString(f.datei);
+        EXPECT_EQ(ini.liesString("S", "n", ""), "x");
+        ini.schreibeInteger("S", "k", 2);
+        EXPECT_EQ(ini.inhalt(), f.gespeichert);
+    }
+}
+
+// Larger than any settings file: read as empty, and said so; a FIFO is not
+// waited for.
+TEST(IniDatei, AFileOverTheLimitOrNotARegularFileIsNotRead) {
+    TTestVerzeichnis dir;
+    schreibeBytes(dir / "grenze.ini", "[S]\nk=1\n" + std::string(TIniDatei::MaxIniGroesse - 8, '\n'));
+    TIniDatei grenze(dir / "grenze.ini");
+    EXPECT_FALSE(grenze.zuGross());
+    EXPECT_EQ(grenze.liesInteger("S", "k", 0), 1);
+    schreibeBytes(dir / "gross.ini", "[S]\nk=1\n" + std::string(TIniDatei::MaxIniGroesse - 7, '\n'));
+    TIniDatei gross(dir / "gross.ini");
+    EXPECT_TRUE(gross.zuGross());
+    EXPECT_EQ(gross.liesInteger("S", "k", 0), 0);
+    EXPECT_EQ(gross.inhalt(), "");
+    ASSERT_EQ(::mkfifo((dir / "fifo.ini").c_str(), 0600), 0);
+    TIniDatei fifo(dir / "fifo.ini");
+    EXPECT_FALSE(fifo.zuGross());
+    EXPECT_EQ(fifo.inhalt(), "");
 }
 
 TEST(IniDatei, IntegersAndTheirDefaults) {
@@ -195,6 +234,49 @@ TEST(IniDatei, AFailedSaveKeepsTheOldFile) {
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.pfad()))
         ++dateien;
     EXPECT_EQ(dateien, 2) << "no temporary file is left behind";
+}
+
+// A write-protected file in a folder the user may write is left as it is,
+// whoever runs the program.
+TEST(IniDatei, AWriteProtectedFileIsNotReplaced) {
+    TTestVerzeichnis dir;
+    schreibeBytes(dir / "t.ini", "[S]\nk=1\n");
+    ::chmod((dir / "t.ini").c_str(), 0444);
+    TIniDatei ini(dir / "t.ini");
+    ini.schreibeInteger("S", "k", 2);
+    EXPECT_FALSE(ini.speichere());
+    EXPECT_EQ(liesBytes(dir / "t.ini"), "[S]\nk=1\n");
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "t.ini").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.pfad()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+// A run killed during its save leaves its temporary file; the next save
+// removes it, but not one of a process that still runs, nor other files.
+TEST(IniDatei, SavingRemovesTemporaryFilesOfRunsThatEnded) {
+    TTestVerzeichnis dir;
+    const pid_t kind = ::fork();
+    if (kind == 0) ::_exit(0);
+    ASSERT_GT(kind, 0);
+    ::waitpid(kind, nullptr, 0);
+    const std::string tot = std::to_string(kind), lebt = std::to_string(::getppid());
+    const std::vector<std::string> verwaist = {".t.ini." + tot + "-0.tmp", ".t.ini." + tot + "-3.tmp"};
+    const std::vector<std::string> bleiben = {".t.ini." + lebt + "-0.tmp", ".u.ini." + tot + "-0.tmp",
+                                              ".t.ini." + tot + "-0.tmp~", "t.ini." + tot + "-0.tmp"};
+    for (const auto& n : verwaist)
+        schreibeBytes(dir / n, "halb");
+    for (const auto& n : bleiben)
+        schreibeBytes(dir / n, "fremd");
+    TIniDatei ini(dir / "t.ini");
+    ini.schreibeInteger("S", "k", 2);
+    ASSERT_TRUE(ini.speichere());
+    for (const auto& n : verwaist)
+        EXPECT_FALSE(std::filesystem::exists(dir / n)) << n;
+    for (const auto& n : bleiben)
+        EXPECT_EQ(liesBytes(dir / n), "fremd") << n;
 }
 
 TEST(IniDatei, AFailedSaveInAReadOnlyDirectoryKeepsTheOldFile) {

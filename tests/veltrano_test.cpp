@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace {
@@ -28,7 +29,8 @@ class VeltranoTest : public ::testing::Test {
   protected:
     // Runs veltrano with the words, its settings directory inside Dir so that
     // no test reads the settings of the user running it. umgebung holds
-    // further NAME=VALUE words for its environment. The tests of the outputs
+    // words that env reads before the program: NAME=VALUE settings, then
+    // perhaps a command that runs it (timeout). The tests of the outputs
     // hold the classic rules: --classic comes first unless modern.
     TLauf lauf(const std::vector<std::string>& woerter,
                const std::vector<std::string>& umgebung = {}, bool modern = false) {
@@ -158,6 +160,32 @@ TEST_F(VeltranoTest, UnusableSourcesExitWithOneAndOneLine) {
             EXPECT_NE(l.Fehler.find(f.grund), std::string::npos) << l.Fehler;
         }
     }
+}
+
+// A FIFO, socket or device as the source is refused at once in every mode:
+// opening a FIFO would wait for a writer forever.
+TEST_F(VeltranoTest, ASourceThatIsNoRegularFileIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo((Dir / "fifo.pas").c_str(), 0600), 0);
+    struct Fall {
+        std::string pfad, grund;
+    };
+    for (const Fall& f : {Fall{Dir / "fifo.pas", "FIFO"}, Fall{"/dev/zero", "device"}}) {
+        for (const std::vector<std::string>& modus : std::vector<std::vector<std::string>>{
+                 {"--tokens"}, {"--tree"}, {"--trace"}, {"--trace", "--print"}, {"--stats"},
+                 {"--pdf", Dir / "a.pdf"}, {"--image", Dir / "a.png"}}) {
+            std::vector<std::string> woerter = modus;
+            woerter.push_back(f.pfad);
+            TLauf l = lauf(woerter, {"timeout", "20"});
+            SCOPED_TRACE(::testing::PrintToString(woerter));
+            EXPECT_EQ(l.Status, 1);
+            EXPECT_EQ(zeilen(l.Fehler), 1) << l.Fehler;
+            EXPECT_NE(l.Fehler.find(f.pfad + ": not a regular file but a " + f.grund),
+                      std::string::npos)
+                << l.Fehler;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(Dir / "a.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(Dir / "a.png"));
 }
 
 namespace {

@@ -115,7 +115,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const TAufruf& a = auswertung.Aufruf;
-    if (a.Modus != TModus::Hilfe && a.Modus != TModus::Version)
+    // The desktop program's frame loads the settings itself, where their
+    // messages can be shown in a box.
+    if (a.Modus != TModus::Hilfe && a.Modus != TModus::Version && a.Modus != TModus::Fenster)
         ladeEinstellungen(a.Einstellungen.empty() ? standardEinstellungsPfad() : a.Einstellungen);
     return fuehreAus(a, argc, argv);
 }

@@ -49,23 +49,64 @@ class TDateiHandle {
 
 constexpr std::size_t BomLaenge = 3;
 
+const char* keineDateiGrund(unsigned art) {
+    switch (art & S_IFMT) {
+    case S_IFIFO:
+        return "not a regular file but a FIFO";
+    case S_IFSOCK:
+        return "not a regular file but a socket";
+    case S_IFCHR:
+    case S_IFBLK:
+        return "not a regular file but a device";
+    default:
+        return "not a regular file";
+    }
+}
+
 } // namespace
 
+int oeffneZumLesen(const std::string& pfad, std::string& grund) {
+    // The type is checked before the opening, which would block on a FIFO
+    // until a writer comes; the opening itself does not block either, in
+    // case the name was replaced meanwhile.
+    struct stat st {};
+    if (::stat(pfad.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+        grund = keineDateiGrund(st.st_mode);
+        return -1;
+    }
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        grund = std::strerror(errno);
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0) {
+        grund = std::strerror(errno);
+    } else if (S_ISREG(st.st_mode)) {
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+        return fd;
+    } else {
+        grund = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : keineDateiGrund(st.st_mode);
+    }
+    ::close(fd);
+    return -1;
+}
+
 std::string ladeQuelltext(const std::string& pfad) {
-    TDateiHandle datei(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC));
-    if (datei.get() < 0) scheitere(pfad, "open", errno);
+    std::string grund;
+    TDateiHandle datei(oeffneZumLesen(pfad, grund));
+    if (datei.get() < 0) throw TDateiFehler("cannot open " + Anzeigename(pfad) + ": " + grund);
     struct stat st {};
     if (::fstat(datei.get(), &st) != 0) scheitere(pfad, "read", errno);
-    if (S_ISDIR(st.st_mode)) scheitere(pfad, "read", EISDIR);
 
     // Dropping the mark shortens the text and line-end conversion only
     // lengthens it, so a file longer than the limit plus a mark is refused
-    // before it is read. Pipes and devices report no size; they are read
-    // until they end or pass that bound.
+    // before it is read. A file that grows meanwhile is read until it ends
+    // or passes that bound.
     const std::size_t obergrenze = MaxTextLaenge + BomLaenge;
-    if (S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) > obergrenze) zuGross(pfad);
+    if (static_cast<std::uint64_t>(st.st_size) > obergrenze) zuGross(pfad);
     std::string text;
-    text.resize(S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) + 1 : 65536);
+    text.resize(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t gelesen = 0;
     for (;;) {
         if (gelesen == text.size()) text.resize(std::min(text.size() * 2, obergrenze + 1));

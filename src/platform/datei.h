@@ -4,7 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-// A file that cannot be used (missing, unreadable, a directory, too large).
+// A file that cannot be used (missing, unreadable, a directory, FIFO or
+// device, too large).
 // what() is the one-line message for the user; it names the file.
 class TDateiFehler : public std::runtime_error {
   public:
@@ -24,6 +25,11 @@ constexpr std::uint32_t MaxTextLaenge = 6000000;
 // else byte for byte. Throws TDateiFehler when the file cannot be read or the
 // result would exceed MaxTextLaenge.
 std::string ladeQuelltext(const std::string& pfad);
+
+// Opens pfad for reading when it is a regular file, and returns its
+// descriptor. A directory, FIFO, socket or device is refused without
+// waiting for it: -1, with grund the reason for the user.
+int oeffneZumLesen(const std::string& pfad, std::string& grund);
 
 // The file's name as it appears in a message: control bytes would break the
 // one-line message, so they are shown as '?'.

@@ -45,6 +45,11 @@ void ladeEinstellungen(const std::string& pfad) {
     const TIniDatei ini(pfad);
     TEinstellungen& e = Einstellungen;
     const TEinstellungen v;
+    if (ini.zuGross())
+        Meldungsziel().zeige(TMeldungsArt::Fehler,
+                             "The settings file " + pfad +
+                                 " is larger than 1 MB, so it cannot be a settings file: the "
+                                 "default settings are used, and the file is left as it is.");
     e.Zeilennummerierung = ini.liesBool(Moni, "Zeilennummerierung", v.Zeilennummerierung);
     e.gefBeiStart = ini.liesBool(Moni, "gefBeiStart", v.gefBeiStart);
     e.ZKommAusbl = ini.liesBool(Moni, "ZKommAusbl", v.ZKommAusbl);
@@ -68,6 +73,8 @@ bool speichereEinstellungen(const std::string& pfad, bool verzeichnisAnlegen) {
         if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
     }
     TIniDatei ini(pfad);
+    // That file was refused when it was loaded; it is not ours to replace.
+    if (ini.zuGross()) return false;
     const TEinstellungen& e = Einstellungen;
     ini.schreibeBool(Moni, "Zeilennummerierung", e.Zeilennummerierung);
     ini.schreibeBool(Moni, "gefBeiStart", e.gefBeiStart);

@@ -34,12 +34,15 @@ TFarbe Tiefenfarbe(int tiefe);
 
 // Reads every setting from the initialisation file at pfad; a missing file,
 // section or key, or a value that is not a number, leaves that setting at
-// its default. The labels keep their first character only.
+// its default. The labels keep their first character only. A file larger
+// than 1 MB is not read: every setting keeps its default, and a message says
+// so.
 void ladeEinstellungen(const std::string& pfad);
 // Writes every setting into the file at pfad, keeping the file's other lines.
 // A failure is shown through the message sink as "Unable to write to <pfad>"
 // and returns false; the file is then as it was. With verzeichnisAnlegen the
-// missing directories of pfad are created first.
+// missing directories of pfad are created first. A file at pfad larger than
+// 1 MB is left as it is (false, without a further message).
 bool speichereEinstellungen(const std::string& pfad, bool verzeichnisAnlegen = false);
 // Where the settings live unless the command line names a file:
 // $XDG_CONFIG_HOME/veltrano/Struk.ini, by default ~/.config/veltrano/Struk.ini.

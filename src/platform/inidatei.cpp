@@ -2,10 +2,13 @@
 
 #include "platform/ersetzung.h"
 
+#include "platform/datei.h"
+
+#include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -76,26 +79,45 @@ bool alsInteger(const std::string& text, std::int32_t& wert) {
 } // namespace
 
 TIniDatei::TIniDatei(std::string pfad) : Pfad(std::move(pfad)) {
-    std::ifstream ein(Pfad, std::ios::binary);
+    std::string grund;
+    const int fd = oeffneZumLesen(Pfad, grund);
+    if (fd < 0) return;
+    // Read in one pass, and never more than one byte past the limit: a file
+    // that large is not read at all.
     std::string alles;
-    if (ein) {
-        std::ostringstream puffer;
-        puffer << ein.rdbuf();
-        if (!ein.bad()) alles = puffer.str();
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && static_cast<std::uint64_t>(st.st_size) > MaxIniGroesse) {
+        ZuGross = true;
+    } else {
+        alles.resize(MaxIniGroesse + 1);
+        std::size_t gelesen = 0;
+        while (gelesen < alles.size()) {
+            const ssize_t n = ::read(fd, alles.data() + gelesen, alles.size() - gelesen);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            gelesen += static_cast<std::size_t>(n);
+        }
+        ZuGross = gelesen > MaxIniGroesse;
+        alles.resize(ZuGross ? 0 : gelesen);
     }
+    ::close(fd);
+
+    // CR LF, LF and CR alone each end a line; the first one met is written.
     std::size_t anfang = 0;
     bool erstesEnde = true;
     while (anfang < alles.size()) {
-        std::size_t lf = alles.find('\n', anfang);
-        std::size_t ende = lf == std::string::npos ? alles.size() : lf;
-        std::size_t textEnde = ende;
-        if (textEnde > anfang && alles[textEnde - 1] == '\r') --textEnde;
-        if (lf != std::string::npos && erstesEnde) {
-            Zeilenende = textEnde < ende ? "\r\n" : "\n";
+        std::size_t ende = alles.find_first_of("\r\n", anfang);
+        if (ende == std::string::npos) ende = alles.size();
+        std::size_t naechste = ende + 1;
+        if (ende < alles.size() && alles[ende] == '\r' && naechste < alles.size() &&
+            alles[naechste] == '\n')
+            ++naechste;
+        if (ende < alles.size() && erstesEnde) {
+            Zeilenende = alles.substr(ende, naechste - ende);
             erstesEnde = false;
         }
-        Zeilen.push_back(zerlege(alles.substr(anfang, textEnde - anfang)));
-        anfang = ende + 1;
+        Zeilen.push_back(zerlege(alles.substr(anfang, ende - anfang)));
+        anfang = naechste;
     }
 }
 

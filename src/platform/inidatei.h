@@ -8,14 +8,21 @@
 // without regard to case, and a name spelled in UTF-8 matches the same name
 // in single-byte Latin-1 (a key "Zeichenh\xF6he" is found when a file spells
 // it "Zeichenh\xC3\xB6he"). The first of several equal sections or keys counts.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 class TIniDatei {
   public:
-    // Reads the file; a missing or unreadable file is an empty one.
+    // Reads the file; a missing or unreadable file, or one that is not a
+    // regular file, is an empty one, and so is a file larger than
+    // MaxIniGroesse (then zuGross()).
     explicit TIniDatei(std::string pfad);
+
+    // No initialisation file is this large; a larger one is not read.
+    static constexpr std::size_t MaxIniGroesse = 1 << 20;
+    bool zuGross() const { return ZuGross; }
 
     std::string liesString(const std::string& sektion, const std::string& schluessel,
                            const std::string& vorgabe) const;
@@ -59,4 +66,5 @@ class TIniDatei {
     std::string Pfad;
     std::vector<TZeile> Zeilen;
     std::string Zeilenende = "\n"; // that of the file read, for every line written
+    bool ZuGross = false;
 };

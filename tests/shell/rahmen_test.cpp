@@ -29,6 +29,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 namespace {
 // An installation folder holding the named files (copies of the real ones).
 void installiere(const QString& ordner, const QStringList& dateien) {
@@ -70,6 +72,7 @@ class RahmenTest : public QObject {
     void befehleNurMitDokument();
     void dokumentOeffnen();
     void befehlszeilendateiBeiErsterAktivierung();
+    void befehlszeilendateiDieKeineDateiIst();
     void menuesDesAktivenDokuments();
     void hinweise();
     void fensterliste();
@@ -184,6 +187,20 @@ void RahmenTest::befehlszeilendateiBeiErsterAktivierung() {
     rahmen.show();
     QCoreApplication::processEvents();
     QCOMPARE(rahmen.Dokumente().size(), 1);
+}
+
+// A FIFO as the start file is refused with a message instead of waiting for
+// a writer, and the program goes on.
+void RahmenTest::befehlszeilendateiDieKeineDateiIst() {
+    QTemporaryDir ordner;
+    const QString fifo = ordner.filePath(QStringLiteral("fifo.pas"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    TMeldungsliste meldungen;
+    TFrameForm rahmen(startwerte(QStringLiteral(DATA_DIR), fifo));
+    rahmen.show();
+    QTRY_COMPARE(meldungen.Texte.size(), std::size_t(1));
+    QVERIFY2(QString::fromStdString(meldungen.Texte[0]).contains(QStringLiteral("FIFO")),
+             meldungen.Texte[0].c_str());
 }
 
 void RahmenTest::menuesDesAktivenDokuments() {
