@@ -61,6 +61,7 @@ std::uint8_t TProgrammRumpf::erfasse(std::int32_t start, std::int32_t& last, boo
 void TProgrammRumpf::zeichne(std::int32_t x, std::int32_t y, std::int32_t right,
                              std::int32_t bottom) {
     Zeichengrenze = bottom;
+    if (++Zeichenlauf == 0) Zeichenlauf = 1;
     K->zeichneProg(x, y, right, bottom);
 }
 

@@ -6,6 +6,7 @@
 #include <climits>
 
 std::int32_t Zeichengrenze = INT32_MAX;
+std::uint32_t Zeichenlauf = 0;
 std::uint32_t Geometriestand = 0;
 std::uint32_t Faltwechsel = 0;
 

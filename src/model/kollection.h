@@ -37,6 +37,9 @@ struct tKnoten {
 // coordinates). The document root sets it before every drawing; until then
 // everything counts as visible.
 extern std::int32_t Zeichengrenze;
+// Raised by every screen drawing of a document root; the elements it places
+// take it into their Zeichenstand.
+extern std::uint32_t Zeichenlauf;
 
 // Screen geometry that measures only what changed, for the desktop program.
 // While Geometriestand is not 0, a collection keeps each element's screen size

@@ -148,6 +148,7 @@ bool TKomplex::initPos(std::int32_t x, std::int32_t y, std::int32_t right, std::
     Oben = y;
     Rechts = right;
     Unten = bottom;
+    Zeichenstand = Zeichenlauf;
     return !(right < 0 && bottom < 0);
 }
 

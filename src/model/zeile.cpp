@@ -184,6 +184,7 @@ void tZeile::zeichne(std::int32_t x, std::int32_t y, std::int32_t right, std::in
         kasten(x, y, right, bottom);
         Links = x;
         Oben = y;
+        Zeichenstand = Zeichenlauf;
         schreibeZeile(c, *this, x + 5, y + 5, Einstellungen.Zeilennummerierung, NummernBreite, 5);
         x += 5;
         y += 5;
@@ -201,6 +202,7 @@ void tZeile::zeichne(std::int32_t x, std::int32_t y, std::int32_t right, std::in
     while (z) {
         z->Links = x;
         z->Oben = y + (h + 2) * (z->KettenNr - 1);
+        z->Zeichenstand = Zeichenlauf;
         // Later lines of the chain lie further down.
         if (z->Oben > Zeichengrenze) return;
         if (z->Oben + h >= 0)

@@ -2,6 +2,7 @@
 
 #include "constructs/programm.h"
 #include "platform/datei.h"
+#include "model/navigation.h"
 #include "platform/einstellungen.h"
 #include "platform/groesse.h"
 #include "platform/meldung.h"
@@ -200,6 +201,49 @@ void TEditForm::createMenus() {
             &TFrameForm::DruckoptionenClick);
     PopupDrucken = PopupMenu1->addAction(QStringLiteral("&Print"));
     connect(PopupDrucken, &QAction::triggered, this, &TEditForm::Drucken1Click);
+    createViewMenu();
+}
+
+void TEditForm::createViewMenu() {
+    Ansicht1 = new QMenu(this);
+    Ansicht = baueAnsichtMenue(Ansicht1);
+    for (QAction* a : Ansicht.alle())
+        a->setEnabled(false);
+    for (QAction* a : {Ansicht.AllesAuf, Ansicht.AllesZu})
+        a->setEnabled(true);
+    connect(Ansicht.AllesAuf, &QAction::triggered, this, &TEditForm::AllesAufClick);
+    connect(Ansicht.AllesZu, &QAction::triggered, this, &TEditForm::AllesZuClick);
+
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(Ansicht.ImQuelltext);
+    HierAuf1 = PopupMenu1->addAction(HierAufText());
+    HierAuf1->setStatusTip(HierAufHinweis());
+    HierZu1 = PopupMenu1->addAction(HierZuText());
+    HierZu1->setStatusTip(HierZuHinweis());
+    connect(HierAuf1, &QAction::triggered, this, [this] { HierSetzen(false); });
+    connect(HierZu1, &QAction::triggered, this, [this] { HierSetzen(true); });
+}
+
+void TEditForm::LeistenSetzen(const TWeg& weg, bool gefaltet) {
+    if (!Wurzel || !setzeLeisten(weg, gefaltet)) return;
+    gemerktX = HorizontalBar->value();
+    gemerktY = VertikalBar->value();
+    StrukturBereiche();
+    PaintBox1->update();
+}
+
+void TEditForm::AllesAufClick() {
+    if (Wurzel) LeistenSetzen(wegZu(*Wurzel, Wurzel.get()), false);
+}
+
+void TEditForm::AllesZuClick() {
+    if (Wurzel) LeistenSetzen(wegZu(*Wurzel, Wurzel.get()), true);
+}
+
+void TEditForm::HierSetzen(bool gefaltet) {
+    if (!Wurzel) return;
+    const TWeg weg = elementAm(*Wurzel, Popuppunkt.x(), Popuppunkt.y(), true);
+    if (weg.ziel()) LeistenSetzen(weg, gefaltet);
 }
 
 void TEditForm::FormCreate() {
@@ -392,6 +436,7 @@ void TEditForm::PaintBox1MouseDown(Qt::MouseButton knopf, int x, int y) {
         PaintBox1->update();
     }
     if (knopf == Qt::RightButton) {
+        Popuppunkt = QPoint(x, y);
         const QPoint punkt = PaintBox1->mapToGlobal(QPoint(x, y));
         PopupMenu1->popup(punkt - QPoint(PopupMenu1->sizeHint().width() / 2, 0));
     }

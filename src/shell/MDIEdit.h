@@ -4,6 +4,7 @@
 // Clicks on the diagram fold and unfold its levels; the print command prints
 // the diagram.
 #include "platform/groesse.h"
+#include "shell/Ansicht.h"
 
 #include <QWidget>
 
@@ -20,6 +21,7 @@ class TFrameForm;
 class TPaintBox;
 class TParser;
 class TProgrammRumpf;
+struct TWeg;
 class tBrowserZeilen;
 
 class TEditForm : public QWidget {
@@ -49,11 +51,15 @@ class TEditForm : public QWidget {
     QScrollBar* VertikalBar;
     QScrollBar* HorizontalBar;
     QMenu* MainMenu1[4]; // the menu groups 0 .. 3 shown while this window is active
+    QMenu* Ansicht1;     // "&View", shown between groups 1 and 2
+    TAnsichtBefehle Ansicht;
     QMenu* PopupMenu1;
     // "&Print" of the window's menu and of the popup; off while there is no
     // diagram to print.
     QAction* Drucken1;
     QAction* PopupDrucken;
+    QAction* HierAuf1; // the popup's "Unfold here"
+    QAction* HierZu1;  // the popup's "Fold here"
 
     // Sizes the window to the frame.
     void FormCreate();
@@ -81,6 +87,12 @@ class TEditForm : public QWidget {
     // Closes the window together with its frame in the document area.
     void schliessen();
 
+    // Opens (or folds) every command bar of the diagram; of the construct
+    // at (x, y) of the structure page when the popup asked.
+    void AllesAufClick();
+    void AllesZuClick();
+    void HierSetzen(bool gefaltet);
+
     // The canvases of the two paint boxes; the elements draw and measure on
     // the structure page's.
     Canvas& Leinwand1();
@@ -95,6 +107,9 @@ class TEditForm : public QWidget {
     void createMenus();
     // The print commands follow whether there is a diagram.
     void DruckbarStellen();
+    void createViewMenu();
+    // Sets the bars at the end of weg and below; keeps the view.
+    void LeistenSetzen(const TWeg& weg, bool gefaltet);
     void PaintBox1Paint(QPainter& p);
     void PaintBox2Paint(QPainter& p);
     // Gives the canvas the display font; true when its font changed.
@@ -113,6 +128,7 @@ class TEditForm : public QWidget {
     TGroesse Diagrammgroesse;   // from the last StrukturBereiche
     double Radrest[2] = {0, 0}; // wheel turns below a pixel: sideways, down
     QSize Grundgroesse;         // from FormCreate
+    QPoint Popuppunkt;          // where the popup menu was asked for (structure page)
 
     friend class TFrameForm;
 };

@@ -260,6 +260,30 @@ void TFrameForm::createMenus() {
                             MenueKontext);
     connect(Inhalt1, &QAction::triggered, this, &TFrameForm::InhaltClick);
     connect(Demo1, &QAction::triggered, this, &TFrameForm::DemoClick);
+    createViewMenu();
+}
+
+void TFrameForm::createViewMenu() {
+    Ansicht1 = new QMenu(this);
+    Ansicht = baueAnsichtMenue(Ansicht1);
+    // The frame shows its own menus only while no document is active; its
+    // items hand the command to the active document all the same.
+    const auto weiter = [this](QAction* a, QAction* TAnsichtBefehle::*befehl) {
+        connect(a, &QAction::triggered, this, [this, befehl] {
+            if (TEditForm* d = aktivesDokument()) (d->Ansicht.*befehl)->trigger();
+        });
+    };
+    weiter(Ansicht.Suchen, &TAnsichtBefehle::Suchen);
+    weiter(Ansicht.WeiterSuchen, &TAnsichtBefehle::WeiterSuchen);
+    weiter(Ansicht.ZurueckSuchen, &TAnsichtBefehle::ZurueckSuchen);
+    weiter(Ansicht.GeheZu, &TAnsichtBefehle::GeheZu);
+    weiter(Ansicht.ImQuelltext, &TAnsichtBefehle::ImQuelltext);
+    weiter(Ansicht.InStruktur, &TAnsichtBefehle::InStruktur);
+    weiter(Ansicht.AllesAuf, &TAnsichtBefehle::AllesAuf);
+    weiter(Ansicht.AllesZu, &TAnsichtBefehle::AllesZu);
+    weiter(Ansicht.Vergroessern, &TAnsichtBefehle::Vergroessern);
+    weiter(Ansicht.Verkleinern, &TAnsichtBefehle::Verkleinern);
+    weiter(Ansicht.Originalgroesse, &TAnsichtBefehle::Originalgroesse);
 }
 
 void TFrameForm::createToolBar() {
@@ -413,6 +437,8 @@ void TFrameForm::BefehleFreigeben(bool alle) {
         StrukDruckButton->setEnabled(false);
         Drucken1->setEnabled(false);
     }
+    for (QAction* a : Ansicht.alle())
+        a->setEnabled(e);
 }
 
 void TFrameForm::dokumentAktiviert(QMdiSubWindow* fenster) {
@@ -430,8 +456,11 @@ void TFrameForm::dokumentAktiviert(QMdiSubWindow* fenster) {
 void TFrameForm::menuesMischen() {
     TEditForm* d = aktivesDokument();
     menuBar()->clear();
-    for (int g = 0; g < 4; ++g)
+    for (int g = 0; g < 4; ++g) {
+        // "&View" stands between "&Structure" and "&Window".
+        if (g == 2) menuBar()->addMenu(d ? d->Ansicht1 : Ansicht1);
         menuBar()->addMenu(d ? d->MainMenu1[g] : MainMenu1[g]);
+    }
 }
 
 void Fensterliste(QMenu* menue, TFrameForm& rahmen) {

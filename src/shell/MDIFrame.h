@@ -4,6 +4,7 @@
 // start-up checks and the commands that act on all or the active document.
 #include "platform/canvas.h"
 #include "source/regelwerk.h"
+#include "shell/Ansicht.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -91,6 +92,10 @@ class TFrameForm : public QMainWindow {
     QAction* Symbole1;
     QAction* Inhalt1;
     QAction* Demo1;
+    // "&View", shown between groups 1 and 2; its items act on the active
+    // document.
+    QMenu* Ansicht1;
+    TAnsichtBefehle Ansicht;
 
     // Asks for a file and opens it in a new document window.
     void OpenChild();
@@ -151,6 +156,7 @@ class TFrameForm : public QMainWindow {
     void FormActivate();
     void createActions();
     void createMenus();
+    void createViewMenu();
     void createToolBar();
     void createStatusBar();
     void createDialogs();

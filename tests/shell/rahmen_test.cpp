@@ -206,7 +206,14 @@ void RahmenTest::befehlszeilendateiDieKeineDateiIst() {
 void RahmenTest::menuesDesAktivenDokuments() {
     TFrameForm rahmen(startwerte(QStringLiteral(DATA_DIR)));
     rahmen.show();
-    const QStringList menues = {"&File", "&Structure", "&Window", "&Help"};
+    const QStringList menues = {"&File", "&Structure", "&View", "&Window", "&Help"};
+    const QStringList ansicht = {"&Find...",         "Find &next",         "Find &previous",
+                                 "&Go to line...",   "Show in &source",    "Show in s&tructure",
+                                 "&Unfold all",      "&Fold all",          "Zoom &in",
+                                 "Zoom &out",        "&Actual size"};
+    QCOMPARE(punkte(rahmen.Ansicht1), ansicht);
+    // Without a document the view commands have nothing to act on.
+    QVERIFY(!rahmen.Ansicht.Suchen->isEnabled());
     QCOMPARE(titel(rahmen.menuBar()), menues);
     QCOMPARE(punkte(rahmen.MainMenu1[1]), (QStringList{"&Monitor depiction..", "Print &optiones...",
                                                        "Printer se&ttings...", "&Print"}));
@@ -215,7 +222,18 @@ void RahmenTest::menuesDesAktivenDokuments() {
 
     TEditForm* d = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
     QCOMPARE(titel(rahmen.menuBar()), menues);
-    QList<QAction*> leiste = rahmen.menuBar()->actions();
+    // The document's "&View" stands in the frame's place, between groups 1 and 2.
+    const auto menueleiste = [&rahmen] {
+        QList<QAction*> l = rahmen.menuBar()->actions();
+        l.removeAt(2);
+        return l;
+    };
+    QCOMPARE(rahmen.menuBar()->actions()[2], d->Ansicht1->menuAction());
+    QCOMPARE(punkte(d->Ansicht1), ansicht);
+    QCOMPARE(d->Ansicht.Suchen->shortcut(), QKeySequence(QKeySequence::Find));
+    QCOMPARE(d->Ansicht.Vergroessern->shortcuts(),
+             (QList<QKeySequence>{QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")}));
+    QList<QAction*> leiste = menueleiste();
     for (int g = 0; g < 4; ++g)
         QCOMPARE(leiste[g], d->MainMenu1[g]->menuAction());
     QCOMPARE(punkte(d->MainMenu1[0]), (QStringList{"&Open", "&Close", "&End"}));
@@ -225,11 +243,13 @@ void RahmenTest::menuesDesAktivenDokuments() {
              (QStringList{"Tile &vertical", "Tile &horizontaly", "&Cascade", "Arrange &icons "}));
     QCOMPARE(punkte(d->MainMenu1[3]), (QStringList{"&Contents", "&Demo printout"}));
     QCOMPARE(punkte(d->PopupMenu1),
-             (QStringList{"&Monitor depiction", "Print &options", "&Print"}));
+             (QStringList{"&Monitor depiction", "Print &options", "&Print", "Show in &source",
+                          "Unfold here", "Fold here"}));
 
     rahmen.SchliessenClick();
     QCoreApplication::processEvents();
-    leiste = rahmen.menuBar()->actions();
+    QCOMPARE(rahmen.menuBar()->actions()[2], rahmen.Ansicht1->menuAction());
+    leiste = menueleiste();
     for (int g = 0; g < 4; ++g)
         QCOMPARE(leiste[g], rahmen.MainMenu1[g]->menuAction());
 }
