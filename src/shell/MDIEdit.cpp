@@ -131,6 +131,12 @@ void TEditForm::createMenus() {
     setzeHinweis(datei->menuAction(), QStringLiteral("Schließt das aktive Fenster"), MenueKontext);
     QAction* oeffnen =
         neuerMenuepunkt(datei, QStringLiteral("&Open"), QStringLiteral("Opens a file."), MenueKontext);
+    neuesZuletztMenue(datei, Rahmen);
+    Neuladen1 = neuerMenuepunkt(datei, QStringLiteral("&Reload"),
+                                QStringLiteral("Reads the file again and rebuilds the diagram."),
+                                MenueKontext);
+    Neuladen1->setShortcut(QKeySequence(Qt::Key_F5));
+    connect(Neuladen1, &QAction::triggered, this, [this] { Neuladen(); });
     QAction* schliessen = neuerMenuepunkt(datei, QStringLiteral("&Close"),
                                           QStringLiteral("Closes the active window"), MenueKontext);
     datei->addSeparator();
@@ -282,7 +288,8 @@ void TEditForm::DruckbarStellen() {
     if (!Geschlossen) Rahmen.BefehleFreigeben(true);
 }
 
-void TEditForm::Laden() {
+std::unique_ptr<TProgrammRumpf> TEditForm::erfasseDatei(std::unique_ptr<TParser>& quelle,
+                                                        bool& ok) {
     Rahmen.statusBar()->hide();
     // Loading runs to its end before any event is handled: the bar gets its
     // place now, so that its steps show while the file is read.
@@ -290,22 +297,34 @@ void TEditForm::Laden() {
     Rahmen.ProgressBar1->setValue(0);
     if (QLayout* l = Rahmen.centralWidget()->layout()) l->activate();
     if (QLayout* l = Rahmen.layout()) l->activate();
-    bool ok = true;
-    Wurzel = std::make_unique<TProgrammRumpf>();
+    ok = true;
+    auto wurzel = std::make_unique<TProgrammRumpf>();
     try {
-        Wurzel->CreateAusDatei(Dateiname.toStdString(), Rahmen.Regeln, Rahmen.Fortschritt.get(),
-                               nullptr, &Leinwand1(), Quelle, ok);
+        wurzel->CreateAusDatei(Dateiname.toStdString(), Rahmen.Regeln, Rahmen.Fortschritt.get(),
+                               nullptr, &Leinwand1(), quelle, ok);
     } catch (...) {
         // No root results from a file that cannot be read.
-        Wurzel.reset();
-        Quelle.reset();
+        quelle.reset();
         Rahmen.ProgressBar1->hide();
         Rahmen.statusBar()->show();
         throw;
     }
-    if (!ok) {
+    if (ok) {
+        std::int32_t last = 0;
+        bool continued = false;
+        bool atEnd = false;
+        wurzel->erfasse(1, last, continued, atEnd);
+    } else {
         Rahmen.ProgressBar1->hide();
-        Rahmen.statusBar()->show();
+    }
+    Rahmen.statusBar()->show();
+    return wurzel;
+}
+
+void TEditForm::Laden() {
+    bool ok = true;
+    Wurzel = erfasseDatei(Quelle, ok);
+    if (!ok) {
         // A window that vanishes without a word looks like a fault; a buffer
         // that could not be had has been reported already.
         if (Quelle && Quelle->TextLaenge == 0)
@@ -314,16 +333,12 @@ void TEditForm::Laden() {
         schliessen();
         return;
     }
-    std::int32_t last = 0;
-    bool continued = false;
-    bool atEnd = false;
-    Wurzel->erfasse(1, last, continued, atEnd);
     Textansicht = std::make_unique<tBrowserZeilen>(&Leinwand2(), Quelle.get());
-    Rahmen.statusBar()->show();
     gibSchrift(Leinwand1());
     gibSchrift(Leinwand2());
     StrukturBereiche();
     TextBereiche();
+    beobachte();
 }
 
 bool TEditForm::gibSchrift(Canvas& c) {

@@ -6,6 +6,7 @@
 #include "platform/groesse.h"
 #include "shell/Ansicht.h"
 
+#include <QDateTime>
 #include <QWidget>
 
 #include <cstdint>
@@ -13,7 +14,9 @@
 
 class Canvas;
 class QMenu;
+class QFileSystemWatcher;
 class QScrollBar;
+class QTimer;
 class QTabWidget;
 class QWheelEvent;
 class QKeyEvent;
@@ -71,6 +74,13 @@ class TEditForm : public QWidget {
     // the window.
     void Open(const QString& dateiname);
     void Laden();
+    // "&Reload": reads the file again and shows the new diagram with the
+    // bars open that were open on the same constructs, near the same place.
+    // When the file cannot be shown now the old diagram stays; vonSelbst (a
+    // change seen on disk) then says nothing, as the file may be half
+    // written.
+    void Neuladen(bool vonSelbst = false);
+    QAction* Neuladen1;
     void StrukturBereiche();
     void TextBereiche();
     void BalkenLegen();
@@ -103,6 +113,15 @@ class TEditForm : public QWidget {
     void resizeEvent(QResizeEvent* e) override;
 
   private:
+    // Reads Dateiname into a new root and buffer, the progress bar in the
+    // status bar's place meanwhile; ok false for an empty file (or no
+    // memory), and then nothing is captured. A file that cannot be read
+    // throws, leaving quelle empty.
+    std::unique_ptr<TProgrammRumpf> erfasseDatei(std::unique_ptr<TParser>& quelle, bool& ok);
+    // Watches the file for changes from outside; each one reloads after a
+    // pause (editors write a file in steps, or replace it).
+    void beobachte();
+    void dateiGeaendert();
     void createPages();
     void createMenus();
     // The print commands follow whether there is a diagram.
@@ -129,6 +148,12 @@ class TEditForm : public QWidget {
     double Radrest[2] = {0, 0}; // wheel turns below a pixel: sideways, down
     QSize Grundgroesse;         // from FormCreate
     QPoint Popuppunkt;          // where the popup menu was asked for (structure page)
+    QFileSystemWatcher* Waechter = nullptr;
+    QTimer* Aenderungstakt = nullptr;
+    // Size and time of the file when it was read last: a change of the
+    // folder that leaves them does not reload.
+    qint64 Dateigroesse = -1;
+    QDateTime Dateizeit;
 
     friend class TFrameForm;
 };

@@ -43,7 +43,7 @@
 namespace {
 constexpr int RahmenKontext = 102;
 constexpr int MenueKontext = 103;
-constexpr const char* Dateifilter = "Programmdateien  (*.pas) |*.pas| Alle Dateien (*.*) | *.*";
+constexpr const char* Grundfilter = "Programmdateien  (*.pas) |*.pas| Alle Dateien (*.*) | *.*";
 constexpr const char* FensterlistenEintrag = "Fensterliste";
 
 // The open dialog's filter, written as description|pattern pairs, in the
@@ -91,6 +91,11 @@ void Standardtasten(QAction* oeffnen, QAction* schliessen, QAction* ende) {
     ende->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
+QString Dateifilter() {
+    return alsQtFilter(QString::fromLatin1(Grundfilter)) +
+           QStringLiteral(";;Pascal sources (*.pas *.pp *.p *.dpr *.lpr *.inc);;All files (*)");
+}
+
 void GeometrieVeraltet() {
     if (++Geometriestand == 0) Geometriestand = 1;
 }
@@ -125,12 +130,6 @@ void TFrameForm::FormCreate(const TStartwerte& start) {
     setWindowIcon(ProgrammSymbol());
     setzeHilfeKontext(this, RahmenKontext);
     setAcceptDrops(true);
-    resize(731, 640);
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        QRect lage(QPoint(0, 0), size());
-        lage.moveCenter(s->availableGeometry().center());
-        move(lage.topLeft());
-    }
 
     ClientArea = new QMdiArea(this);
     ClientArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -156,7 +155,12 @@ void TFrameForm::FormCreate(const TStartwerte& start) {
     Einstellungsdatei = start.Einstellungsdatei;
     Quelldatei = start.Quelldatei;
     Regeln = start.Regeln;
-    if (!Einstellungsdatei.isEmpty()) ladeEinstellungen(Einstellungsdatei.toStdString());
+    if (!Einstellungsdatei.isEmpty()) {
+        ladeEinstellungen(Einstellungsdatei.toStdString());
+        Sitzungsdatei = QString::fromStdString(sitzungsPfad(Einstellungsdatei.toStdString()));
+        Sitzung = ladeSitzung(Sitzungsdatei.toStdString());
+    }
+    sitzungAnwenden();
 
     Demodatei = Programmverzeichnis + QStringLiteral("demo.pas");
     const QString hilfedatei = Programmverzeichnis + QStringLiteral("quorbix.hlp");
@@ -197,6 +201,7 @@ void TFrameForm::createMenus() {
     setzeHilfeKontext(datei->menuAction(), MenueKontext);
     Oeffnen1 = neuerMenuepunkt(datei, QStringLiteral("&Open"), QStringLiteral("Opens a file"),
                                MenueKontext);
+    Zuletzt1 = neuesZuletztMenue(datei, *this);
     Schliessen1 = neuerMenuepunkt(datei, QStringLiteral("&Close"),
                                   QStringLiteral("Closes the active window"), MenueKontext);
     datei->addSeparator();
@@ -342,6 +347,10 @@ void TFrameForm::FormActivate() {
 
 void TFrameForm::closeEvent(QCloseEvent* e) {
     if (!Einstellungsdatei.isEmpty()) speichereEinstellungen(Einstellungsdatei.toStdString(), true);
+    if (!Sitzungsdatei.isEmpty()) {
+        sitzungMerken();
+        speichereSitzung(Sitzungsdatei.toStdString(), Sitzung);
+    }
     e->accept();
 }
 
@@ -398,7 +407,10 @@ TEditForm* TFrameForm::oeffneDokument(const QString& pfad) {
     fenster->move(neueFensterlage(fenster->size(), vorige.isEmpty() ? nullptr : vorige.last()));
     fenster->show();
     ClientArea->setActiveSubWindow(fenster);
+    QPointer<TEditForm> offen = d;
     d->Open(pfad);
+    if (offen && !offen->Geschlossen && offen->Wurzel)
+        merkeDatei(Sitzung.Zuletzt, QFileInfo(pfad).absoluteFilePath().toStdString());
     return d;
 }
 
@@ -420,9 +432,12 @@ QPoint TFrameForm::neueFensterlage(QSize groesse, const QMdiSubWindow* vorige) c
 void TFrameForm::OpenChild() {
     const QString pfad =
         Dateiwahl ? Dateiwahl()
-                  : QFileDialog::getOpenFileName(this, QStringLiteral("Open"), QString(),
-                                                 alsQtFilter(QString::fromLatin1(Dateifilter)));
-    if (!pfad.isEmpty()) oeffneDokument(pfad);
+                  : QFileDialog::getOpenFileName(this, QStringLiteral("Open"),
+                                                 QString::fromStdString(Sitzung.Oeffnungsordner),
+                                                 Dateifilter());
+    if (pfad.isEmpty()) return;
+    Sitzung.Oeffnungsordner = QFileInfo(pfad).absolutePath().toStdString();
+    oeffneDokument(pfad);
 }
 
 void TFrameForm::BefehleFreigeben(bool alle) {
@@ -562,6 +577,8 @@ QPrinter& TFrameForm::Drucker() {
     // Made on first use: asking the print system for its printers takes time.
     if (!Drucker_) {
         Drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (!Sitzung.Druckdatei.empty())
+            Drucker_->setOutputFileName(QString::fromStdString(Sitzung.Druckdatei));
         Druckerobjekt_ = std::make_unique<TQtDrucker>(*Drucker_);
         if (!Printer()) setzePrinter(Druckerobjekt_.get());
     }

@@ -3,6 +3,7 @@
 // bar and status bar, the menus shown while no document is active, the
 // start-up checks and the commands that act on all or the active document.
 #include "platform/canvas.h"
+#include "platform/sitzung.h"
 #include "source/regelwerk.h"
 #include "shell/Ansicht.h"
 
@@ -140,6 +141,14 @@ class TFrameForm : public QMainWindow {
     // anything did.
     void Druckfehlermelden();
 
+    // What this run remembers for the next one; read at creation from
+    // veltrano.conf beside the settings file, written at close.
+    TSitzung Sitzung;
+    QMenu* Zuletzt1; // "Recent files" of the frame's menu
+    // Opens a file of the recent list; one that is gone is reported and
+    // leaves the list.
+    void ZuletztOeffnen(const QString& pfad);
+
     // The dialogs that ask the user; tests put their own answers here.
     std::function<QString()> Dateiwahl;                // empty: cancelled
     std::function<bool(TAnzeigeschrift&)> Schriftwahl; // false: cancelled
@@ -153,6 +162,9 @@ class TFrameForm : public QMainWindow {
 
   private:
     void FormCreate(const TStartwerte& start);
+    // The remembered place and font, or a first size that fits the screen.
+    void sitzungAnwenden();
+    void sitzungMerken();
     void FormActivate();
     void createActions();
     void createMenus();
@@ -168,6 +180,7 @@ class TFrameForm : public QMainWindow {
     QList<QMdiSubWindow*> Unterfenster() const;
 
     QString Einstellungsdatei;
+    QString Sitzungsdatei; // empty: nothing is remembered (no settings file)
     QString Quelldatei;
     bool Installiert_ = true;
     bool ersteAktivierung = true;
@@ -180,6 +193,18 @@ class TFrameForm : public QMainWindow {
 // document's: Ctrl+O, Ctrl+W and Ctrl+F4, Ctrl+Q. Only the menu bar's
 // groups are live, so the two menus never claim a key at the same time.
 void Standardtasten(QAction* oeffnen, QAction* schliessen, QAction* ende);
+
+// The open dialog's filters in Qt's form: the program's own two entries
+// first, then all Pascal and Delphi sources and every file.
+QString Dateifilter();
+
+// Appends the "Recent files" item to a "&File" menu; its entries are those of
+// Zuletztliste.
+QMenu* neuesZuletztMenue(QMenu* datei, TFrameForm& rahmen);
+
+// The "Recent files" entries of the frame's list, built anew each time the
+// menu holding it is about to show; the item is off while the list is empty.
+void Zuletztliste(QMenu* untermenue, TFrameForm& rahmen);
 
 // Something every diagram size depends on changed (font, line numbers, the
 // if labels): the next geometry pass measures everything.

@@ -2,6 +2,11 @@
 // window without a diagram, files refused for their size, where new windows
 // go.
 #include "../meldungen.h"
+#include "app/baumdump.h"
+#include "constructs/programm.h"
+#include "model/komplex.h"
+#include "source/parser.h"
+#include "rahmenhilfen.h"
 #include "rahmenhilfen.h"
 #include "platform/aufzeichnungsdrucker.h"
 #include "platform/datei.h"
@@ -16,6 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +35,28 @@ QAction* punkt(QMenu* menue, const QString& text) {
 QMdiSubWindow* rahmenVon(TEditForm* d) {
     return qobject_cast<QMdiSubWindow*>(d->parentWidget());
 }
+
+// A unit of routines named as given, each with one statement.
+QByteArray einheit(const QStringList& namen) {
+    QByteArray text = "unit U;\r\ninterface\r\nimplementation\r\n";
+    for (const QString& n : namen)
+        text += "procedure " + n.toLatin1() + ";\r\nbegin\r\n  Tue" + n.toLatin1() +
+                ";\r\nend;\r\n";
+    return text + "end.\r\n";
+}
+
+// The command bar of the routine named so, or none.
+TLeiste* routinenLeiste(TEditForm* d, const QString& name) {
+    TLeiste* gefunden = nullptr;
+    const std::string text = "procedure " + name.toStdString() + ";";
+    besucheAlle(*d->Wurzel, [&](TStruk& e) {
+        auto* k = dynamic_cast<TKomplex*>(&e);
+        if (k && k->BefehlLeiste && std::string(k->Klassenname()) == "tProcKopf" &&
+            k->BefehlLeiste->Beschriftung.find(text) != std::string::npos)
+            gefunden = k->BefehlLeiste.get();
+    });
+    return gefunden;
+}
 } // namespace
 
 class BefehleTest : public QObject {
@@ -41,6 +69,9 @@ class BefehleTest : public QObject {
     void druckenOhneDiagrammAus();
     void zuGrosseDateiSchliesstDasFenster();
     void neueFensterVersetzt();
+    void neuladenBehaeltOffeneBalken();
+    void aenderungAufDerPlatteLaedtNeu();
+    void neuladenOhneDateiBehaeltDasDiagramm();
 };
 
 void BefehleTest::tastenStehenInDenMenues() {
@@ -143,6 +174,81 @@ void BefehleTest::neueFensterVersetzt() {
     // The first is centred; the next ones step down and right while they fit.
     QCOMPARE(lagen[0].x(), (innen.width() - rahmenVon(rahmen.Dokumente()[0])->width()) / 2);
     QVERIFY(lagen.size() == 5);
+}
+
+void BefehleTest::neuladenBehaeltOffeneBalken() {
+    QTemporaryDir ordner;
+    const QString pfad = schreibe(ordner, QStringLiteral("u.pas"), einheit({"A", "B", "C"}));
+    TFrameForm rahmen(startwerte());
+    rahmen.show();
+    TEditForm* d = rahmen.oeffneDokument(pfad);
+    QVERIFY(d->Wurzel);
+    QCOMPARE(d->Neuladen1->shortcut(), QKeySequence(Qt::Key_F5));
+    // Every bar starts folded; B is opened by a click's worth of change.
+    for (const QString& n : {"A", "B", "C"})
+        QVERIFY(routinenLeiste(d, n)->gefaltet);
+    routinenLeiste(d, "B")->gefaltet = false;
+    d->Auffrischen();
+    const int hoeheVorher = d->VertikalBar->maximum();
+
+    // A routine is added above B: B is still open, the new one and the
+    // others folded as the capture leaves them.
+    QVERIFY(!schreibe(ordner, QStringLiteral("u.pas"), einheit({"A", "Neu", "B", "C"})).isEmpty());
+    const TParser* alt = d->Quelle.get();
+    d->Neuladen1->trigger();
+    QVERIFY(d->Quelle.get() != alt);
+    QVERIFY(routinenLeiste(d, "Neu"));
+    QVERIFY(routinenLeiste(d, "Neu")->gefaltet);
+    QVERIFY(routinenLeiste(d, "A")->gefaltet);
+    QVERIFY(!routinenLeiste(d, "B")->gefaltet);
+    QVERIFY(routinenLeiste(d, "C")->gefaltet);
+    QVERIFY(d->VertikalBar->maximum() >= hoeheVorher);
+    // The source page shows the new text.
+    QCOMPARE(d->Quelle->gibZeilenAnzahl(), 3 + 4 * 4 + 2);
+}
+
+void BefehleTest::aenderungAufDerPlatteLaedtNeu() {
+    QTemporaryDir ordner;
+    const QString pfad = schreibe(ordner, QStringLiteral("u.pas"), einheit({"A"}));
+    TFrameForm rahmen(startwerte());
+    rahmen.show();
+    TEditForm* d = rahmen.oeffneDokument(pfad);
+    routinenLeiste(d, "A")->gefaltet = false;
+    // Written by an editor that replaces the file: a new file renamed over
+    // the old one.
+    const QString neu = schreibe(ordner, QStringLiteral("u.pas.neu"), einheit({"A", "B"}));
+    QVERIFY(QFile::remove(pfad));
+    QVERIFY(QFile::rename(neu, pfad));
+    QTRY_VERIFY_WITH_TIMEOUT(routinenLeiste(d, "B"), 5000);
+    QVERIFY(!routinenLeiste(d, "A")->gefaltet);
+    // The new file is watched in turn.
+    QVERIFY(!schreibe(ordner, QStringLiteral("u.pas"), einheit({"A", "B", "C"})).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(routinenLeiste(d, "C"), 5000);
+    QVERIFY(!routinenLeiste(d, "A")->gefaltet);
+}
+
+void BefehleTest::neuladenOhneDateiBehaeltDasDiagramm() {
+    QTemporaryDir ordner;
+    const QString pfad = schreibe(ordner, QStringLiteral("u.pas"), einheit({"A"}));
+    TFrameForm rahmen(startwerte());
+    rahmen.show();
+    TEditForm* d = rahmen.oeffneDokument(pfad);
+    const TProgrammRumpf* wurzel = d->Wurzel.get();
+    TMeldungsliste meldungen;
+    // Emptied (as an editor does before it writes): by hand the user learns
+    // why, and the diagram stays either way.
+    QVERIFY(!schreibe(ordner, QStringLiteral("u.pas"), {}).isEmpty());
+    d->Neuladen(true);
+    QVERIFY(meldungen.Texte.empty());
+    d->Neuladen1->trigger();
+    QCOMPARE(meldungen.Texte.size(), std::size_t{1});
+    QVERIFY(QString::fromStdString(meldungen.Texte[0]).contains("is empty"));
+    QVERIFY(QFile::remove(pfad));
+    d->Neuladen1->trigger();
+    QCOMPARE(meldungen.Texte.size(), std::size_t{2});
+    QCOMPARE(d->Wurzel.get(), wurzel);
+    QVERIFY(d->Drucken1->isEnabled());
+    QCOMPARE(rahmen.Dokumente().size(), 1);
 }
 
 QTEST_MAIN(BefehleTest)

@@ -215,6 +215,7 @@ void RahmenTest::menuesDesAktivenDokuments() {
     // Without a document the view commands have nothing to act on.
     QVERIFY(!rahmen.Ansicht.Suchen->isEnabled());
     QCOMPARE(titel(rahmen.menuBar()), menues);
+    QCOMPARE(punkte(rahmen.MainMenu1[0]), (QStringList{"&Open", "Recent files", "&Close", "&End"}));
     QCOMPARE(punkte(rahmen.MainMenu1[1]), (QStringList{"&Monitor depiction..", "Print &optiones...",
                                                        "Printer se&ttings...", "&Print"}));
     QCOMPARE(punkte(rahmen.MainMenu1[2]),
@@ -236,7 +237,8 @@ void RahmenTest::menuesDesAktivenDokuments() {
     QList<QAction*> leiste = menueleiste();
     for (int g = 0; g < 4; ++g)
         QCOMPARE(leiste[g], d->MainMenu1[g]->menuAction());
-    QCOMPARE(punkte(d->MainMenu1[0]), (QStringList{"&Open", "&Close", "&End"}));
+    QCOMPARE(punkte(d->MainMenu1[0]),
+             (QStringList{"&Open", "Recent files", "&Reload", "&Close", "&End"}));
     QCOMPARE(punkte(d->MainMenu1[1]), (QStringList{"&Monitor depiction...", "Print &optiones",
                                                    "Printer se&ttings...", "&Print"}));
     QCOMPARE(punkte(d->MainMenu1[2]),

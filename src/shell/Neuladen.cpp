@@ -1,0 +1,103 @@
+// Reloading a document window's file, by hand or when it changed on disk.
+#include "constructs/programm.h"
+#include "model/faltstand.h"
+#include "platform/meldung.h"
+#include "shell/MDIEdit.h"
+#include "shell/MDIFrame.h"
+#include "shell/PaintBox.h"
+#include "source/browserzeilen.h"
+#include "source/parser.h"
+
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+// Editors save in steps (truncate, write, rename): a reload waits this long
+// after the last change seen.
+constexpr int Ruhezeit = 300;
+} // namespace
+
+void TEditForm::beobachte() {
+    const QFileInfo datei(Dateiname);
+    Dateigroesse = datei.size();
+    Dateizeit = datei.lastModified();
+    if (!Waechter) {
+        Waechter = new QFileSystemWatcher(this);
+        Aenderungstakt = new QTimer(this);
+        Aenderungstakt->setSingleShot(true);
+        Aenderungstakt->setInterval(Ruhezeit);
+        connect(Aenderungstakt, &QTimer::timeout, this, &TEditForm::dateiGeaendert);
+        const auto geaendert = [this] { Aenderungstakt->start(); };
+        connect(Waechter, &QFileSystemWatcher::fileChanged, this, geaendert);
+        // A file replaced by another leaves the watch; its folder tells when
+        // it is back.
+        connect(Waechter, &QFileSystemWatcher::directoryChanged, this, geaendert);
+    }
+    const QString pfad = datei.absoluteFilePath();
+    if (!Waechter->files().contains(pfad)) Waechter->addPath(pfad);
+    if (!Waechter->directories().contains(datei.absolutePath()))
+        Waechter->addPath(datei.absolutePath());
+}
+
+void TEditForm::dateiGeaendert() {
+    const QFileInfo datei(Dateiname);
+    if (Geschlossen || !datei.isFile()) return;
+    if (datei.size() == Dateigroesse && datei.lastModified() == Dateizeit) {
+        // Nothing new; the watch may have been lost with a replaced file.
+        beobachte();
+        return;
+    }
+    Neuladen(true);
+}
+
+void TEditForm::Neuladen(bool vonSelbst) {
+    if (Dateiname.isEmpty() || Geschlossen) return;
+    TFaltstand stand;
+    if (Wurzel) stand = merkeFaltstand(*Wurzel);
+    const int strukturX = HorizontalBar->value();
+    const int strukturY = VertikalBar->value();
+    const int textX = ProgTHScrollBar->value();
+    const int textY = ProgTVScrollBar->value();
+
+    std::unique_ptr<TParser> quelle;
+    std::unique_ptr<TProgrammRumpf> wurzel;
+    bool ok = true;
+    try {
+        wurzel = erfasseDatei(quelle, ok);
+    } catch (const std::exception& fehler) {
+        if (!vonSelbst) Meldungsziel().zeige(TMeldungsArt::Fehler, fehler.what());
+        beobachte();
+        return;
+    }
+    if (!ok) {
+        if (!vonSelbst && quelle && quelle->TextLaenge == 0)
+            Meldungsziel().zeige(TMeldungsArt::Information,
+                                 Dateiname.toStdString() + " is empty: there is nothing to show.");
+        beobachte();
+        return;
+    }
+    setzeFaltstand(*wurzel, stand);
+    // The old diagram and text view refer to the old buffer.
+    Wurzel.reset();
+    Textansicht.reset();
+    Quelle = std::move(quelle);
+    Wurzel = std::move(wurzel);
+    Textansicht = std::make_unique<tBrowserZeilen>(&Leinwand2(), Quelle.get());
+    gibSchrift(Leinwand1());
+    gibSchrift(Leinwand2());
+    GeometrieVeraltet();
+    StrukturBereiche();
+    TextBereiche();
+    // The next paint restores the structure page's place, clamped to the new
+    // range; the source page's lines keep their place.
+    gemerktX = strukturX;
+    gemerktY = strukturY;
+    ProgTHScrollBar->setValue(textX);
+    ProgTVScrollBar->setValue(textY);
+    beobachte();
+    DruckbarStellen();
+    PaintBox1->update();
+    PaintBox2->update();
+}

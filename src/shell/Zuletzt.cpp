@@ -1,0 +1,105 @@
+// What the frame remembers between runs: its place, the display font, the
+// printer's output file, the open dialog's folder, and the recent files.
+#include "platform/meldung.h"
+#include "shell/Hinweis.h"
+#include "shell/MDIEdit.h"
+#include "shell/MDIFrame.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPrinter>
+#include <QScreen>
+
+namespace {
+constexpr int MenueKontext = 103;
+constexpr const char* ZuletztEintrag = "Zuletzt";
+
+QByteArray ausBase64(const std::string& text) {
+    return QByteArray::fromBase64(QByteArray::fromStdString(text));
+}
+
+std::string alsBase64(const QByteArray& bytes) {
+    return bytes.toBase64().toStdString();
+}
+} // namespace
+
+void TFrameForm::sitzungAnwenden() {
+    if (!Sitzung.Schriftname.empty()) {
+        FontDialog1.Name = Sitzung.Schriftname;
+        FontDialog1.Hoehe = Sitzung.Schrifthoehe;
+        FontDialog1.Stil = static_cast<std::uint8_t>(Sitzung.Schriftstil);
+    }
+    if (!Sitzung.Geometrie.empty() && restoreGeometry(ausBase64(Sitzung.Geometrie))) {
+        if (Sitzung.Maximiert) setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
+    // The frame's first size, made smaller where the screen is smaller (a
+    // small screen, or a large scale factor), and centred.
+    QSize groesse(731, 640);
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect frei = s->availableGeometry();
+        groesse = groesse.boundedTo(frei.size());
+        resize(groesse);
+        QRect lage(QPoint(0, 0), frameGeometry().size().boundedTo(frei.size()));
+        lage.moveCenter(frei.center());
+        move(lage.topLeft());
+    } else {
+        resize(groesse);
+    }
+    if (Sitzung.Maximiert) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TFrameForm::sitzungMerken() {
+    Sitzung.Geometrie = alsBase64(saveGeometry());
+    Sitzung.Zustand = alsBase64(saveState());
+    Sitzung.Maximiert = isMaximized();
+    Sitzung.Schriftname = FontDialog1.Name;
+    Sitzung.Schrifthoehe = FontDialog1.Hoehe;
+    Sitzung.Schriftstil = FontDialog1.Stil;
+    if (Drucker_) Sitzung.Druckdatei = Drucker_->outputFileName().toStdString();
+}
+
+void TFrameForm::ZuletztOeffnen(const QString& pfad) {
+    if (!QFileInfo(pfad).isFile()) {
+        vergissDatei(Sitzung.Zuletzt, pfad.toStdString());
+        Meldungsziel().zeige(TMeldungsArt::Information,
+                             pfad.toStdString() +
+                                 " no longer exists; it is removed from the recent files.");
+        return;
+    }
+    oeffneDokument(pfad);
+}
+
+QMenu* neuesZuletztMenue(QMenu* datei, TFrameForm& rahmen) {
+    auto* menue = new QMenu(QStringLiteral("Recent files"), datei);
+    setzeHinweis(menue->menuAction(), QStringLiteral("Opens one of the files opened last."),
+                 MenueKontext);
+    datei->addMenu(menue);
+    QObject::connect(datei, &QMenu::aboutToShow, menue,
+                     [menue, &rahmen] { Zuletztliste(menue, rahmen); });
+    Zuletztliste(menue, rahmen);
+    return menue;
+}
+
+void Zuletztliste(QMenu* untermenue, TFrameForm& rahmen) {
+    for (QAction* a : untermenue->actions())
+        if (a->property(ZuletztEintrag).toBool()) {
+            untermenue->removeAction(a);
+            a->deleteLater();
+        }
+    const std::vector<std::string>& liste = rahmen.Sitzung.Zuletzt;
+    untermenue->menuAction()->setEnabled(!liste.empty());
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const QString pfad = QString::fromStdString(liste[i]);
+        // "&&" keeps an ampersand of the path from becoming a shortcut.
+        QString text = QString(pfad).replace(u'&', QStringLiteral("&&"));
+        text = i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(text)
+                     : QStringLiteral("%1 %2").arg(i + 1).arg(text);
+        QAction* a = untermenue->addAction(text);
+        a->setProperty(ZuletztEintrag, true);
+        a->setStatusTip(pfad);
+        QObject::connect(a, &QAction::triggered, &rahmen,
+                         [&rahmen, pfad] { rahmen.ZuletztOeffnen(pfad); });
+    }
+}
