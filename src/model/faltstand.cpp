@@ -1,8 +1,6 @@
 #include "model/faltstand.h"
 
-#include "model/komplex.h"
-#include "model/kopf.h"
-#include "model/rumpf.h"
+#include "model/navigation.h"
 #include "source/parser.h"
 
 #include <string_view>
@@ -25,51 +23,34 @@ std::string_view ersteZeile(const TKomplex& e) {
     return text.substr(a, text.find_last_not_of(" \t") - a + 1);
 }
 
-// Walks every element below e (chains in a loop, nesting recursing) and calls
-// besuch(leiste, key, ordinal) for each command bar. The key of a bar holds
-// those of the bars around it, so that equal constructs in different places
-// stay apart.
-template <class Besuch> class TLeistengang {
-  public:
-    explicit TLeistengang(Besuch& besuch) : Besuch_(besuch) {}
+// What tells a bar's construct apart: class, keyword and first line.
+void kennung(std::string& aus, TKomplex& e) {
+    aus += '\x1f';
+    aus += e.Klassenname();
+    aus += ' ';
+    aus += std::to_string(e.Anfangssymbol);
+    aus += ' ';
+    aus += ersteZeile(e);
+}
 
-    void gehe(TStruk& e, const std::string& umgebung) {
-        for (TStruk* z = &e; z; z = z->Naechster.get()) {
-            if (z->alsZeile()) continue;
-            auto* komplex = dynamic_cast<TKomplex*>(z);
-            if (!komplex) continue;
-            const std::string* innen = &umgebung;
-            std::string schluessel;
-            if (komplex->BefehlLeiste) {
-                schluessel = umgebung;
-                schluessel += '\x1f';
-                schluessel += komplex->Klassenname();
-                schluessel += ' ';
-                schluessel += std::to_string(komplex->Anfangssymbol);
-                schluessel += ' ';
-                schluessel += ersteZeile(*komplex);
-                Besuch_(*komplex->BefehlLeiste, schluessel, Zaehler_[schluessel]++);
-                innen = &schluessel;
-            }
-            if (auto* kopf = dynamic_cast<TKopf*>(komplex)) {
-                if (kopf->KopfZeilen) gehe(*kopf->KopfZeilen, *innen);
-                if (kopf->Rumpf) gehe(*kopf->Rumpf, *innen);
-                if (TStruk* sonst = kopf->gibElseRumpf()) gehe(*sonst, *innen);
-            }
-            if (komplex->K)
-                for (tKnoten* k = komplex->K->erster; k; k = k->weiter)
-                    if (k->Objekt) gehe(*k->Objekt, *innen);
-        }
-    }
-
-  private:
-    Besuch& Besuch_;
-    std::unordered_map<std::string, std::size_t> Zaehler_;
-};
-
+// Calls besuch(leiste, key, ordinal) for each command bar below wurzel, in
+// diagram order. The key of a bar holds those of the bars around it, so that
+// equal constructs in different places stay apart.
 template <class Besuch> void jedeLeiste(TStruk& wurzel, Besuch besuch) {
-    TLeistengang<Besuch> gang(besuch);
-    gang.gehe(wurzel, std::string());
+    std::unordered_map<std::string, std::size_t> zaehler;
+    std::string schluessel;
+    auto gang = [&](TStruk& e, const TWeg& weg) {
+        TKomplex* k = e.alsKomplex();
+        if (!k || !k->BefehlLeiste) return TGang::Weiter;
+        schluessel.clear();
+        for (const TWegSchritt& schritt : weg.Schritte)
+            if (TKomplex* aussen = schritt.Element->alsKomplex(); aussen && aussen->BefehlLeiste)
+                kennung(schluessel, *aussen);
+        besuch(*k->BefehlLeiste, schluessel, zaehler[schluessel]++);
+        return TGang::Weiter;
+    };
+    TWeg weg;
+    durchlaufe(wurzel, weg, gang);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // window without a diagram, files refused for their size, where new windows
 // go.
 #include "../meldungen.h"
-#include "app/baumdump.h"
+#include "model/baumgang.h"
 #include "constructs/programm.h"
 #include "model/komplex.h"
 #include "source/parser.h"
