@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 #include <sys/stat.h>
@@ -303,6 +304,26 @@ TEST_F(VeltranoTest, AFailedWriteOrFlushKeepsTheOlderOutputAndExitsWithThree) {
             }
         }
     }
+}
+
+// File names are bytes: an output named with bytes that are not UTF-8 gets
+// exactly that name.
+TEST_F(VeltranoTest, OutputsKeepTheBytesOfTheirNames) {
+    schreibeBytes(Dir / "\xE4.pas", KleineUnit);
+    for (const std::vector<std::string>& modus : std::vector<std::vector<std::string>>{
+             {"--pdf", Dir / "a\xFF.pdf"}, {"--image", Dir / "a\xFF.png"},
+             {"--image", Dir / "a\xFF.svg"}}) {
+        std::vector<std::string> woerter = modus;
+        woerter.push_back(Dir / "\xE4.pas");
+        TLauf l = lauf(woerter);
+        EXPECT_EQ(l.Status, 0) << l.Fehler;
+        EXPECT_GT(liesBytes(modus[1]).size(), 100u) << modus[1];
+    }
+    std::set<std::string> namen;
+    for (const auto& e : std::filesystem::directory_iterator(Dir.pfad()))
+        namen.insert(e.path().filename().string());
+    EXPECT_EQ(namen, (std::set<std::string>{"a\xFF.pdf", "a\xFF.png", "a\xFF.svg", "aus",
+                                               "fehler", "\xE4.pas"}));
 }
 
 TEST_F(VeltranoTest, ImagesOfTheScreenDiagramAsPngOrSvgFoldedOrUnfolded) {

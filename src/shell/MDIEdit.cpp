@@ -6,6 +6,7 @@
 #include "platform/einstellungen.h"
 #include "platform/groesse.h"
 #include "platform/meldung.h"
+#include "platform/qt/dateiname.h"
 #include "platform/qt/qtcanvas.h"
 #include "shell/Hilfe.h"
 #include "shell/Hinweis.h"
@@ -300,8 +301,8 @@ std::unique_ptr<TProgrammRumpf> TEditForm::erfasseDatei(std::unique_ptr<TParser>
     ok = true;
     auto wurzel = std::make_unique<TProgrammRumpf>();
     try {
-        wurzel->CreateAusDatei(Dateiname.toStdString(), Rahmen.Regeln, Rahmen.Fortschritt.get(),
-                               nullptr, &Leinwand1(), quelle, ok);
+        wurzel->CreateAusDatei(dateinameAlsBytes(Dateiname), Rahmen.Regeln,
+                               Rahmen.Fortschritt.get(), nullptr, &Leinwand1(), quelle, ok);
     } catch (...) {
         // No root results from a file that cannot be read.
         quelle.reset();
@@ -329,7 +330,7 @@ void TEditForm::Laden() {
         // that could not be had has been reported already.
         if (Quelle && Quelle->TextLaenge == 0)
             Meldungsziel().zeige(TMeldungsArt::Information,
-                                 Dateiname.toStdString() + " is empty: there is nothing to show.");
+                                 dateinameAlsBytes(Dateiname) + " is empty: there is nothing to show.");
         schliessen();
         return;
     }

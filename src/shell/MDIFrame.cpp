@@ -3,6 +3,7 @@
 #include "model/kollection.h"
 #include "platform/einstellungen.h"
 #include "platform/meldung.h"
+#include "platform/qt/dateiname.h"
 #include "platform/qt/qtdrucker.h"
 #include "platform/qt/qtmeldung.h"
 #include "platform/qt/qtschrift.h"
@@ -39,6 +40,9 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 constexpr int RahmenKontext = 102;
@@ -156,9 +160,10 @@ void TFrameForm::FormCreate(const TStartwerte& start) {
     Quelldatei = start.Quelldatei;
     Regeln = start.Regeln;
     if (!Einstellungsdatei.isEmpty()) {
-        ladeEinstellungen(Einstellungsdatei.toStdString());
-        Sitzungsdatei = QString::fromStdString(sitzungsPfad(Einstellungsdatei.toStdString()));
-        Sitzung = ladeSitzung(Sitzungsdatei.toStdString());
+        const std::string einstellungen = dateinameAlsBytes(Einstellungsdatei);
+        ladeEinstellungen(einstellungen);
+        Sitzungsdatei = dateinameAusBytes(sitzungsPfad(einstellungen));
+        Sitzung = ladeSitzung(dateinameAlsBytes(Sitzungsdatei));
     }
     sitzungAnwenden();
 
@@ -346,10 +351,11 @@ void TFrameForm::FormActivate() {
 }
 
 void TFrameForm::closeEvent(QCloseEvent* e) {
-    if (!Einstellungsdatei.isEmpty()) speichereEinstellungen(Einstellungsdatei.toStdString(), true);
+    if (!Einstellungsdatei.isEmpty())
+        speichereEinstellungen(dateinameAlsBytes(Einstellungsdatei), true);
     if (!Sitzungsdatei.isEmpty()) {
         sitzungMerken();
-        speichereSitzung(Sitzungsdatei.toStdString(), Sitzung);
+        speichereSitzung(dateinameAlsBytes(Sitzungsdatei), Sitzung);
     }
     e->accept();
 }
@@ -365,8 +371,15 @@ void TFrameForm::dragEnterEvent(QDragEnterEvent* e) {
 
 void TFrameForm::dropEvent(QDropEvent* e) {
     for (const QUrl& url : e->mimeData()->urls())
-        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile())
-            oeffneDokument(url.toLocalFile());
+        if (url.isLocalFile()) {
+            // The URL's path spells the name's bytes; toLocalFile() would
+            // read them as UTF-8 and lose the others.
+            const std::string pfad =
+                QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1())
+                    .toStdString();
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(pfad, ec)) oeffneDokument(dateinameAusBytes(pfad));
+        }
     e->acceptProposedAction();
 }
 
@@ -410,7 +423,7 @@ TEditForm* TFrameForm::oeffneDokument(const QString& pfad) {
     QPointer<TEditForm> offen = d;
     d->Open(pfad);
     if (offen && !offen->Geschlossen && offen->Wurzel)
-        merkeDatei(Sitzung.Zuletzt, QFileInfo(pfad).absoluteFilePath().toStdString());
+        merkeDatei(Sitzung.Zuletzt, dateinameAlsBytes(QFileInfo(pfad).absoluteFilePath()));
     return d;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/Oberflaeche.h"
 
+#include "platform/qt/dateiname.h"
 #include "platform/qt/qtmeldung.h"
 #include "shell/Hilfe.h"
 #include "shell/MDIFrame.h"
@@ -38,12 +39,12 @@ int starteOberflaeche(int& argc, char** argv, const std::string& einstellungsPfa
 
     TStartwerte start;
     start.Programmverzeichnis = findeProgrammverzeichnis(QApplication::applicationDirPath());
-    start.Einstellungsdatei = QString::fromStdString(einstellungsPfad);
+    start.Einstellungsdatei = dateinameAusBytes(einstellungsPfad);
     start.Regeln = regeln;
     // The demo printout changes the current directory; the command-line file
     // keeps meaning the file it named at the start.
     if (!quelle.empty())
-        start.Quelldatei = QFileInfo(QString::fromStdString(quelle)).absoluteFilePath();
+        start.Quelldatei = QFileInfo(dateinameAusBytes(quelle)).absoluteFilePath();
 
     TFrameForm rahmen(start);
     if (!rahmen.Installiert()) return 1;

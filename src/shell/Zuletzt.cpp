@@ -1,6 +1,7 @@
 // What the frame remembers between runs: its place, the display font, the
 // printer's output file, the open dialog's folder, and the recent files.
 #include "platform/meldung.h"
+#include "platform/qt/dateiname.h"
 #include "shell/Hinweis.h"
 #include "shell/MDIEdit.h"
 #include "shell/MDIFrame.h"
@@ -10,6 +11,9 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QScreen>
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 constexpr int MenueKontext = 103;
@@ -61,10 +65,12 @@ void TFrameForm::sitzungMerken() {
 }
 
 void TFrameForm::ZuletztOeffnen(const QString& pfad) {
-    if (!QFileInfo(pfad).isFile()) {
-        vergissDatei(Sitzung.Zuletzt, pfad.toStdString());
+    const std::string bytes = dateinameAlsBytes(pfad);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(bytes, ec)) {
+        vergissDatei(Sitzung.Zuletzt, bytes);
         Meldungsziel().zeige(TMeldungsArt::Information,
-                             pfad.toStdString() +
+                             bytes +
                                  " no longer exists; it is removed from the recent files.");
         return;
     }
@@ -91,7 +97,7 @@ void Zuletztliste(QMenu* untermenue, TFrameForm& rahmen) {
     const std::vector<std::string>& liste = rahmen.Sitzung.Zuletzt;
     untermenue->menuAction()->setEnabled(!liste.empty());
     for (std::size_t i = 0; i < liste.size(); ++i) {
-        const QString pfad = QString::fromStdString(liste[i]);
+        const QString pfad = dateinameAusBytes(liste[i]);
         // "&&" keeps an ampersand of the path from becoming a shortcut.
         QString text = QString(pfad).replace(u'&', QStringLiteral("&&"));
         text = i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(text)

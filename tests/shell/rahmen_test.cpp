@@ -2,6 +2,7 @@
 // menus and hints, window arrangement.
 #include "../meldungen.h"
 #include "platform/einstellungen.h"
+#include "platform/qt/dateiname.h"
 #include "platform/qt/qtschrift.h"
 #include "shell/Darstellung.h"
 #include "shell/Hilfe.h"
@@ -28,6 +29,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <cstdio>
+#include <filesystem>
 
 #include <sys/stat.h>
 
@@ -73,6 +77,7 @@ class RahmenTest : public QObject {
     void dokumentOeffnen();
     void befehlszeilendateiBeiErsterAktivierung();
     void befehlszeilendateiDieKeineDateiIst();
+    void befehlszeilendateiMitBytesAusserhalbVonUtf8();
     void menuesDesAktivenDokuments();
     void hinweise();
     void fensterliste();
@@ -201,6 +206,40 @@ void RahmenTest::befehlszeilendateiDieKeineDateiIst() {
     QTRY_COMPARE(meldungen.Texte.size(), std::size_t(1));
     QVERIFY2(QString::fromStdString(meldungen.Texte[0]).contains(QStringLiteral("FIFO")),
              meldungen.Texte[0].c_str());
+}
+
+// A file name that is not UTF-8 opens as every command-line mode opens it,
+// and the settings are saved under their exact name.
+void RahmenTest::befehlszeilendateiMitBytesAusserhalbVonUtf8() {
+    QTemporaryDir ordner;
+    const std::string basis = QFile::encodeName(ordner.path()).toStdString();
+    const std::string quelle = basis + "/\xE4rger\xFF.pas", ini = basis + "/S\xFF.ini";
+    // QTemporaryDir cannot name these files to remove them.
+    struct TAufraeumen {
+        std::vector<std::string> Dateien;
+        ~TAufraeumen() {
+            for (const std::string& d : Dateien)
+                std::remove(d.c_str());
+        }
+    } aufraeumen{{quelle, ini}};
+    {
+        std::FILE* f = std::fopen(quelle.c_str(), "wb");
+        QVERIFY(f);
+        std::fputs("program P;\r\nbegin\r\n  x := 1;\r\nend.\r\n", f);
+        std::fclose(f);
+    }
+    TMeldungsliste meldungen;
+    {
+        TStartwerte s = startwerte(QStringLiteral(DATA_DIR), dateinameAusBytes(quelle));
+        s.Einstellungsdatei = dateinameAusBytes(ini);
+        TFrameForm rahmen(s);
+        rahmen.show();
+        QTRY_COMPARE(rahmen.Dokumente().size(), 1);
+        QVERIFY(rahmen.Dokumente()[0]->Wurzel);
+        rahmen.close();
+    }
+    QVERIFY2(meldungen.Texte.empty(), meldungen.Texte.empty() ? "" : meldungen.Texte[0].c_str());
+    QVERIFY(std::filesystem::is_regular_file(ini));
 }
 
 void RahmenTest::menuesDesAktivenDokuments() {
