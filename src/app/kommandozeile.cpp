@@ -16,6 +16,7 @@ const TOption Optionen[] = {
     {"--tokens", TModus::Tokens, false}, {"--tree", TModus::Baum, false},
     {"--trace", TModus::Spur, false},    {"--pdf", TModus::Pdf, true},
     {"--image", TModus::Bild, true},     {"--stats", TModus::Statistik, false},
+    {"--html", TModus::Html, true},
     {"--help", TModus::Hilfe, false},    {"--version", TModus::Version, false},
     {"--settings", std::nullopt, true},  {"--print", std::nullopt, false},
     {"--unfold", std::nullopt, false},   {"--classic", std::nullopt, false},
@@ -130,6 +131,7 @@ const char* Gebrauch() {
            "       veltrano --pdf OUT.pdf SOURCE                       the printed document\n"
            "       veltrano --image OUT.png|OUT.svg [--unfold] SOURCE  the diagram as an image\n"
            "       veltrano --stats [--unfold] SOURCE                  figures of the diagram\n"
+           "       veltrano --html OUT.html SOURCE                     the diagram as a web page\n"
            "       veltrano --help | --version\n"
            "Every mode takes --settings FILE; --unfold opens every command bar first.\n"
            "Every mode takes --classic: the source is read by the classic rules of\n"

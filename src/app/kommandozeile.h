@@ -13,6 +13,7 @@ enum class TModus {
     Pdf,       // --pdf OUT SOURCE
     Bild,      // --image OUT.png|OUT.svg [--unfold] SOURCE
     Statistik, // --stats [--unfold] SOURCE
+    Html,      // --html OUT.html SOURCE
     Hilfe,     // --help
     Version,   // --version
 };
@@ -20,7 +21,7 @@ enum class TModus {
 struct TAufruf {
     TModus Modus = TModus::Fenster;
     std::string Quelle;        // SOURCE; empty when the desktop program starts without one
-    std::string Ausgabe;       // OUT of --pdf and --image
+    std::string Ausgabe;       // OUT of --pdf, --image and --html
     std::string Einstellungen; // --settings FILE; empty for the default place
     bool Druck = false;        // --print
     bool Aufklappen = false;   // --unfold

@@ -5,6 +5,7 @@
 #include "app/baumdump.h"
 #include "app/kommandozeile.h"
 #include "app/tokens.h"
+#include "app/webseite.h"
 #include "platform/einstellungen.h"
 #include "shell/Dateiausgabe.h"
 #include "shell/Oberflaeche.h"
@@ -80,6 +81,8 @@ int laufeBild(const TAufruf& a, int& argc, char** argv) {
     return schreibeBilddatei(argc, argv, a.Quelle, a.Regeln, a.Ausgabe, a.Aufklappen);
 }
 
+int laufeHtml(const TAufruf& a) { return schreibeWebseite(a.Quelle, a.Regeln, a.Ausgabe); }
+
 int fuehreAus(const TAufruf& a, int& argc, char** argv) {
     switch (a.Modus) {
     case TModus::Fenster:
@@ -96,6 +99,8 @@ int fuehreAus(const TAufruf& a, int& argc, char** argv) {
         return laufePdf(a, argc, argv);
     case TModus::Bild:
         return laufeBild(a, argc, argv);
+    case TModus::Html:
+        return laufeHtml(a);
     case TModus::Hilfe:
         std::fputs(Gebrauch(), stdout);
         return 0;

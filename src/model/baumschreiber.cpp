@@ -143,3 +143,16 @@ void schreibeBaum(std::ostream& aus, const std::string& datei, TStruk& wurzel,
     s.element(wurzel);
     aus << "}\n";
 }
+
+void schreibeQuelltext(std::ostream& aus, TParser& parser) {
+    TBaumSchreiber s(aus, istUtf8(parser.text()));
+    std::string zeile;
+    aus << '[';
+    for (int i = 1; i <= parser.gibZeilenAnzahl(); ++i) {
+        int nr = i;
+        parser.gibZeile(nr, zeile);
+        if (i > 1) aus << ',';
+        s.text(zeile);
+    }
+    aus << ']';
+}

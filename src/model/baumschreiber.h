@@ -12,3 +12,6 @@ class TStruk;
 // without a parser, as Windows-1252 with 0 lines.
 void schreibeBaum(std::ostream& aus, const std::string& datei, TStruk& wurzel,
                   const TParser* parser);
+// Writes the parser's lines, 1 to gibZeilenAnzahl, as a JSON array of strings
+// decoded as schreibeBaum decodes texts; no line end.
+void schreibeQuelltext(std::ostream& aus, TParser& parser);

@@ -1,0 +1,33 @@
+#include "app/webseite.h"
+
+#include "constructs/dokument.h"
+#include "export/htmlseite.h"
+#include "platform/aufzeichnung.h"
+#include "platform/ersetzung.h"
+#include "platform/meldung.h"
+
+#include <filesystem>
+#include <sstream>
+
+int schreibeWebseite(const std::string& pfad, Regelwerk regeln, const std::string& ziel) {
+    TAufzeichnungsCanvas leinwand(nullptr, false);
+    TDokument d;
+    if (!ladeDokument(pfad, regeln, &leinwand, d)) return 1;
+
+    THtmlInhalt inhalt;
+    inhalt.Titel = std::filesystem::path(pfad).filename().string();
+    std::ostringstream baum, quelle;
+    schreibeBaum(baum, pfad, d);
+    schreibeQuelltext(quelle, *d.Parser);
+    inhalt.Baum = std::move(baum).str();
+    inhalt.Quelltext = std::move(quelle).str();
+
+    std::ostringstream seite;
+    schreibeHtmlSeite(seite, inhalt, Einstellungen);
+    const std::string fehler = ersetzeDateiMitMeldung(ziel, std::move(seite).str());
+    if (!fehler.empty()) {
+        Meldungsziel().zeige(TMeldungsArt::Fehler, fehler);
+        return 3;
+    }
+    return 0;
+}

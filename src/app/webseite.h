@@ -1,0 +1,12 @@
+#pragma once
+// veltrano --html OUT.html SOURCE: the diagram as a web page that folds in a
+// browser.
+#include "source/regelwerk.h"
+
+#include <string>
+
+// Writes the page for the source at pfad, read by the rule set regeln, into
+// ziel, replacing ziel whole or not at all. Returns the exit status: 0, 1 when
+// the source cannot be used, 3 when ziel could not be written (both reasons
+// go to the message sink).
+int schreibeWebseite(const std::string& pfad, Regelwerk regeln, const std::string& ziel);

@@ -1,0 +1,114 @@
+#include "export/htmlseite.h"
+
+#include "export/web_einbettung.h"
+#include "platform/kodierung.h"
+
+#include <cstdio>
+
+namespace {
+
+// Text for HTML character data and attribute values.
+std::string alsHtml(std::string_view s) {
+    std::string z;
+    z.reserve(s.size());
+    for (const char c : s) {
+        switch (c) {
+        case '&': z += "&amp;"; break;
+        case '<': z += "&lt;"; break;
+        case '>': z += "&gt;"; break;
+        case '"': z += "&quot;"; break;
+        default: z += c;
+        }
+    }
+    return z;
+}
+
+// A label of the settings is a single byte as the user typed it into the
+// settings file; it is read as Windows-1252 and written as a JSON escape.
+std::string alsJsonText(std::string_view s) {
+    std::string z = "\"";
+    for (const char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x20 && b < 0x7F && b != '"' && b != '\\' && b != '<') {
+            z += c;
+        } else {
+            char puffer[8];
+            std::snprintf(puffer, sizeof puffer, "\\u%04x", cp1252Zeichen(b));
+            z += puffer;
+        }
+    }
+    z += '"';
+    return z;
+}
+
+std::string alsCssFarbe(TFarbe f) {
+    char puffer[8];
+    std::snprintf(puffer, sizeof puffer, "#%02x%02x%02x", f & 0xFF, (f >> 8) & 0xFF,
+                  (f >> 16) & 0xFF);
+    return puffer;
+}
+
+void datenElement(std::ostream& aus, const char* id, std::string_view json) {
+    aus << "<script type=\"application/json\" id=\"" << id << "\">" << alsSkriptDaten(json)
+        << "</script>\n";
+}
+
+} // namespace
+
+std::string alsSkriptDaten(std::string_view json) {
+    std::string z;
+    z.reserve(json.size() + json.size() / 64);
+    for (const char c : json) {
+        if (c == '<')
+            z += "\\u003c";
+        else
+            z += c;
+    }
+    return z;
+}
+
+std::string einstellungenAlsJson(const TEinstellungen& e) {
+    std::string z = "{\"numbers\":";
+    z += e.Zeilennummerierung ? "true" : "false";
+    z += ",\"then\":" + alsJsonText(e.ThenZweig) + ",\"else\":" + alsJsonText(e.ElseZweig) +
+         ",\"colours\":[";
+    for (int i = 0; i < 12; ++i) {
+        if (i) z += ',';
+        z += '"';
+        z += alsCssFarbe(e.Farben[i]);
+        z += '"';
+    }
+    return z + "]}";
+}
+
+void schreibeHtmlSeite(std::ostream& aus, const THtmlInhalt& inhalt, const TEinstellungen& e) {
+    const std::string titel = alsHtml(inhalt.Titel);
+    aus << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+           "<meta name=\"generator\" content=\"Veltrano\">\n"
+        << "<title>" << titel << "</title>\n<style>\n"
+        << SeitenStil << "</style>\n</head>\n<body>\n"
+        << "<header class=\"leiste-oben\">\n<h1>" << titel << "</h1>\n"
+        << "<div role=\"tablist\" aria-label=\"Pages\">"
+           "<button role=\"tab\" id=\"reiter-quelle\" aria-controls=\"seite-quelle\" "
+           "aria-selected=\"false\" tabindex=\"-1\">Source code</button>"
+           "<button role=\"tab\" id=\"reiter-struktur\" aria-controls=\"seite-struktur\" "
+           "aria-selected=\"true\">Structure</button></div>\n"
+           "<div class=\"befehle\"><button type=\"button\" id=\"alle-auf\">Unfold all</button>"
+           "<button type=\"button\" id=\"alle-zu\">Fold all</button>"
+           "<input type=\"search\" id=\"suche\" placeholder=\"Find\" aria-label=\"Find\">"
+           "<span id=\"suchstand\" role=\"status\" aria-live=\"polite\"></span></div>\n"
+           "</header>\n"
+           "<main>\n"
+           "<section role=\"tabpanel\" id=\"seite-struktur\" aria-labelledby=\"reiter-struktur\">"
+           "<div id=\"diagramm\"></div></section>\n"
+           "<section role=\"tabpanel\" id=\"seite-quelle\" aria-labelledby=\"reiter-quelle\" "
+           "hidden><div id=\"quelltext\"></div></section>\n"
+           "</main>\n"
+           "<noscript><p>The diagram is drawn by the page's script; allow scripts to see "
+           "it.</p></noscript>\n";
+    datenElement(aus, "einstellungen", einstellungenAlsJson(e));
+    datenElement(aus, "baum", inhalt.Baum);
+    datenElement(aus, "quelle", inhalt.Quelltext);
+    aus << "<script>\n" << SeitenSkript << "</script>\n</body>\n</html>\n";
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The diagram as one self-contained web page: the element tree and the source
+// lines are embedded as JSON data, and the page's own script lays them out as
+// nested boxes in the browser, folding and unfolding the command bars there.
+// Nothing of the page is fetched from elsewhere: no script, style or font.
+#include "platform/einstellungen.h"
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+struct THtmlInhalt {
+    std::string Titel;     // the page's title, UTF-8: usually the file name
+    std::string Baum;      // the element tree, exactly as the tree dump writes it
+    std::string Quelltext; // the source lines as a JSON array of strings
+};
+
+// Writes the whole page. The display settings (line numbers, the then and
+// else labels, the depth colours) come from e, so the page looks like the
+// screen diagram under the same settings.
+void schreibeHtmlSeite(std::ostream& aus, const THtmlInhalt& inhalt, const TEinstellungen& e);
+
+// JSON text made safe inside a <script> element: every "<" becomes \u003c, so
+// that neither "</script" nor "<!--" can occur in it. JSON data holds "<" only
+// inside strings, where the escape reads back as the same character.
+std::string alsSkriptDaten(std::string_view json);
+
+// The settings the page reads, as a JSON object:
+// {"numbers":B,"then":"S","else":"S","colours":["#RRGGBB" x 12]}.
+std::string einstellungenAlsJson(const TEinstellungen& e);
