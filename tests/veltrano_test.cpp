@@ -272,36 +272,34 @@ TEST_F(VeltranoTest, AFailedWriteOrFlushKeepsTheOlderOutputAndExitsWithThree) {
     const std::string ordner = std::filesystem::canonical(voll).string() + "/";
     const std::vector<std::string> volleDisk = {"LD_PRELOAD=" SCHREIBFEHLER_SO,
                                                 "VELTRANO_VOLL_IN=" + ordner};
-    for (const std::string modus : {"--pdf", "--image"}) {
-        for (const std::string endung : {".pdf", ".png", ".svg"}) {
-            if ((modus == "--pdf") != (endung == ".pdf")) continue;
-            const std::string ziel = (voll / ("a" + endung)).string();
-            TLauf ganz = lauf({modus, ziel, Dir / "a.pas"}, volleDisk);
-            ASSERT_EQ(ganz.Status, 0) << ganz.Fehler;
-            const auto groesse = static_cast<long long>(liesBytes(ziel).size());
-            ASSERT_GT(groesse, 100);
-            struct TFall {
-                std::string Umgebung, Grund;
-            };
-            const std::vector<TFall> faelle = {
-                {"VELTRANO_VOLL_NACH=0", "No space left on device"},
-                {"VELTRANO_VOLL_NACH=100", "No space left on device"},
-                {"VELTRANO_VOLL_NACH=" + std::to_string(groesse - 1), "No space left on device"},
-                {"VELTRANO_FSYNC_FEHLER=1", "Input/output error"},
-            };
-            for (const TFall& f : faelle) {
-                SCOPED_TRACE(modus + " " + endung + " " + f.Umgebung);
-                schreibeBytes(ziel, "old");
-                std::vector<std::string> u = volleDisk;
-                u.push_back(f.Umgebung);
-                TLauf l = lauf({modus, ziel, Dir / "a.pas"}, u);
-                EXPECT_EQ(l.Status, 3);
-                EXPECT_NE(l.Fehler.find(ziel), std::string::npos) << l.Fehler;
-                EXPECT_NE(l.Fehler.find(f.Grund), std::string::npos) << l.Fehler;
-                EXPECT_TRUE(liesBytes(ziel) == "old");
-                for (const auto& e : std::filesystem::directory_iterator(voll))
-                    EXPECT_EQ(e.path().stem(), "a") << "left behind: " << e.path();
-            }
+    for (const auto& [modus, endung] : std::vector<std::pair<std::string, std::string>>{
+             {"--pdf", ".pdf"}, {"--image", ".png"}, {"--image", ".svg"}, {"--html", ".html"}}) {
+        const std::string ziel = (voll / ("a" + endung)).string();
+        TLauf ganz = lauf({modus, ziel, Dir / "a.pas"}, volleDisk);
+        ASSERT_EQ(ganz.Status, 0) << ganz.Fehler;
+        const auto groesse = static_cast<long long>(liesBytes(ziel).size());
+        ASSERT_GT(groesse, 100);
+        struct TFall {
+            std::string Umgebung, Grund;
+        };
+        const std::vector<TFall> faelle = {
+            {"VELTRANO_VOLL_NACH=0", "No space left on device"},
+            {"VELTRANO_VOLL_NACH=100", "No space left on device"},
+            {"VELTRANO_VOLL_NACH=" + std::to_string(groesse - 1), "No space left on device"},
+            {"VELTRANO_FSYNC_FEHLER=1", "Input/output error"},
+        };
+        for (const TFall& f : faelle) {
+            SCOPED_TRACE(modus + " " + endung + " " + f.Umgebung);
+            schreibeBytes(ziel, "old");
+            std::vector<std::string> u = volleDisk;
+            u.push_back(f.Umgebung);
+            TLauf l = lauf({modus, ziel, Dir / "a.pas"}, u);
+            EXPECT_EQ(l.Status, 3);
+            EXPECT_NE(l.Fehler.find(ziel), std::string::npos) << l.Fehler;
+            EXPECT_NE(l.Fehler.find(f.Grund), std::string::npos) << l.Fehler;
+            EXPECT_TRUE(liesBytes(ziel) == "old");
+            for (const auto& e : std::filesystem::directory_iterator(voll))
+                EXPECT_EQ(e.path().stem(), "a") << "left behind: " << e.path();
         }
     }
 }
@@ -312,7 +310,7 @@ TEST_F(VeltranoTest, OutputsKeepTheBytesOfTheirNames) {
     schreibeBytes(Dir / "\xE4.pas", KleineUnit);
     for (const std::vector<std::string>& modus : std::vector<std::vector<std::string>>{
              {"--pdf", Dir / "a\xFF.pdf"}, {"--image", Dir / "a\xFF.png"},
-             {"--image", Dir / "a\xFF.svg"}}) {
+             {"--image", Dir / "a\xFF.svg"}, {"--html", Dir / "a\xFF.html"}}) {
         std::vector<std::string> woerter = modus;
         woerter.push_back(Dir / "\xE4.pas");
         TLauf l = lauf(woerter);
@@ -322,8 +320,36 @@ TEST_F(VeltranoTest, OutputsKeepTheBytesOfTheirNames) {
     std::set<std::string> namen;
     for (const auto& e : std::filesystem::directory_iterator(Dir.pfad()))
         namen.insert(e.path().filename().string());
-    EXPECT_EQ(namen, (std::set<std::string>{"a\xFF.pdf", "a\xFF.png", "a\xFF.svg", "aus",
-                                               "fehler", "\xE4.pas"}));
+    EXPECT_EQ(namen, (std::set<std::string>{"a\xFF.html", "a\xFF.pdf", "a\xFF.png", "a\xFF.svg",
+                                               "aus", "fehler", "\xE4.pas"}));
+}
+
+TEST_F(VeltranoTest, HtmlWritesTheWholePageOrLeavesTheOldFile) {
+    schreibeBytes(Dir / "a.pas", KleineUnit);
+    schreibeBytes(Dir / "a.html", "old");
+    TLauf fehlt = lauf({"--html", Dir / "a.html", Dir / "fehlt.pas"});
+    EXPECT_EQ(fehlt.Status, 1);
+    EXPECT_NE(fehlt.Fehler.find("fehlt.pas"), std::string::npos) << fehlt.Fehler;
+    EXPECT_TRUE(liesBytes(Dir / "a.html") == "old");
+    TLauf nirgends = lauf({"--html", Dir / "fehlt/a.html", Dir / "a.pas"});
+    EXPECT_EQ(nirgends.Status, 3);
+    EXPECT_EQ(zeilen(nirgends.Fehler), 1) << nirgends.Fehler;
+    EXPECT_NE(nirgends.Fehler.find("fehlt/a.html"), std::string::npos) << nirgends.Fehler;
+
+    TLauf l = lauf({"--html", Dir / "a.html", Dir / "a.pas"});
+    ASSERT_EQ(l.Status, 0) << l.Fehler;
+    EXPECT_EQ(l.Fehler, "");
+    EXPECT_EQ(l.Aus, "");
+    const std::string seite = liesBytes(Dir / "a.html");
+    EXPECT_EQ(seite.rfind("<!DOCTYPE html>\n", 0), 0u);
+    EXPECT_EQ(seite.substr(seite.size() - 8), "</html>\n");
+    EXPECT_NE(seite.find("<title>a.pas</title>"), std::string::npos);
+    EXPECT_NE(seite.find("\"text\":\"procedure P; \""), std::string::npos);
+    std::vector<std::string> dateien;
+    for (const auto& e : std::filesystem::directory_iterator(Dir.pfad()))
+        dateien.push_back(e.path().filename().string());
+    std::sort(dateien.begin(), dateien.end());
+    EXPECT_EQ(dateien, (std::vector<std::string>{"a.html", "a.pas", "aus", "fehler"}));
 }
 
 TEST_F(VeltranoTest, ImagesOfTheScreenDiagramAsPngOrSvgFoldedOrUnfolded) {

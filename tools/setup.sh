@@ -7,7 +7,7 @@ build="${VELTRANO_BUILD:-$top/build}"
 
 pakete=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6-dev
         libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth
-        poppler-utils ccache)
+        poppler-utils ccache chromium chromium-driver python3-selenium)
 fehlend=()
 for p in "${pakete[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")

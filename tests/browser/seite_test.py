@@ -1,0 +1,182 @@
+"""The diagram page in a real browser: it loads without a console error, fold
+boxes fold and unfold their construct by mouse and keyboard, find opens the
+folded constructs around a match, and a diagram line leads to its source line.
+
+Usage: seite_test.py VELTRANO SOURCE.pas   (the demo unit)
+"""
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import Browser  # noqa: E402
+
+from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+VELTRANO, QUELLE = sys.argv[1], sys.argv[2]
+
+
+def zeilen_im_baum(e):
+    """The number of line elements below e, as the dump holds them."""
+    n = 1 if 'line' in e else 0
+    for g in e.get('head', []):
+        n += zeilen_im_baum(g)
+    for k in ('body', 'else'):
+        if k in e:
+            n += zeilen_im_baum(e[k])
+    for kette in e.get('items', []):
+        for g in kette:
+            n += zeilen_im_baum(g)
+    return n
+
+
+class Seite(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.verzeichnis = tempfile.TemporaryDirectory(prefix='veltrano-seite-')
+        cls.datei = os.path.join(cls.verzeichnis.name, 'demo.html')
+        env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(cls.verzeichnis.name, 'config'))
+        subprocess.run([VELTRANO, '--html', cls.datei, QUELLE], check=True, env=env)
+        with open(cls.datei, encoding='utf-8') as f:
+            text = f.read()
+        daten = re.search(r'<script type="application/json" id="baum">(.*?)</script>', text, re.S)
+        cls.baum = json.loads(daten.group(1))
+        cls.browser = Browser()
+        cls.d = cls.browser.__enter__()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.__exit__(None, None, None)
+        cls.verzeichnis.cleanup()
+
+    def setUp(self):
+        beginn = time.perf_counter()
+        self.d.get('file://' + self.datei)
+        print('  %s: page open in %.0f ms' % (self._testMethodName,
+                                              (time.perf_counter() - beginn) * 1000),
+              file=sys.stderr)
+
+    def knopf(self, beschriftung):
+        return self.d.find_element(By.CSS_SELECTOR, '.knopf[aria-label="%s"]' % beschriftung)
+
+    def zeile(self, nr):
+        return self.d.find_element(By.CSS_SELECTOR, '#diagramm .z[data-line="%d"]' % nr)
+
+    def sichtbar(self, was):
+        """Whether a diagram line (by number) or an element (by selector) shows."""
+        wahl = '.z[data-line="%d"]' % was if isinstance(was, int) else was
+        return any(z.is_displayed()
+                   for z in self.d.find_elements(By.CSS_SELECTOR, '#diagramm ' + wahl))
+
+    def test_loads_without_console_errors(self):
+        fehler = [m for m in self.d.get_log('browser') if m['level'] in ('SEVERE', 'WARNING')]
+        self.assertEqual(fehler, [])
+        self.assertEqual(self.d.title, 'demo.pas')
+        # Opened as the desktop program opens it: the unit head open, its
+        # sections folded.
+        self.assertEqual(self.knopf('8: unit Demo;...').get_attribute('aria-expanded'), 'true')
+        self.assertEqual(self.knopf('10: interface ...').get_attribute('aria-expanded'), 'false')
+        self.assertTrue(self.sichtbar(8))
+        self.assertFalse(self.sichtbar(12))
+
+    def test_a_click_on_a_fold_box_hides_the_body_and_a_second_shows_it(self):
+        # A folded bar and an open one, each with a part of its body.
+        for beschriftung, innen in (('10: interface ...', '.z[data-line="12"]'),
+                                    ('8: unit Demo;...', '.knopf[aria-label="10: interface ..."]')):
+            with self.subTest(beschriftung):
+                k = self.knopf(beschriftung)
+                vorher = k.get_attribute('aria-expanded') == 'true'
+                self.assertEqual(self.sichtbar(innen), vorher)
+                k.click()
+                self.assertEqual(self.sichtbar(innen), not vorher)
+                self.assertEqual(k.get_attribute('aria-expanded'), str(not vorher).lower())
+                k.click()
+                self.assertEqual(self.sichtbar(innen), vorher)
+                self.assertEqual(k.get_attribute('aria-expanded'), str(vorher).lower())
+
+    def test_fold_boxes_are_buttons_the_keyboard_reaches(self):
+        knoepfe = self.d.find_elements(By.CSS_SELECTOR, '.knopf')
+        self.assertGreater(len(knoepfe), 0)
+        for k in knoepfe:
+            self.assertEqual(k.tag_name, 'button')
+            self.assertTrue(k.get_attribute('aria-label'))
+            self.assertIn(k.get_attribute('aria-expanded'), ('true', 'false'))
+        k = self.knopf('64: implementation ...')
+        self.d.execute_script('arguments[0].focus()', k)
+        self.assertEqual(self.d.switch_to.active_element, k)
+        k.send_keys(Keys.SPACE)
+        self.assertEqual(k.get_attribute('aria-expanded'), 'true')
+        self.assertTrue(self.sichtbar(64))
+        k.send_keys(Keys.ENTER)
+        self.assertEqual(k.get_attribute('aria-expanded'), 'false')
+
+    def test_find_unfolds_the_constructs_around_a_folded_match(self):
+        self.assertFalse(self.sichtbar(304))
+        suche = self.d.find_element(By.CSS_SELECTOR, 'input[type=search]')
+        beginn = time.perf_counter()
+        suche.send_keys('mindestbestand - a.bestand', Keys.ENTER)
+        print('  find and unfold: %.0f ms' % ((time.perf_counter() - beginn) * 1000),
+              file=sys.stderr)
+        treffer = self.d.find_element(By.CSS_SELECTOR, '#diagramm .z.treffer')
+        self.assertEqual(treffer.get_attribute('data-line'), '304')
+        self.assertTrue(treffer.is_displayed())
+        self.assertEqual(self.d.find_element(By.ID, 'suchstand').text, '1 of 1')
+        for beschriftung in ('8: unit Demo;...', '64: implementation ...',
+                             '295: procedure Nachbestellen(Lager: TLager; Liste: TStrings); ...'):
+            self.assertEqual(self.knopf(beschriftung).get_attribute('aria-expanded'), 'true')
+        # The next match of a word that occurs more often is the next line.
+        suche.clear()
+        suche.send_keys('Hauptlager', Keys.ENTER)
+        erste = self.d.find_element(By.CSS_SELECTOR, '.z.treffer').get_attribute('data-line')
+        suche.send_keys(Keys.ENTER)
+        zweite = self.d.find_element(By.CSS_SELECTOR, '.z.treffer').get_attribute('data-line')
+        self.assertLess(int(erste), int(zweite))
+        suche.clear()
+        suche.send_keys('no such text anywhere', Keys.ENTER)
+        self.assertEqual(self.d.find_element(By.ID, 'suchstand').text, 'Not found')
+
+    def test_a_diagram_line_leads_to_its_source_line(self):
+        self.zeile(8).click()
+        quelle = self.d.find_element(By.ID, 'seite-quelle')
+        self.assertTrue(quelle.is_displayed())
+        self.assertFalse(self.d.find_element(By.ID, 'seite-struktur').is_displayed())
+        self.assertEqual(self.d.find_element(By.ID, 'reiter-quelle').get_attribute('aria-selected'),
+                         'true')
+        marke = self.d.find_element(By.CSS_SELECTOR, '.qmarke')
+        self.assertEqual(marke.get_attribute('data-line'), '8')
+        text = self.d.find_element(By.CSS_SELECTOR, '.qtext').text.split('\n')
+        self.assertEqual(text[7], 'unit Demo;')
+        # The marker sits on line 8 of the text, which is scrolled into view.
+        lage = self.d.execute_script(
+            'const m = document.querySelector(".qmarke").getBoundingClientRect();'
+            'const t = document.querySelector(".qtext").getBoundingClientRect();'
+            'return [m.top - t.top, m.top, window.innerHeight];')
+        self.assertEqual(lage[0], 7 * 16)
+        self.assertTrue(0 <= lage[1] < lage[2], lage)
+        self.d.find_element(By.ID, 'reiter-struktur').click()
+        self.assertTrue(self.zeile(8).is_displayed())
+
+    def test_unfold_all_shows_every_line_once_and_fold_all_folds_every_bar(self):
+        self.d.find_element(By.ID, 'alle-auf').click()
+        self.assertEqual(
+            self.d.find_elements(By.CSS_SELECTOR, '.knopf[aria-expanded="false"]'), [])
+        self.assertEqual(len(self.d.find_elements(By.CSS_SELECTOR, '#diagramm .z')),
+                         zeilen_im_baum(self.baum['root']))
+        self.d.find_element(By.ID, 'alle-zu').click()
+        offen = self.d.find_elements(By.CSS_SELECTOR, '.knopf[aria-expanded="true"]')
+        self.assertEqual(offen, [])
+        self.assertEqual([k.get_attribute('aria-label') for k in
+                          self.d.find_elements(By.CSS_SELECTOR, '.knopf')],
+                         ['8: unit Demo;...'])
+        fehler = [m for m in self.d.get_log('browser') if m['level'] == 'SEVERE']
+        self.assertEqual(fehler, [])
+
+
+if __name__ == '__main__':
+    unittest.main(argv=sys.argv[:1], verbosity=2)
