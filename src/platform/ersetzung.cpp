@@ -173,7 +173,11 @@ bool TErsetzung::schliesseAb() {
 }
 
 std::string TErsetzung::fehler() const {
-    return "Cannot write " + Anzeigename(Pfad) + ": " + std::strerror(Fehlernummer);
+    return "Cannot write " + Anzeigename(Pfad) + ": " + grund();
+}
+
+std::string TErsetzung::grund() const {
+    return std::strerror(Fehlernummer);
 }
 
 bool ersetzeDatei(const std::string& pfad, const std::string& inhalt) {

@@ -33,6 +33,8 @@ class TErsetzung {
     bool ok() const { return Fehlernummer == 0; }
     // "Cannot write <path>: <reason of the platform>" after a failure.
     std::string fehler() const;
+    // The reason of the platform alone.
+    std::string grund() const;
 
   private:
     bool leere();

@@ -2,7 +2,9 @@
 // writes to files under the folder named by VELTRANO_VOLL_IN succeed for
 // VELTRANO_VOLL_NACH bytes in all and then fail with ENOSPC; with
 // VELTRANO_FSYNC_FEHLER set, fsync and fdatasync of such files fail with EIO.
-// Everything else (the terminal, pipes, other folders) is left alone.
+// Everything else (the terminal, pipes, other folders) is left alone. A test
+// that runs in the process itself finds veltranoSchreibfehler to know that the
+// library is loaded.
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -14,8 +16,20 @@
 
 namespace {
 
+// The budget left, or -1 for none; a new value of VELTRANO_VOLL_NACH (a test
+// may set it while it runs) starts a new budget.
 long long Rest = -1;
-bool Bereit = false;
+char Grenze[32] = "";
+
+long long& rest() {
+    const char* w = std::getenv("VELTRANO_VOLL_NACH");
+    if (!w) w = "";
+    if (std::strncmp(w, Grenze, sizeof Grenze) != 0) {
+        std::strncpy(Grenze, w, sizeof Grenze - 1);
+        Rest = *w ? std::atoll(w) : -1;
+    }
+    return Rest;
+}
 
 bool betroffen(int fd) {
     const char* ordner = std::getenv("VELTRANO_VOLL_IN");
@@ -26,15 +40,6 @@ bool betroffen(int fd) {
     if (n <= 0) return false;
     name[n] = 0;
     return std::strncmp(name, ordner, std::strlen(ordner)) == 0;
-}
-
-long long& rest() {
-    if (!Bereit) {
-        Bereit = true;
-        const char* w = std::getenv("VELTRANO_VOLL_NACH");
-        Rest = w ? std::atoll(w) : -1;
-    }
-    return Rest;
 }
 
 template <class F> F naechste(const char* name) {
@@ -76,4 +81,8 @@ extern "C" int fsync(int fd) {
 extern "C" int fdatasync(int fd) {
     static auto echt = naechste<int (*)(int)>("fdatasync");
     return synchron(echt, fd);
+}
+
+extern "C" int veltranoSchreibfehler() {
+    return 1;
 }

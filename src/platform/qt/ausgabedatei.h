@@ -24,6 +24,8 @@ class TAusgabeDatei : public QIODevice {
     // The platform's reason for the first failure, naming the file.
     std::string fehler() const { return datei_.fehler(); }
     bool ok() const { return datei_.ok(); }
+    // The platform's reason alone.
+    std::string grund() const { return datei_.grund(); }
 
   protected:
     qint64 readData(char*, qint64) override { return -1; }

@@ -1,7 +1,10 @@
 #include "platform/qt/qtdrucker.h"
 
+#include "platform/datei.h"
+
 #include "platform/qt/anzeigetext.h"
 #include "platform/qt/ausgabedatei.h"
+#include "platform/qt/dateiname.h"
 
 #include <QPdfWriter>
 #include <QPrinter>
@@ -141,38 +144,65 @@ QPageLayout TQtDrucker::pdfSeite() {
 void TQtDrucker::scheitere(const std::string& meldung) {
     if (fehler_.empty()) fehler_ = meldung;
     if (maler_.isActive()) maler_.end();
-    canvas_.setzeGeraet(nullptr, geraet_);
     laeuft_ = false;
+    beendeDruckdatei();
+    canvas_.setzeGeraet(nullptr, geraet_);
+}
+
+void TQtDrucker::beginneDruckdatei() {
+    // Qt's printer writes its file in place and does not report a full disk:
+    // the job goes through a PDF writer of the printer's page layout and
+    // resolution into a temporary file instead, which replaces the older
+    // file only when the whole job has been written.
+    pfad_ = dateinameAlsBytes(drucker_->outputFileName());
+    datei_ = std::make_unique<TAusgabeDatei>(pfad_);
+    pdf_ = std::make_unique<QPdfWriter>(datei_.get());
+    pdf_->setResolution(drucker_->resolution());
+    pdf_->setPageLayout(drucker_->pageLayout());
+    pdf_->setCreator(QStringLiteral("Veltrano"));
+    geraet_ = pdf_.get();
+    druckdatei_ = true;
+}
+
+void TQtDrucker::beendeDruckdatei() {
+    if (!druckdatei_) return;
+    druckdatei_ = false;
+    pdf_.reset();
+    datei_.reset();
+    geraet_ = drucker_;
 }
 
 void TQtDrucker::beginDoc() {
     if (laeuft_) return;
     fehler_.clear(); // a printer object serves one job after the other
     QString titel = alsAnzeigetext(titel_);
-    if (pdf_) {
-        if (!datei_->open(QIODevice::WriteOnly)) {
-            scheitere(datei_->fehler());
-            return;
-        }
-        pdf_->setTitle(titel);
-    } else {
+    if (drucker_ && drucker_->outputFormat() == QPrinter::PdfFormat) {
         // A printer that writes PDF but has no file fails to start, and Qt
         // then takes it for busy and refuses every change of its settings for
         // the rest of the run; so it is not started.
-        const bool inDatei = drucker_->outputFormat() == QPrinter::PdfFormat;
-        if (inDatei && drucker_->outputFileName().isEmpty()) {
+        if (drucker_->outputFileName().isEmpty()) {
             scheitere("There is no printer to print on. Choose a printer, or a file to print "
                       "into, under \"Printer settings...\".");
             return;
         }
+        beginneDruckdatei();
+    }
+    if (pdf_) {
+        if (!datei_->open(QIODevice::WriteOnly)) {
+            if (druckdatei_)
+                scheitere("The print job into " + Anzeigename(pfad_) + " could not start: " +
+                          datei_->grund());
+            else
+                scheitere(datei_->fehler());
+            return;
+        }
+        pdf_->setTitle(titel);
+    } else {
         drucker_->setDocName(titel);
     }
     if (!maler_.begin(geraet_)) {
         if (pdf_)
             scheitere(datei_->ok() ? "Cannot write " + pfad_ : datei_->fehler());
-        else if (drucker_->outputFormat() == QPrinter::PdfFormat)
-            scheitere("The print job into " + drucker_->outputFileName().toStdString() +
-                      " could not start.");
         else
             scheitere("The printer " + drucker_->printerName().toStdString() +
                       " could not start the print job.");
@@ -197,6 +227,8 @@ void TQtDrucker::newPage() {
 void TQtDrucker::endDoc() {
     if (!laeuft_) {
         if (datei_) datei_->close();
+        beendeDruckdatei();
+        canvas_.setzeGeraet(nullptr, geraet_);
         return;
     }
     laeuft_ = false;
@@ -204,6 +236,8 @@ void TQtDrucker::endDoc() {
     canvas_.setzeGeraet(nullptr, geraet_);
     if (pdf_) {
         if (!datei_->abschliessen()) fehler_ = datei_->fehler();
+        beendeDruckdatei();
+        canvas_.setzeGeraet(nullptr, geraet_);
     } else if (drucker_->printerState() == QPrinter::Error) {
         fehler_ = "The printer " + drucker_->printerName().toStdString() + " failed.";
     } else if (drucker_->printerState() == QPrinter::Aborted) {

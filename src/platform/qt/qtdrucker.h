@@ -64,7 +64,9 @@ class TQtDruckerCanvas : public TQtCanvasBasis {
 // any number of jobs, each with the printer's settings of the moment.
 class TQtDrucker : public TDrucker {
   public:
-    // A printer the caller has set up (e.g. through the print dialog). Not owned.
+    // A printer the caller has set up (e.g. through the print dialog). Not
+    // owned. When it prints into a PDF file, the file is replaced only by a
+    // complete job, as for the PDF file below.
     explicit TQtDrucker(QPrinter& drucker);
     // A PDF file, A4 portrait with the page layout of pdfSeite(), fonts
     // embedded. The document is written beside pfad and moved there only by a
@@ -89,6 +91,10 @@ class TQtDrucker : public TDrucker {
 
   private:
     void scheitere(const std::string& meldung);
+    // A job on a printer that prints into a file: it runs on a PDF writer
+    // over that file, set up here and dropped again after the job.
+    void beginneDruckdatei();
+    void beendeDruckdatei();
 
     QPagedPaintDevice* geraet_;
     QPrinter* drucker_ = nullptr;
@@ -98,4 +104,5 @@ class TQtDrucker : public TDrucker {
     TQtDruckerCanvas canvas_;
     std::string pfad_, titel_, fehler_;
     bool laeuft_ = false;
+    bool druckdatei_ = false; // pdf_ and datei_ serve this job of drucker_
 };
