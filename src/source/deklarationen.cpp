@@ -1,0 +1,419 @@
+// The declaration pass, the scanner's second pass: inside type, var and const
+// sections, the keywords of class, object and record declarations (their
+// methods and closing "end") and of procedural types become text, so that
+// capture sees neither a block end nor a routine there. Every loop below
+// stops at the end-of-text entry, which is always last.
+#include "source/parser.h"
+#include "source/symbolmengen.h"
+
+#include <cctype>
+#include <string_view>
+
+namespace {
+
+// --- The classic rules ---
+
+constexpr TMenge AbschnittsEnde = [] {
+    TMenge m;
+    m.addRange(syAsm, syImplementation);
+    m.add(syBegin);
+    m.add(syInitialization);
+    m.add(syTextende);
+    return m;
+}();
+
+// What a "=" or ":" leaves standing up to the next ";".
+constexpr TMenge Bleibt = {sySemikolon,  syObject,  syClass,     syRecord, syTextende,
+                           syZeilenende, syKlammer, syKlammerZu, syEnd};
+
+constexpr TMenge KoerperEnde = {syImplementation, syEnd, syTextende};
+
+inline bool istMethode(std::uint8_t c) {
+    return c >= syProcedure && c <= syDestructor;
+}
+
+// The first entry after k that is not a filler.
+inline int ueberFuell(const std::vector<TSymbol>& S, int k) {
+    do
+        ++k;
+    while (Fuellsymbole.contains(S[k].Code));
+    return k;
+}
+
+// One step at the cursor i; false when the pass ends.
+bool pruefeDeklaration(std::vector<TSymbol>& S, int& i) {
+    switch (S[i].Code) {
+    case syTextende:
+        return false;
+    case syOf: {
+        const int k = ueberFuell(S, i);
+        if (S[k].Code == syTextende) return false;
+        if (S[k].Code == syObject || S[k].Code == syClass) S[k].Code = syText;
+        i = k - 1;
+        return true;
+    }
+    case syGleich:
+    case syDoppelpunkt:
+        for (int k = i + 1; S[k].Code != sySemikolon && S[k].Code != syTextende; ++k)
+            if (!Fuellsymbole.contains(S[k].Code) && !Bleibt.contains(S[k].Code))
+                S[k].Code = syText;
+        return true;
+    case syObject:
+    case syClass: {
+        int k = ueberFuell(S, i);
+        if (S[k].Code == sySemikolon) { // forward declaration
+            i = k - 1;
+            return true;
+        }
+        if (S[k].Code == syKlammer) { // parent list
+            k = ueberFuell(S, k);
+            if (S[k].Code == syEnd) { // empty body on one line
+                S[k].Code = syText;
+                i = k - 1;
+                return true;
+            }
+            if (S[k].Code == sySemikolon) {
+                i = k - 1;
+                return true;
+            }
+        }
+        // The body; one that ends at once ("class end") is a body too.
+        if (istMethode(S[k].Code)) S[k].Code = syText;
+        while (!KoerperEnde.contains(S[k].Code)) {
+            ++k;
+            if (istMethode(S[k].Code)) S[k].Code = syText;
+        }
+        if (S[k].Code == syTextende) return false;
+        if (S[k].Code == syEnd) S[k].Code = syText;
+        i = k - 1;
+        return true;
+    }
+    case syRecord: {
+        int k = i + 1;
+        while (!KoerperEnde.contains(S[k].Code)) {
+            if (istMethode(S[k].Code)) S[k].Code = syText;
+            ++k;
+        }
+        if (S[k].Code == syTextende) return false;
+        if (S[k].Code == syEnd) S[k].Code = syText;
+        i = k - 1;
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+// The classic pass over the whole table.
+void pruefeKlassisch(std::vector<TSymbol>& S) {
+    int i = 1;
+    while (S[i].Code != syTextende) {
+        const std::uint8_t c = S[i].Code;
+        if (c == syType || c == syVar || c == syConst) {
+            do {
+                ++i;
+                if (!pruefeDeklaration(S, i)) return;
+            } while (!AbschnittsEnde.contains(S[i].Code));
+            if (S[i].Code == syTextende) return;
+            --i; // a following type, var or const opens the next section
+        }
+        ++i;
+    }
+}
+
+// --- The modern rules ---
+//
+// Today's Free Pascal and Delphi declare inside statement blocks ("var I :=
+// 0;", "for var I"), prefix routines ("class function", "generic procedure"),
+// write operators as routines and nest types, sections and helpers in class
+// and record bodies. The modern pass keeps the classic effect on what the
+// classic rules knew and adds:
+// - a var or const inside a statement block is a statement: its keyword
+//   becomes text and no section opens;
+// - a type body (record, class, object, interface) runs to the "end" that
+//   closes it, counting the bodies nested in it; every keyword inside it and
+//   that "end" become text;
+// - "class of", a class forward declaration and "procedure ... of object"
+//   open no body;
+// - a routine heading with a prefix ("class procedure", "generic function",
+//   "class operator") or an operator heading ("operator +(...)") ends a
+//   declaration section and reads as one routine keyword: the prefix takes
+//   the routine's code and the keyword after it becomes text.
+
+// The codes the first pass gives to the words of the keyword table.
+constexpr TMenge Schluesselworte = [] {
+    TMenge m;
+    m.addRange(syRepeat, syOf);
+    m.addRange(syWith, syInitialization);
+    m.add(syFinalization);
+    m.addRange(syAsm, syExternal);
+    m.add(syUnit);
+    return m;
+}();
+
+// Where a type body that lost its "end" stops at the latest.
+constexpr TMenge KoerperHalt = {syBegin, syInitialization, syImplementation, syTextende};
+
+// Statement blocks: what opens one and what closes one.
+constexpr TMenge BlockAuf = {syBegin, syTry, syCase, syAsm, syRepeat, syInitialization};
+constexpr TMenge BlockZu = {syEnd, syUntil};
+
+class TModernerPass {
+  public:
+    TModernerPass(std::vector<TSymbol>& symbole, const std::string& text)
+        : S(symbole), Text(text) {}
+    void laufe();
+
+  private:
+    // The bytes of entry k without the blanks and tabs around them.
+    std::string_view woerter(int k) const {
+        const TSymbol& s = S[k];
+        if (s.Anfang < 1 || s.Ende < s.Anfang) return {};
+        std::string_view w(Text.data() + (s.Anfang - 1),
+                           static_cast<std::size_t>(s.Ende - s.Anfang + 1));
+        while (!w.empty() && (w.front() == ' ' || w.front() == '\t'))
+            w.remove_prefix(1);
+        while (!w.empty() && (w.back() == ' ' || w.back() == '\t'))
+            w.remove_suffix(1);
+        return w;
+    }
+    static bool istWortbyte(char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return std::isalnum(b) || b == '_' || b >= 128;
+    }
+    // Whether w starts with the word (lower case), case-insensitively, and
+    // the word ends there.
+    static bool beginntMit(std::string_view w, std::string_view wort) {
+        if (w.size() < wort.size()) return false;
+        for (std::size_t n = 0; n < wort.size(); ++n)
+            if (std::tolower(static_cast<unsigned char>(w[n])) != wort[n]) return false;
+        return w.size() == wort.size() || !istWortbyte(w[wort.size()]);
+    }
+    bool istText(int k, std::string_view wort) const {
+        if (S[k].Code != syText) return false;
+        const std::string_view w = woerter(k);
+        return w.size() == wort.size() && beginntMit(w, wort);
+    }
+
+    int routinenPraefix(int i, int& folge) const;
+    bool istOperatorKopf(int k) const;
+    bool klassenKoerper(int k) const;
+    bool oeffnetKoerper(int k, std::uint8_t vor) const;
+    int koerper(int k);
+    int klausel(int k, bool nachGleich);
+    bool schritt(int& i);
+    // The last entry before k that is not a filler (0 at the start).
+    static int vorFuell(const std::vector<TSymbol>& S, int k) {
+        do
+            --k;
+        while (k > 0 && Fuellsymbole.contains(S[k].Code));
+        return k;
+    }
+    bool abschnittsEnde(int i) const {
+        int folge = 0;
+        return AbschnittsEnde.contains(S[i].Code) || routinenPraefix(i, folge) != 0;
+    }
+
+    std::vector<TSymbol>& S;
+    const std::string& Text;
+};
+
+// The routine code (procedure .. destructor) of a prefixed or operator
+// heading that starts at i, 0 when none starts there; folge receives the
+// entry of the routine keyword after the prefix (0 when there is none).
+int TModernerPass::routinenPraefix(int i, int& folge) const {
+    folge = 0;
+    const std::uint8_t c = S[i].Code;
+    if (c == syClass) {
+        const int k = ueberFuell(S, i);
+        if (istMethode(S[k].Code)) {
+            folge = k;
+            return S[k].Code;
+        }
+        if (S[k].Code == syText && beginntMit(woerter(k), "operator")) return syFunction;
+        return 0;
+    }
+    if (c != syText) return 0;
+    if (istText(i, "generic")) {
+        const int k = ueberFuell(S, i);
+        if (S[k].Code != syProcedure && S[k].Code != syFunction) return 0;
+        folge = k;
+        return S[k].Code;
+    }
+    return istOperatorKopf(i) ? syFunction : 0;
+}
+
+// "operator" NAME "(": the name up to the parameter group is one operator
+// symbol ("+", ":=", "<=") or one word ("and", "in"); a variable called
+// Operator is followed by ":", ":=" and an expression instead.
+bool TModernerPass::istOperatorKopf(int k) const {
+    std::string_view w = woerter(k);
+    if (!beginntMit(w, "operator")) return false;
+    std::string name(w.substr(8));
+    int j = k + 1;
+    for (;; ++j) {
+        const std::uint8_t c = S[j].Code;
+        if (c == syKlammer) break;
+        if (c == syLeer) continue;
+        if (c != syText && c != syGleich && c != syZuweisung) return false;
+        name.append(woerter(j));
+    }
+    std::size_t a = 0, e = name.size();
+    while (a < e && (name[a] == ' ' || name[a] == '\t'))
+        ++a;
+    while (e > a && (name[e - 1] == ' ' || name[e - 1] == '\t'))
+        --e;
+    if (a == e) return false;
+    const bool wort = istWortbyte(name[a]);
+    for (std::size_t n = a; n < e; ++n) {
+        const char b = name[n];
+        if (b == ' ' || b == '\t') return false;
+        if ((istWortbyte(b) || b == '.') != wort) return false;
+    }
+    return true;
+}
+
+// A class or object at k has a body unless it is a forward declaration
+// ("class;", "class(TParent);") or a class reference ("class of").
+bool TModernerPass::klassenKoerper(int k) const {
+    int n = ueberFuell(S, k);
+    if (S[n].Code == sySemikolon || S[n].Code == syOf || S[n].Code == syTextende) return false;
+    if (S[n].Code == syKlammer) n = ueberFuell(S, n);
+    return S[n].Code != sySemikolon && S[n].Code != syTextende;
+}
+
+// Whether entry k opens a type body; vor is the code of the significant
+// entry before it ("packed" not counted). A class, object or interface type
+// stands right after its "=": "procedure of object" and "class function"
+// open none.
+bool TModernerPass::oeffnetKoerper(int k, std::uint8_t vor) const {
+    switch (S[k].Code) {
+    case syRecord:
+        return true;
+    case syClass:
+    case syObject:
+    case syInterface:
+        return vor == syGleich && klassenKoerper(k);
+    case syText:
+        return vor == syGleich && istText(k, "dispinterface") && klassenKoerper(k);
+    default:
+        return false;
+    }
+}
+
+// The body opened at k: up to the "end" that closes it, with the bodies
+// nested in it; that "end" and every keyword on the way become text. Returns
+// the closing "end", or the entry it stopped at when the end is missing.
+int TModernerPass::koerper(int k) {
+    int tiefe = 1;
+    std::uint8_t vor = S[k].Code;
+    for (int j = k + 1;; ++j) {
+        const std::uint8_t c = S[j].Code;
+        if (KoerperHalt.contains(c)) return j;
+        if (Fuellsymbole.contains(c)) continue;
+        if (c == syEnd) {
+            S[j].Code = syText;
+            if (--tiefe == 0) return j;
+        } else {
+            if (oeffnetKoerper(j, vor)) ++tiefe;
+            if (Schluesselworte.contains(c)) S[j].Code = syText;
+        }
+        vor = c;
+    }
+}
+
+// The declaration after a "=" or ":" from k on, up to its ";": what the
+// classic rules leave standing stays, bodies are passed as a whole, the rest
+// becomes text. Returns the ";", the end of the text or where a body without
+// its "end" stopped.
+int TModernerPass::klausel(int k, bool nachGleich) {
+    std::uint8_t vor = nachGleich ? syGleich : syDoppelpunkt;
+    for (;; ++k) {
+        const std::uint8_t c = S[k].Code;
+        if (c == sySemikolon || c == syTextende) return k;
+        if (Fuellsymbole.contains(c)) continue;
+        if (oeffnetKoerper(k, vor)) {
+            k = koerper(k);
+            if (S[k].Code != syText) return k;
+            vor = syEnd;
+            continue;
+        }
+        if (istText(k, "packed") || istText(k, "bitpacked")) continue;
+        if (!Bleibt.contains(c)) S[k].Code = syText;
+        vor = c;
+    }
+}
+
+// One step of a declaration section at the cursor i; false when the pass
+// ends.
+bool TModernerPass::schritt(int& i) {
+    switch (S[i].Code) {
+    case syTextende:
+        return false;
+    case syOf: {
+        const int k = ueberFuell(S, i);
+        if (S[k].Code == syTextende) return false;
+        if (S[k].Code == syObject || S[k].Code == syClass) S[k].Code = syText;
+        i = k - 1;
+        return true;
+    }
+    case syGleich:
+    case syDoppelpunkt: {
+        const int k = klausel(i + 1, S[i].Code == syGleich);
+        if (S[k].Code == syTextende) return false;
+        i = S[k].Code == sySemikolon ? k : k - 1;
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+void TModernerPass::laufe() {
+    int i = 1;
+    int bloecke = 0; // open statement blocks
+    while (S[i].Code != syTextende) {
+        const std::uint8_t c = S[i].Code;
+        if (c == syVar || c == syConst) {
+            if (bloecke > 0) {
+                // An inline declaration: a statement of its block.
+                S[i].Code = syText;
+                ++i;
+                continue;
+            }
+        }
+        if (c == syType || c == syVar || c == syConst) {
+            do {
+                ++i;
+                if (!schritt(i)) return;
+            } while (!abschnittsEnde(i));
+            if (S[i].Code == syTextende) return;
+            continue; // the entry that ended the section is looked at next
+        }
+        if (bloecke == 0) {
+            int folge = 0;
+            if (const int code = routinenPraefix(i, folge)) {
+                S[i].Code = static_cast<std::uint8_t>(code);
+                if (folge) S[folge].Code = syText;
+            }
+        } else if (istMethode(c) && S[vorFuell(S, i)].Code == sySemikolon) {
+            // A heading after a statement's ";": the count of open blocks
+            // has gone wrong (an "end" the source hides), routines stand at
+            // the top level.
+            bloecke = 0;
+        }
+        if (c == syImplementation) bloecke = 0;
+        if (BlockAuf.contains(c)) ++bloecke;
+        if (BlockZu.contains(c) && bloecke > 0) --bloecke;
+        ++i;
+    }
+}
+
+} // namespace
+
+void TParser::pruefeDeklarationen() {
+    if (Regeln == Regelwerk::modern)
+        TModernerPass(Symbole, Quelltext).laufe();
+    else
+        pruefeKlassisch(Symbole);
+}
