@@ -22,7 +22,9 @@ void durchsatz(benchmark::State& state, const std::string& text) {
                             static_cast<std::int64_t>(text.size()));
 }
 
+// state.range(0): 0 the classic rules, 1 the modern ones.
 void BM_ScanUndDeklarationen(benchmark::State& state) {
+    const Regelwerk regeln = state.range(0) ? Regelwerk::modern : Regelwerk::klassisch;
     const std::string* text = fpcEingabe(state);
     if (!text) return;
     std::int64_t symbole = 0;
@@ -32,14 +34,18 @@ void BM_ScanUndDeklarationen(benchmark::State& state) {
         initSymbolMengen();
         state.ResumeTiming();
         bool ok = false;
-        TParser p(std::move(kopie), nullptr, ok, 0, Regelwerk::klassisch);
+        TParser p(std::move(kopie), nullptr, ok, 0, regeln);
         benchmark::DoNotOptimize(p.SymbolAnzahl);
         symbole = p.SymbolAnzahl;
     }
     durchsatz(state, *text);
     state.counters["tokens"] = static_cast<double>(symbole);
 }
-BENCHMARK(BM_ScanUndDeklarationen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanUndDeklarationen)
+    ->ArgName("modern")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The parser over the input, or null (and the benchmark skipped).
 std::unique_ptr<TParser> geladen(benchmark::State& state) {

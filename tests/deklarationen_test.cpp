@@ -269,4 +269,42 @@ TEST_F(Modern, TodaysPascalIsDrawnAsItReads) {
     }
 }
 
+TEST_F(Modern, ASourceWithoutTheirFeaturesGivesTheClassicTree) {
+    const std::string quelle =
+        "unit Lager;\ninterface\nuses SysUtils;\ntype\n  TArt = (aEins, aZwei);\n"
+        "  TForm = class;\n  TPunkt = record X, Y: Integer; end;\n"
+        "  TVariante = record\n    case Art: TArt of\n      aEins: (A: Integer);\n"
+        "      aZwei: (B: Byte);\n  end;\n"
+        "  TAlt = object\n    procedure Zeige;\n  end;\n"
+        "  TForm = class(TObject)\n  private\n    FOnKlick: procedure(S: TObject) of object;\n"
+        "    function Gib: Integer; virtual;\n  public\n    constructor Create;\n"
+        "    destructor Destroy; override;\n    property Wert: Integer read Gib;\n  end;\n"
+        "const\n  Max = 10;\nvar\n  Zaehler: Integer;\nprocedure Starte;\n"
+        "implementation\ntype\n  TIntern = record A: Integer; end;\nconst\n  K = 2;\n"
+        "procedure TAlt.Zeige;\nbegin\nend;\n"
+        "function TForm.Gib: Integer;\nvar\n  I: Integer;\n"
+        "  procedure Innen;\n  begin\n    Inc(I);\n  end;\n"
+        "begin\n  I := 0;\n  if I = K then\n    Innen\n  else\n    repeat\n      Inc(I)\n"
+        "    until I > Max;\n  case I of\n    1: Innen;\n  else\n    Result := I;\n  end;\n"
+        "  with Self do\n    try\n      Innen;\n    except\n      on E: Exception do Raise;\n"
+        "    end;\n  asm\n    nop\n  end;\nend;\n"
+        "constructor TForm.Create;\nbegin\n  inherited Create;\nend;\n"
+        "destructor TForm.Destroy;\nbegin\n  inherited;\nend;\n"
+        "procedure Starte;\nbegin\n  for Zaehler := 1 to Max do\n    while Zaehler < K do\n"
+        "      Inc(Zaehler);\nend;\ninitialization\n  Starte;\nend.\n";
+    auto baum = [&](Regelwerk regeln) {
+        Regeln = regeln;
+        erfasse(quelle);
+        std::ostringstream aus;
+        schreibeBaum(aus, "x", D);
+        return aus.str();
+    };
+    const std::string klassisch = baum(Regelwerk::klassisch);
+    EXPECT_EQ(baum(Regelwerk::modern), klassisch);
+    // The comparison covers the routines and their bodies.
+    EXPECT_NE(klassisch.find("TForm.Gib"), std::string::npos);
+    EXPECT_NE(klassisch.find("Inc(Zaehler);"), std::string::npos);
+    EXPECT_TRUE(Meldungen.Texte.empty());
+}
+
 } // namespace

@@ -1,7 +1,7 @@
 // Every construct of the dispatch at once: which element each keyword
 // creates, and inputs nested far beyond the nesting bound.
-#include "constructs/dokument.h"
 #include "constructs/deklaration.h"
+#include "constructs/dokument.h"
 #include "constructs/init.h"
 #include "constructs/versuch.h"
 #include "constructs/wenn.h"
@@ -59,16 +59,25 @@ TEST_F(Konstrukte, AHundredThousandNestedConstructsDoNotOverflowTheStack) {
         {wiederholt("with r do\n", n) + "x;\n", zaehle<TWithKopf>},
         {wiederholt("if c then\n", n) + "x\n" + wiederholt("else y\n", n), zaehle<TIfKopf>},
         {wiederholt("repeat try case c of 1: with r do if c then\n", n / 5), zaehle<TKopf>},
+        // What the modern rules read differently, as deep.
+        {wiederholt("if c then begin var i := 0;\n", n), zaehle<TIfKopf>},
+        {"implementation\ntype t = " + wiederholt("r: record\n", n) + wiederholt("end;\n", n) +
+             "procedure p;\nbegin with r do x;\nend;\n",
+         zaehle<TKopf>},
     };
-    for (const Fall& f : faelle) {
-        mitHauptstapel([&] {
-            TProgrammRumpf& w = erfasse(f.quelle);
-            const int koepfe = f.zaehlen(w);
-            EXPECT_GT(koepfe, 0);
-            EXPECT_LE(koepfe, 2 * MaxSchachtelung);
-            EXPECT_GT(durchlaufe().size(), f.quelle.size());
-            D = TDokument{};
-        });
+    // Both rule sets hold the bound and the stack.
+    for (Regelwerk regeln : {Regelwerk::klassisch, Regelwerk::modern}) {
+        Regeln = regeln;
+        for (const Fall& f : faelle) {
+            mitHauptstapel([&] {
+                TProgrammRumpf& w = erfasse(f.quelle);
+                const int koepfe = f.zaehlen(w);
+                EXPECT_GT(koepfe, 0);
+                EXPECT_LE(koepfe, 2 * MaxSchachtelung);
+                EXPECT_GT(durchlaufe().size(), f.quelle.size());
+                D = TDokument{};
+            });
+        }
     }
 }
 } // namespace

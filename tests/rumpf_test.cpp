@@ -32,6 +32,8 @@ class Rumpf : public ModellTest {
         }
         return r;
     }
+    // Nesting beyond the bound, under the fixture's rule set.
+    void jenseitsDerGrenze();
     std::unique_ptr<TParser> Parser;
     std::int32_t Last = 0;
     bool Continued = false, AtEnd = false;
@@ -120,6 +122,14 @@ void zaehle(TStruk& e, const char* name, const std::string& wort, int& elemente,
 }
 
 TEST_F(Rumpf, BeyondTheNestingBoundConstructKeywordsBecomeText) {
+    for (Regelwerk regeln : {Regelwerk::klassisch, Regelwerk::modern}) {
+        Regeln = regeln;
+        Meldungen.Texte.clear();
+        jenseitsDerGrenze();
+    }
+}
+
+void Rumpf::jenseitsDerGrenze() {
     const int n = MaxSchachtelung + 25;
     std::string quelle;
     for (int i = 0; i < n; ++i)
@@ -144,27 +154,31 @@ TEST_F(Rumpf, BeyondTheNestingBoundConstructKeywordsBecomeText) {
 }
 
 TEST_F(Rumpf, HugeInputsNeitherOverflowTheStackNorLoseText) {
-    std::string anweisungen = "begin\n", fortsetzung = "x :=\n", geschachtelt;
-    for (int i = 0; i < 200000; ++i)
-        anweisungen += "a;\n";
-    anweisungen += "end.\n";
-    for (int i = 0; i < 200000; ++i)
-        fortsetzung += "1 +\n";
-    fortsetzung += "1;\n";
-    for (int i = 0; i < 100000; ++i)
-        geschachtelt += "if c then begin while c do\n";
-    for (const std::string* q : {&anweisungen, &fortsetzung, &geschachtelt}) {
+    for (Regelwerk regeln : {Regelwerk::klassisch, Regelwerk::modern}) {
+        Regeln = regeln;
         Meldungen.Texte.clear();
-        mitHauptstapel([&] {
-            erfasse(*q);
-            EXPECT_GT(durchlaufe().size(), q->size());
-            D = TDokument{};
-        });
+        std::string anweisungen = "begin\n", fortsetzung = "x :=\n", geschachtelt;
+        for (int i = 0; i < 200000; ++i)
+            anweisungen += "a;\n";
+        anweisungen += "end.\n";
+        for (int i = 0; i < 200000; ++i)
+            fortsetzung += "1 +\n";
+        fortsetzung += "1;\n";
+        for (int i = 0; i < 100000; ++i)
+            geschachtelt += "if c then begin while c do\n";
+        for (const std::string* q : {&anweisungen, &fortsetzung, &geschachtelt}) {
+            Meldungen.Texte.clear();
+            mitHauptstapel([&] {
+                erfasse(*q);
+                EXPECT_GT(durchlaufe().size(), q->size());
+                D = TDokument{};
+            });
+        }
+        // The nesting bound is reported once, whatever the depth beyond it.
+        EXPECT_EQ(std::count_if(Meldungen.Texte.begin(), Meldungen.Texte.end(),
+                                [](const std::string& m) { return m.find("nested") != m.npos; }),
+                  1);
     }
-    // The nesting bound is reported once, whatever the depth beyond it.
-    EXPECT_EQ(std::count_if(Meldungen.Texte.begin(), Meldungen.Texte.end(),
-                            [](const std::string& m) { return m.find("nested") != m.npos; }),
-              1);
 }
 
 } // namespace

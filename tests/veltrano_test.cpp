@@ -391,3 +391,15 @@ TEST_F(VeltranoTest, EveryModeTakesTheClassicRulesOrTheModernOnes) {
         }
     }
 }
+
+TEST_F(VeltranoTest, TheRuleSetReachesTheDrawing) {
+    // The classic rules read the inline declaration as a var section that
+    // runs on over the "then"; the modern ones give the branch its body.
+    schreibeBytes(Dir / "a.pas", "begin\r\n  var I := 0;\r\n  if I = 0 then A;\r\nend.\r\n");
+    const TLauf klassisch = lauf({"--tree", Dir / "a.pas"});
+    const TLauf modern = lauf({"--tree", Dir / "a.pas"}, {}, true);
+    ASSERT_EQ(klassisch.Status, 0);
+    ASSERT_EQ(modern.Status, 0);
+    EXPECT_NE(modern.Aus.find("\"text\":\"then A;\""), std::string::npos) << modern.Aus;
+    EXPECT_EQ(klassisch.Aus.find("\"text\":\"then A;\""), std::string::npos) << klassisch.Aus;
+}

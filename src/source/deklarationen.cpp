@@ -6,7 +6,6 @@
 #include "source/parser.h"
 #include "source/symbolmengen.h"
 
-#include <cctype>
 #include <string_view>
 
 namespace {
@@ -179,18 +178,38 @@ class TModernerPass {
     }
     static bool istWortbyte(char c) {
         const auto b = static_cast<unsigned char>(c);
-        return std::isalnum(b) || b == '_' || b >= 128;
+        return (b >= '0' && b <= '9') || ((b | 0x20) >= 'a' && (b | 0x20) <= 'z') || b == '_' ||
+               b >= 128;
     }
     // Whether w starts with the word (lower case), case-insensitively, and
     // the word ends there.
     static bool beginntMit(std::string_view w, std::string_view wort) {
         if (w.size() < wort.size()) return false;
         for (std::size_t n = 0; n < wort.size(); ++n)
-            if (std::tolower(static_cast<unsigned char>(w[n])) != wort[n]) return false;
+            if ((w[n] >= 'A' && w[n] <= 'Z' ? (w[n] | 0x20) : w[n]) != wort[n]) return false;
         return w.size() == wort.size() || !istWortbyte(w[wort.size()]);
     }
-    bool istText(int k, std::string_view wort) const {
+    // The first byte of entry k that is no blank or tab, its letters in
+    // lower case; 0 when there is none. Most text entries are told apart by
+    // it alone.
+    char erstesByte(int k) const {
+        for (std::int32_t p = S[k].Anfang; p >= 1 && p <= S[k].Ende; ++p) {
+            const char b = Text[static_cast<std::size_t>(p - 1)];
+            if (b != ' ' && b != '\t')
+                return b >= 'A' && b <= 'Z' ? static_cast<char>(b | 0x20) : b;
+        }
+        return 0;
+    }
+    // Whether a prefixed or operator heading can start at k: "class", or a
+    // text that starts as "generic" or "operator" do.
+    bool kannPraefixSein(int k) const {
+        if (S[k].Code == syClass) return true;
         if (S[k].Code != syText) return false;
+        const char b = erstesByte(k);
+        return b == 'g' || b == 'o';
+    }
+    bool istText(int k, std::string_view wort) const {
+        if (S[k].Code != syText || erstesByte(k) != wort.front()) return false;
         const std::string_view w = woerter(k);
         return w.size() == wort.size() && beginntMit(w, wort);
     }
@@ -211,7 +230,8 @@ class TModernerPass {
     }
     bool abschnittsEnde(int i) const {
         int folge = 0;
-        return AbschnittsEnde.contains(S[i].Code) || routinenPraefix(i, folge) != 0;
+        return AbschnittsEnde.contains(S[i].Code) ||
+               (kannPraefixSein(i) && routinenPraefix(i, folge) != 0);
     }
 
     std::vector<TSymbol>& S;
@@ -233,7 +253,7 @@ int TModernerPass::routinenPraefix(int i, int& folge) const {
         if (S[k].Code == syText && beginntMit(woerter(k), "operator")) return syFunction;
         return 0;
     }
-    if (c != syText) return 0;
+    if (!kannPraefixSein(i)) return 0;
     if (istText(i, "generic")) {
         const int k = ueberFuell(S, i);
         if (S[k].Code != syProcedure && S[k].Code != syFunction) return 0;
@@ -338,7 +358,7 @@ int TModernerPass::klausel(int k, bool nachGleich) {
             vor = syEnd;
             continue;
         }
-        if (istText(k, "packed") || istText(k, "bitpacked")) continue;
+        if (c == syText && (istText(k, "packed") || istText(k, "bitpacked"))) continue;
         if (!Bleibt.contains(c)) S[k].Code = syText;
         vor = c;
     }
@@ -392,7 +412,7 @@ void TModernerPass::laufe() {
         }
         if (bloecke == 0) {
             int folge = 0;
-            if (const int code = routinenPraefix(i, folge)) {
+            if (const int code = kannPraefixSein(i) ? routinenPraefix(i, folge) : 0) {
                 S[i].Code = static_cast<std::uint8_t>(code);
                 if (folge) S[folge].Code = syText;
             }
