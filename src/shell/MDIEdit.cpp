@@ -7,17 +7,22 @@
 #include "platform/groesse.h"
 #include "platform/meldung.h"
 #include "platform/qt/dateiname.h"
+#include "platform/qt/anzeigetext.h"
 #include "platform/qt/qtcanvas.h"
 #include "shell/Hilfe.h"
 #include "shell/Hinweis.h"
 #include "shell/MDIFrame.h"
 #include "shell/PaintBox.h"
 #include "shell/StrukturDruckDialog.h"
+#include "shell/Suchleiste.h"
 #include "source/browserzeilen.h"
 #include "source/parser.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMdiArea>
@@ -50,6 +55,7 @@ TEditForm::TEditForm(TFrameForm& rahmen)
     : QWidget(nullptr), Rahmen(rahmen), Leinwaende(std::make_unique<TLeinwaende>()) {
     setWindowTitle(QStringLiteral("Unbenannt"));
     setWindowIcon(rahmen.windowIcon());
+    Massstab_ = std::clamp(rahmen.Anzeigemassstab, 0.25, 4.0);
     setzeHilfeKontext(this, FensterKontext);
     QFont f(QStringLiteral("System"));
     f.setPixelSize(13);
@@ -77,6 +83,8 @@ void TEditForm::createPages() {
     auto* lage = new QVBoxLayout(this);
     lage->setContentsMargins(0, 0, 0, 0);
     lage->addWidget(PageControl1);
+    createFindBar();
+    lage->addWidget(Suchleiste);
 
     // Each page: a paint box filling it, the two bars laid over its right and
     // bottom edges by BalkenLegen. Made after the box, the bars lie above it;
@@ -112,6 +120,8 @@ void TEditForm::createPages() {
     PaintBox1->OnMouseDown = [this](Qt::MouseButton k, int x, int y) {
         PaintBox1MouseDown(k, x, y);
     };
+    PaintBox1->OnDoubleClick = [this](int x, int y) { return Doppelklick1(x, y); };
+    PaintBox2->OnDoubleClick = [this](int x, int y) { return Doppelklick2(x, y); };
     PaintBox1->OnWheel = [this](QWheelEvent* e) { Rad(e, HorizontalBar, VertikalBar); };
     PaintBox2->OnWheel = [this](QWheelEvent* e) { Rad(e, ProgTHScrollBar, ProgTVScrollBar); };
     PaintBox1->OnKey = [this](QKeyEvent* e) { return Taste(e, HorizontalBar, VertikalBar); };
@@ -214,10 +224,15 @@ void TEditForm::createMenus() {
 void TEditForm::createViewMenu() {
     Ansicht1 = new QMenu(this);
     Ansicht = baueAnsichtMenue(Ansicht1);
-    for (QAction* a : Ansicht.alle())
-        a->setEnabled(false);
-    for (QAction* a : {Ansicht.AllesAuf, Ansicht.AllesZu})
-        a->setEnabled(true);
+    connect(Ansicht.Suchen, &QAction::triggered, this, &TEditForm::SuchenClick);
+    connect(Ansicht.WeiterSuchen, &QAction::triggered, this, [this] { WeiterSuchen(false); });
+    connect(Ansicht.ZurueckSuchen, &QAction::triggered, this, [this] { WeiterSuchen(true); });
+    connect(Ansicht.GeheZu, &QAction::triggered, this, &TEditForm::GeheZuClick);
+    connect(Ansicht.ImQuelltext, &QAction::triggered, this, &TEditForm::ImQuelltextClick);
+    connect(Ansicht.InStruktur, &QAction::triggered, this, &TEditForm::InStrukturClick);
+    connect(Ansicht.Vergroessern, &QAction::triggered, this, [this] { Vergroessern(); });
+    connect(Ansicht.Verkleinern, &QAction::triggered, this, [this] { Verkleinern(); });
+    connect(Ansicht.Originalgroesse, &QAction::triggered, this, [this] { setzeMassstab(1.0); });
     connect(Ansicht.AllesAuf, &QAction::triggered, this, &TEditForm::AllesAufClick);
     connect(Ansicht.AllesZu, &QAction::triggered, this, &TEditForm::AllesZuClick);
 
@@ -229,6 +244,243 @@ void TEditForm::createViewMenu() {
     HierZu1->setStatusTip(HierZuHinweis());
     connect(HierAuf1, &QAction::triggered, this, [this] { HierSetzen(false); });
     connect(HierZu1, &QAction::triggered, this, [this] { HierSetzen(true); });
+    // The popup's "Show in source" means the element under the mouse; the
+    // menu's the element marked.
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupGefragt = true; });
+    connect(PopupMenu1, &QMenu::aboutToHide, this, [this] {
+        // The item's triggered signal comes after the menu hides.
+        QMetaObject::invokeMethod(this, [this] { PopupGefragt = false; }, Qt::QueuedConnection);
+    });
+}
+
+void TEditForm::createFindBar() {
+    Suchleiste = new TSuchleiste(this);
+    Suchleiste->hide();
+    connect(Suchleiste, &TSuchleiste::suche, this, &TEditForm::WeiterSuchen);
+    connect(Suchleiste, &TSuchleiste::geaendert, this, [this] { FundeVeraltet = true; });
+    connect(Suchleiste, &TSuchleiste::geschlossen, this, [this] {
+        (PageControl1->currentWidget() == Struktur ? PaintBox1 : PaintBox2)->setFocus();
+    });
+    // Matches are counted on the page shown.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { FundeVeraltet = true; });
+}
+
+void TEditForm::NavigationVergessen() {
+    Strukturfunde.clear();
+    Quellfunde.clear();
+    FundeVeraltet = true;
+    Fundnummer = -1;
+    Markiert = nullptr;
+    QuellmarkeErste = QuellmarkeLetzte = 0;
+    QuelleUtf8 = -1;
+}
+
+void TEditForm::Meldung(const QString& text) {
+    Rahmen.statusBar()->showMessage(text);
+}
+
+int TEditForm::Sichtbreite(const TPaintBox* box) const {
+    return std::max(1, static_cast<int>(box->width() / Massstab_));
+}
+
+int TEditForm::Sichthoehe(const TPaintBox* box) const {
+    return std::max(1, static_cast<int>(box->height() / Massstab_));
+}
+
+void TEditForm::SuchenClick() {
+    Suchleiste->zeige();
+}
+
+void TEditForm::WeiterSuchen(bool rueckwaerts) {
+    const QString text = Suchleiste->Suchfeld->text();
+    if (text.isEmpty() || !Wurzel || !Quelle) {
+        Suchleiste->zeige();
+        return;
+    }
+    const bool struktur = PageControl1->currentWidget() == Struktur;
+    if (FundeVeraltet || FundeAufStruktur != struktur) {
+        // The pattern in the file's own bytes: the pages show a file that is
+        // valid UTF-8 as UTF-8, others as Windows-1252.
+        if (QuelleUtf8 < 0) QuelleUtf8 = utf8Laenge(Quelle->text()) >= 0 ? 1 : 0;
+        TSuchmuster m;
+        m.Text = QuelleUtf8 ? text.toStdString() : text.toLatin1().toStdString();
+        m.Gross = Suchleiste->Gross->isChecked();
+        m.Wort = Suchleiste->Wort->isChecked();
+        Strukturfunde.clear();
+        Quellfunde.clear();
+        if (struktur)
+            Strukturfunde = findeZeilen(*Wurzel, m);
+        else
+            Quellfunde = findeQuellzeilen(*Quelle, m);
+        FundeVeraltet = false;
+        FundeAufStruktur = struktur;
+        Fundnummer = -1;
+    }
+    const int n = static_cast<int>(struktur ? Strukturfunde.size() : Quellfunde.size());
+    if (n == 0) {
+        Meldung(QStringLiteral("No match for \"%1\"").arg(text));
+        return;
+    }
+    if (Fundnummer < 0)
+        Fundnummer = rueckwaerts ? n - 1 : 0;
+    else
+        Fundnummer = (Fundnummer + (rueckwaerts ? n - 1 : 1)) % n;
+    if (struktur)
+        zeigeInStruktur(Strukturfunde[static_cast<std::size_t>(Fundnummer)]);
+    else
+        zeigeQuellzeilen(Quellfunde[static_cast<std::size_t>(Fundnummer)],
+                         Quellfunde[static_cast<std::size_t>(Fundnummer)]);
+    Meldung(QStringLiteral("Match %1 of %2").arg(Fundnummer + 1).arg(n));
+}
+
+void TEditForm::zeigeInStruktur(tZeile* z) {
+    if (!Wurzel || !z) return;
+    const TWeg weg = wegZu(*Wurzel, z);
+    if (!weg.ziel()) return;
+    if (oeffneWeg(weg)) StrukturBereiche();
+    Markiert = z;
+    std::int32_t y = 0;
+    const int breite = Sichtbreite(PaintBox1);
+    const int hoehe = Sichthoehe(PaintBox1);
+    if (findeLage(*Wurzel, weg, breite, hoehe, y)) {
+        gemerktX = gemerktY = 0;
+        // A third of the page above the line, and the line's start in view.
+        const int oben = std::max(0, y - hoehe / 3);
+        VertikalBar->setValue(oben);
+        const TRechteck r = zeilenRechteck(*z);
+        const int links = HorizontalBar->value();
+        if (r.Links < links || r.Links + 20 > links + breite)
+            HorizontalBar->setValue(std::max(0, r.Links - 20));
+    }
+    PaintBox1->update();
+}
+
+void TEditForm::zeigeQuellzeilen(std::int32_t erste, std::int32_t letzte) {
+    if (!Textansicht || erste <= 0) return;
+    QuellmarkeErste = erste;
+    QuellmarkeLetzte = std::max(erste, letzte);
+    const int zh = std::max(1, Textansicht->Zeilenhoehe);
+    const int hoehe = Sichthoehe(PaintBox2);
+    const int oben = (erste - 1) * zh;
+    const int unten = QuellmarkeLetzte * zh;
+    // Lines in view stay where they are; others come a third down the page.
+    if (oben < ProgTVScrollBar->value() || unten > ProgTVScrollBar->value() + hoehe)
+        ProgTVScrollBar->setValue(std::max(0, oben - hoehe / 3));
+    ProgTHScrollBar->setValue(0);
+    PaintBox2->update();
+}
+
+void TEditForm::GeheZuClick() {
+    if (!Quelle) return;
+    const int hoechste = std::max(1, Quelle->gibZeilenAnzahl());
+    const int aktuell = QuellmarkeErste > 0 ? QuellmarkeErste : 1;
+    int nr = 0;
+    if (Rahmen.Zeilenwahl) {
+        nr = Rahmen.Zeilenwahl(aktuell, hoechste);
+    } else {
+        bool ok = false;
+        nr = QInputDialog::getInt(this, QStringLiteral("Go to line"),
+                                  QStringLiteral("Line number (1 - %1):").arg(hoechste), aktuell, 1,
+                                  hoechste, 1, &ok);
+        if (!ok) nr = 0;
+    }
+    if (nr > 0) GeheZuZeile(nr);
+}
+
+void TEditForm::GeheZuZeile(std::int32_t nr) {
+    if (!Wurzel || !Quelle) return;
+    nr = std::clamp(nr, 1, std::max(1, Quelle->gibZeilenAnzahl()));
+    zeigeQuellzeilen(nr, nr);
+    zeigeInStruktur(zeileZu(*Wurzel, nr));
+}
+
+void TEditForm::ImQuelltextClick() {
+    if (!Wurzel) return;
+    TStruk* e = Markiert;
+    if (PopupGefragt) {
+        const TWeg weg = elementAm(*Wurzel, Popuppunkt.x(), Popuppunkt.y(), false);
+        const TWeg bau = weg.ziel() ? weg : elementAm(*Wurzel, Popuppunkt.x(), Popuppunkt.y(), true);
+        if (bau.ziel()) e = bau.ziel();
+    }
+    if (e) ImQuelltextZeigen(*e);
+}
+
+void TEditForm::ImQuelltextZeigen(TStruk& e) {
+    if (!Quelle) return;
+    const TZeilenbereich b = zeilenbereich(e, *Quelle);
+    if (b.Erste <= 0) return;
+    zeigeQuellzeilen(b.Erste, b.Letzte);
+    PageControl1->setCurrentWidget(Programmtext);
+}
+
+void TEditForm::InStrukturClick() {
+    if (!Textansicht) return;
+    std::int32_t nr = QuellmarkeErste;
+    if (nr <= 0) nr = ProgTVScrollBar->value() / std::max(1, Textansicht->Zeilenhoehe) + 1;
+    InStrukturZeigen(nr);
+}
+
+void TEditForm::InStrukturZeigen(std::int32_t nr) {
+    if (!Wurzel) return;
+    PageControl1->setCurrentWidget(Struktur);
+    zeigeInStruktur(zeileZu(*Wurzel, nr));
+}
+
+bool TEditForm::Doppelklick1(int x, int y) {
+    if (!Wurzel) return false;
+    const TWeg weg = elementAm(*Wurzel, static_cast<std::int32_t>(x / Massstab_),
+                               static_cast<std::int32_t>(y / Massstab_), false);
+    tZeile* z = weg.ziel() ? weg.ziel()->alsZeile() : nullptr;
+    if (!z) return false; // a fold box's second press folds as a click does
+    Markiert = z;
+    ImQuelltextZeigen(*z);
+    return true;
+}
+
+bool TEditForm::Doppelklick2(int, int y) {
+    if (!Textansicht || !Wurzel) return false;
+    const int zh = std::max(1, Textansicht->Zeilenhoehe);
+    const auto nr = static_cast<std::int32_t>((y / Massstab_ + ProgTVScrollBar->value()) / zh) + 1;
+    if (nr < 1 || nr > Quelle->gibZeilenAnzahl()) return false;
+    QuellmarkeErste = QuellmarkeLetzte = nr;
+    InStrukturZeigen(nr);
+    return true;
+}
+
+void TEditForm::setzeMassstab(double massstab, QPoint um) {
+    massstab = std::clamp(massstab, 0.25, 4.0);
+    const double alt = Massstab_;
+    if (massstab == alt) return;
+    // The point of each page under um (or its centre) stays in place.
+    const auto halte = [&](TPaintBox* box, QScrollBar* h, QScrollBar* v) {
+        const QPoint p = um.x() >= 0 && box->isVisible() ? um : box->rect().center();
+        h->setValue(static_cast<int>(h->value() + p.x() / alt - p.x() / massstab));
+        v->setValue(static_cast<int>(v->value() + p.y() / alt - p.y() / massstab));
+    };
+    Massstab_ = massstab;
+    Rahmen.Anzeigemassstab = massstab;
+    gemerktX = gemerktY = 0;
+    halte(PaintBox1, HorizontalBar, VertikalBar);
+    halte(PaintBox2, ProgTHScrollBar, ProgTVScrollBar);
+    Meldung(QStringLiteral("Zoom %1 %").arg(qRound(massstab * 100)));
+    PaintBox1->update();
+    PaintBox2->update();
+}
+
+namespace {
+// The scales the zoom commands step through.
+constexpr double Stufen[] = {0.25, 0.33, 0.5, 0.67, 0.75, 0.9, 1.0, 1.1, 1.25,
+                             1.5,  1.75, 2.0, 2.5,  3.0,  4.0};
+} // namespace
+
+void TEditForm::Vergroessern(QPoint um) {
+    for (double s : Stufen)
+        if (s > Massstab_ + 1e-6) return setzeMassstab(s, um);
+}
+
+void TEditForm::Verkleinern(QPoint um) {
+    for (auto it = std::rbegin(Stufen); it != std::rend(Stufen); ++it)
+        if (*it < Massstab_ - 1e-6) return setzeMassstab(*it, um);
 }
 
 void TEditForm::LeistenSetzen(const TWeg& weg, bool gefaltet) {
@@ -324,6 +576,7 @@ std::unique_ptr<TProgrammRumpf> TEditForm::erfasseDatei(std::unique_ptr<TParser>
 
 void TEditForm::Laden() {
     bool ok = true;
+    NavigationVergessen();
     Wurzel = erfasseDatei(Quelle, ok);
     if (!ok) {
         // A window that vanishes without a word looks like a fault; a buffer
@@ -407,7 +660,7 @@ void TEditForm::PaintBox1Paint(QPainter& p) {
     neueSchriftAnwenden();
     if (!Wurzel) return;
     const int th = Leinwand1().textHeight("T");
-    VertikalBar->setPageStep(std::max(1, PaintBox1->height() - (th + 2)));
+    VertikalBar->setPageStep(std::max(1, Sichthoehe(PaintBox1) - (th + 2)));
     HorizontalBar->setPageStep(std::max(1, Leinwand1().textWidth("Test")));
     if (gemerktX != 0 || gemerktY != 0) {
         // This paint shows the restored view; the bars need not ask again.
@@ -418,10 +671,18 @@ void TEditForm::PaintBox1Paint(QPainter& p) {
         gemerktX = 0;
         gemerktY = 0;
     }
+    p.scale(Massstab_, Massstab_);
     Leinwaende->Struktur.setzeMaler(&p);
-    Wurzel->zeichne(-HorizontalBar->value(), -VertikalBar->value(), PaintBox1->width(),
-                    PaintBox1->height());
+    Wurzel->zeichne(-HorizontalBar->value(), -VertikalBar->value(), Sichtbreite(PaintBox1),
+                    Sichthoehe(PaintBox1));
     Leinwaende->Struktur.setzeMaler(nullptr);
+    if (Markiert && Markiert->Zeichenstand == Zeichenlauf) {
+        // The mark: a box around the line, in the highlight colour.
+        const TRechteck r = zeilenRechteck(*Markiert);
+        p.setPen(QPen(QColor(255, 120, 0), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(QPoint(r.Links - 2, r.Oben - 1), QPoint(r.Rechts + 1, r.Unten)));
+    }
 }
 
 void TEditForm::PaintBox2Paint(QPainter& p) {
@@ -429,11 +690,20 @@ void TEditForm::PaintBox2Paint(QPainter& p) {
     neueSchriftAnwenden();
     if (!Textansicht) return;
     const int th = Leinwand2().textHeight("T");
-    ProgTVScrollBar->setPageStep(std::max(1, PaintBox2->height() - (th + 2)));
+    ProgTVScrollBar->setPageStep(std::max(1, Sichthoehe(PaintBox2) - (th + 2)));
     ProgTHScrollBar->setPageStep(std::max(1, Leinwand2().textWidth("Test")));
+    p.scale(Massstab_, Massstab_);
+    if (QuellmarkeErste > 0) {
+        // The marked lines lie under the text, across the page.
+        const int zh = Textansicht->Zeilenhoehe;
+        const int oben = (QuellmarkeErste - 1) * zh - ProgTVScrollBar->value();
+        const int hoehe = (QuellmarkeLetzte - QuellmarkeErste + 1) * zh;
+        if (oben < Sichthoehe(PaintBox2) && oben + hoehe > 0)
+            p.fillRect(QRect(0, oben, Sichtbreite(PaintBox2), hoehe), QColor(255, 236, 160));
+    }
     Leinwaende->Text.setzeMaler(&p);
-    Textansicht->zeichne(-ProgTHScrollBar->value(), -ProgTVScrollBar->value(), PaintBox2->width(),
-                         PaintBox2->height());
+    Textansicht->zeichne(-ProgTHScrollBar->value(), -ProgTVScrollBar->value(),
+                         Sichtbreite(PaintBox2), Sichthoehe(PaintBox2));
     Leinwaende->Text.setzeMaler(nullptr);
 }
 
@@ -445,14 +715,15 @@ void TEditForm::PaintBox1MouseDown(Qt::MouseButton knopf, int x, int y) {
         // point is in the diagram's own coordinates.
         std::int32_t dX = 0;
         std::int32_t dY = 0;
-        Wurzel->Maus(x, y, dX, dY);
+        Wurzel->Maus(static_cast<std::int32_t>(x / Massstab_),
+                     static_cast<std::int32_t>(y / Massstab_), dX, dY);
         if (dX != 0) gemerktX -= dX;
         if (dY != 0) gemerktY -= dY;
         StrukturBereiche();
         PaintBox1->update();
     }
     if (knopf == Qt::RightButton) {
-        Popuppunkt = QPoint(x, y);
+        Popuppunkt = QPoint(static_cast<int>(x / Massstab_), static_cast<int>(y / Massstab_));
         const QPoint punkt = PaintBox1->mapToGlobal(QPoint(x, y));
         PopupMenu1->popup(punkt - QPoint(PopupMenu1->sizeHint().width() / 2, 0));
     }
@@ -547,6 +818,18 @@ void TEditForm::Rad(QWheelEvent* e, QScrollBar* horizontal, QScrollBar* vertikal
     // notch, and a notch scrolls three lines; fine-grained wheels and
     // touchpads without pixels send far less than a line at a time, so what
     // is left below a pixel is kept for the next turn.
+    if (e->modifiers() & Qt::ControlModifier) {
+        // Ctrl turns the wheel into the zoom, about the mouse; a notch is a
+        // step, finer wheels add up to one.
+        Zoomrest += e->angleDelta().y();
+        const QPoint um = e->position().toPoint();
+        for (; Zoomrest >= 120; Zoomrest -= 120)
+            Vergroessern(um);
+        for (; Zoomrest <= -120; Zoomrest += 120)
+            Verkleinern(um);
+        e->accept();
+        return;
+    }
     const bool inPixeln = !e->pixelDelta().isNull();
     QPoint stufen = inPixeln ? e->pixelDelta() : e->angleDelta();
     // Shift turns the wheel sideways, as in most programs.
@@ -554,7 +837,8 @@ void TEditForm::Rad(QWheelEvent* e, QScrollBar* horizontal, QScrollBar* vertikal
     const auto rolle = [&](QScrollBar* bar, int wert) {
         if (wert == 0) return;
         double& rest = Radrest[bar == vertikal ? 1 : 0];
-        rest += inPixeln ? wert : wert * 3.0 * bar->singleStep() / 120;
+        // Pixels of the screen are fewer units of a magnified page.
+        rest += inPixeln ? wert / Massstab_ : wert * 3.0 * bar->singleStep() / 120;
         const int schritt = static_cast<int>(rest);
         rest -= schritt;
         bar->setValue(bar->value() - schritt);

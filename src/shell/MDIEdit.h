@@ -10,7 +10,9 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class Canvas;
 class QMenu;
@@ -24,7 +26,10 @@ class TFrameForm;
 class TPaintBox;
 class TParser;
 class TProgrammRumpf;
+class TStruk;
+class TSuchleiste;
 struct TWeg;
+class tZeile;
 class tBrowserZeilen;
 
 class TEditForm : public QWidget {
@@ -63,6 +68,13 @@ class TEditForm : public QWidget {
     QAction* PopupDrucken;
     QAction* HierAuf1; // the popup's "Unfold here"
     QAction* HierZu1;  // the popup's "Fold here"
+    TSuchleiste* Suchleiste;
+
+    // The line marked on the structure page (a box around it), and the lines
+    // marked on the source page (0: none). Marks go with the next find, go to
+    // or show command.
+    tZeile* Markiert = nullptr;
+    std::int32_t QuellmarkeErste = 0, QuellmarkeLetzte = 0;
 
     // Sizes the window to the frame.
     void FormCreate();
@@ -103,6 +115,32 @@ class TEditForm : public QWidget {
     void AllesZuClick();
     void HierSetzen(bool gefaltet);
 
+    // "&Find...": the find bar; F3 and Shift+F3 go to the next or previous
+    // match on the page shown (the status bar says which of how many).
+    void SuchenClick();
+    void WeiterSuchen(bool rueckwaerts);
+    // "&Go to line...": asks for a line (the frame's Zeilenwahl) and shows it
+    // on both pages.
+    void GeheZuClick();
+    void GeheZuZeile(std::int32_t nr);
+    // "Show in &source": the source lines of the element marked, or of the
+    // one under the mouse when the popup asked.
+    void ImQuelltextClick();
+    void ImQuelltextZeigen(TStruk& e);
+    // "Show in s&tructure": the element of the marked (or topmost shown)
+    // source line.
+    void InStrukturClick();
+    void InStrukturZeigen(std::int32_t nr);
+
+    // The view scale of both pages, 0.25 .. 4; 1 is the actual size. The
+    // diagram, the scroll positions and the printed output keep their own
+    // units; only the painting and the mouse are scaled. um: a point of the
+    // page shown (paint-box pixels) that stays in place; none: the centre.
+    double Massstab() const { return Massstab_; }
+    void setzeMassstab(double massstab, QPoint um = QPoint(-1, -1));
+    void Vergroessern(QPoint um = QPoint(-1, -1));
+    void Verkleinern(QPoint um = QPoint(-1, -1));
+
     // The canvases of the two paint boxes; the elements draw and measure on
     // the structure page's.
     Canvas& Leinwand1();
@@ -127,6 +165,19 @@ class TEditForm : public QWidget {
     // The print commands follow whether there is a diagram.
     void DruckbarStellen();
     void createViewMenu();
+    void createFindBar();
+    // Forgets matches and marks: the tree they point into is gone.
+    void NavigationVergessen();
+    // Opens the way to the line, scrolls it into view and marks it.
+    void zeigeInStruktur(tZeile* z);
+    // Scrolls the source lines into view and marks them.
+    void zeigeQuellzeilen(std::int32_t erste, std::int32_t letzte);
+    void Meldung(const QString& text);
+    // The part of the diagram or the text a page shows, in their units.
+    int Sichtbreite(const TPaintBox* box) const;
+    int Sichthoehe(const TPaintBox* box) const;
+    bool Doppelklick1(int x, int y);
+    bool Doppelklick2(int x, int y);
     // Sets the bars at the end of weg and below; keeps the view.
     void LeistenSetzen(const TWeg& weg, bool gefaltet);
     void PaintBox1Paint(QPainter& p);
@@ -147,7 +198,17 @@ class TEditForm : public QWidget {
     TGroesse Diagrammgroesse;   // from the last StrukturBereiche
     double Radrest[2] = {0, 0}; // wheel turns below a pixel: sideways, down
     QSize Grundgroesse;         // from FormCreate
-    QPoint Popuppunkt;          // where the popup menu was asked for (structure page)
+    QPoint Popuppunkt;          // where the popup menu was asked for (diagram units)
+    bool PopupGefragt = false;  // the popup's "Show in source" takes the element there
+    double Massstab_ = 1.0;
+    double Zoomrest = 0;        // wheel turns below a zoom step
+    // Matches of the last search on either page, and which one is shown.
+    std::vector<tZeile*> Strukturfunde;
+    std::vector<std::int32_t> Quellfunde;
+    bool FundeVeraltet = true;
+    bool FundeAufStruktur = false;
+    int Fundnummer = -1;
+    int QuelleUtf8 = -1; // -1: not yet known
     QFileSystemWatcher* Waechter = nullptr;
     QTimer* Aenderungstakt = nullptr;
     // Size and time of the file when it was read last: a change of the

@@ -97,6 +97,8 @@ class TFrameForm : public QMainWindow {
     // document.
     QMenu* Ansicht1;
     TAnsichtBefehle Ansicht;
+    // The view scale new document windows start with; the last one chosen.
+    double Anzeigemassstab = 1.0;
 
     // Asks for a file and opens it in a new document window.
     void OpenChild();
@@ -151,6 +153,7 @@ class TFrameForm : public QMainWindow {
 
     // The dialogs that ask the user; tests put their own answers here.
     std::function<QString()> Dateiwahl;                // empty: cancelled
+    std::function<int(int aktuell, int hoechste)> Zeilenwahl; // 0: cancelled
     std::function<bool(TAnzeigeschrift&)> Schriftwahl; // false: cancelled
 
   protected:

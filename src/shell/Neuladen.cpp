@@ -79,7 +79,9 @@ void TEditForm::Neuladen(bool vonSelbst) {
         return;
     }
     setzeFaltstand(*wurzel, stand);
-    // The old diagram and text view refer to the old buffer.
+    // The old diagram and text view refer to the old buffer; matches and
+    // marks point into the old tree.
+    NavigationVergessen();
     Wurzel.reset();
     Textansicht.reset();
     Quelle = std::move(quelle);

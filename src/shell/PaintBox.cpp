@@ -23,6 +23,13 @@ void TPaintBox::mousePressEvent(QMouseEvent* e) {
     QWidget::mousePressEvent(e);
 }
 
+void TPaintBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    const QPoint punkt = e->position().toPoint();
+    if (e->button() == Qt::LeftButton && OnDoubleClick && OnDoubleClick(punkt.x(), punkt.y()))
+        return;
+    QWidget::mouseDoubleClickEvent(e);
+}
+
 void TPaintBox::wheelEvent(QWheelEvent* e) {
     if (OnWheel)
         OnWheel(e);

@@ -16,10 +16,13 @@ class TPaintBox : public QWidget {
     std::function<void(Qt::MouseButton, int x, int y)> OnMouseDown;
     std::function<void(QWheelEvent*)> OnWheel;
     std::function<bool(QKeyEvent*)> OnKey; // true: handled
+    // A double click; false leaves it to be a second press, as without it.
+    std::function<bool(int x, int y)> OnDoubleClick;
 
   protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 };

@@ -1,0 +1,58 @@
+#include "shell/Suchleiste.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QToolButton>
+
+TSuchleiste::TSuchleiste(QWidget* parent) : QWidget(parent) {
+    auto* zeile = new QHBoxLayout(this);
+    zeile->setContentsMargins(4, 2, 4, 2);
+    zeile->addWidget(new QLabel(QStringLiteral("Find:"), this));
+    Suchfeld = new QLineEdit(this);
+    Suchfeld->setClearButtonEnabled(true);
+    zeile->addWidget(Suchfeld, 1);
+    const auto knopf = [this, zeile](Qt::ArrowType pfeil, const QString& hinweis) {
+        auto* k = new QToolButton(this);
+        k->setArrowType(pfeil);
+        k->setToolTip(hinweis);
+        k->setAutoRaise(true);
+        zeile->addWidget(k);
+        return k;
+    };
+    Zurueck = knopf(Qt::UpArrow, QStringLiteral("Find previous (Shift+F3)"));
+    Weiter = knopf(Qt::DownArrow, QStringLiteral("Find next (F3)"));
+    Gross = new QCheckBox(QStringLiteral("Match case"), this);
+    Wort = new QCheckBox(QStringLiteral("Whole word"), this);
+    zeile->addWidget(Gross);
+    zeile->addWidget(Wort);
+    Schliessen = new QToolButton(this);
+    Schliessen->setText(QStringLiteral("\u00d7"));
+    Schliessen->setToolTip(QStringLiteral("Close (Escape)"));
+    Schliessen->setAutoRaise(true);
+    zeile->addWidget(Schliessen);
+
+    connect(Suchfeld, &QLineEdit::returnPressed, this, [this] { emit suche(false); });
+    connect(Weiter, &QToolButton::clicked, this, [this] { emit suche(false); });
+    connect(Zurueck, &QToolButton::clicked, this, [this] { emit suche(true); });
+    connect(Suchfeld, &QLineEdit::textChanged, this, &TSuchleiste::geaendert);
+    connect(Gross, &QCheckBox::toggled, this, &TSuchleiste::geaendert);
+    connect(Wort, &QCheckBox::toggled, this, &TSuchleiste::geaendert);
+    const auto schliessen = [this] {
+        hide();
+        emit geschlossen();
+    };
+    connect(Schliessen, &QToolButton::clicked, this, schliessen);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, schliessen);
+}
+
+void TSuchleiste::zeige() {
+    show();
+    Suchfeld->setFocus(Qt::ShortcutFocusReason);
+    Suchfeld->selectAll();
+}
