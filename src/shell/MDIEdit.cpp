@@ -179,6 +179,8 @@ void TEditForm::createMenus() {
                                QStringLiteral("Prints the diagram."), MenueKontext);
     Drucken1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(Drucken1, &QAction::triggered, this, &TEditForm::Drucken1Click);
+    Vorschau1 = neuerMenuepunkt(struktur, VorschauText(), VorschauHinweis(), MenueKontext);
+    connect(Vorschau1, &QAction::triggered, this, &TEditForm::Vorschau1Click);
 
     QMenu* fenster = MainMenu1[2];
     fenster->setTitle(QStringLiteral("&Window"));
@@ -537,6 +539,7 @@ bool TEditForm::Druckbar() const {
 
 void TEditForm::DruckbarStellen() {
     Drucken1->setEnabled(Druckbar());
+    Vorschau1->setEnabled(Druckbar());
     PopupDrucken->setEnabled(Druckbar());
     if (!Geschlossen) Rahmen.BefehleFreigeben(true);
 }

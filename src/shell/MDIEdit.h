@@ -65,6 +65,7 @@ class TEditForm : public QWidget {
     // "&Print" of the window's menu and of the popup; off while there is no
     // diagram to print.
     QAction* Drucken1;
+    QAction* Vorschau1; // "Print pre&view..."
     QAction* PopupDrucken;
     QAction* HierAuf1; // the popup's "Unfold here"
     QAction* HierZu1;  // the popup's "Fold here"
@@ -103,6 +104,13 @@ class TEditForm : public QWidget {
     // Runs each time the window becomes the active document.
     void FormActivate();
     void Drucken1Click();
+    // Shows the printed document in Qt's print preview, on the pages of the
+    // printer set up; nothing is printed.
+    void Vorschau1Click();
+    // How many pages printing would take now on the printer set up, the
+    // contents list included; 0 without a diagram or when it cannot be
+    // printed there.
+    int Seitenzahl();
     // True when the window holds a diagram that can be printed.
     bool Druckbar() const;
     void PaintBox1MouseDown(Qt::MouseButton knopf, int x, int y);

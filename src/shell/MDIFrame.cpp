@@ -239,6 +239,8 @@ void TFrameForm::createMenus() {
     connect(Druckoptionen1, &QAction::triggered, this, &TFrameForm::DruckoptionenClick);
     connect(Druckereinstellung1, &QAction::triggered, this, &TFrameForm::PrinterSetupDialog1);
     connect(Drucken1, &QAction::triggered, this, &TFrameForm::DruckenClick);
+    Vorschau1 = neuerMenuepunkt(struktur, VorschauText(), VorschauHinweis(), MenueKontext);
+    connect(Vorschau1, &QAction::triggered, this, &TFrameForm::VorschauClick);
 
     QMenu* fenster = MainMenu1[2];
     fenster->setTitle(QStringLiteral("&Window"));
@@ -318,6 +320,10 @@ void TFrameForm::createStatusBar() {
 
 void TFrameForm::createDialogs() {
     StrukDruckDialog = new TStrukDruckDialog(this);
+    StrukDruckDialog->Seitenzaehler = [this] {
+        TEditForm* d = aktivesDokument();
+        return d && d->Druckbar() ? d->Seitenzahl() : -1;
+    };
     FarbDialog = new TFarbDialog(this);
     DarstellungDialog = new TDarstellungDialog(FarbDialog, this);
     connect(DarstellungDialog, &TDarstellungDialog::ZNRButtonStellen, ZNRButton,
@@ -461,9 +467,11 @@ void TFrameForm::BefehleFreigeben(bool alle) {
                        Symbole1, Schliessen1})
         a->setEnabled(e);
     // A document window without a diagram has nothing to print.
+    Vorschau1->setEnabled(e);
     if (TEditForm* d = aktivesDokument(); d && !d->Druckbar()) {
         StrukDruckButton->setEnabled(false);
         Drucken1->setEnabled(false);
+        Vorschau1->setEnabled(false);
     }
     for (QAction* a : Ansicht.alle())
         a->setEnabled(e);
@@ -576,6 +584,10 @@ void TFrameForm::ArrangeIcons() {
 
 void TFrameForm::DruckenClick() {
     if (TEditForm* d = aktivesDokument()) d->Drucken1Click();
+}
+
+void TFrameForm::VorschauClick() {
+    if (TEditForm* d = aktivesDokument()) d->Vorschau1Click();
 }
 
 void TFrameForm::DruckoptionenClick() {

@@ -87,6 +87,7 @@ class TFrameForm : public QMainWindow {
     QAction* Druckoptionen1;
     QAction* Druckereinstellung1;
     QAction* Drucken1;
+    QAction* Vorschau1;
     QAction* Vertikal1;
     QAction* Horizontal1;
     QAction* Ueberlappend1;
@@ -121,6 +122,7 @@ class TFrameForm : public QMainWindow {
     void Cascade();
     void ArrangeIcons();
     void DruckenClick();
+    void VorschauClick();
     void DruckoptionenClick();
     void DarstellungClick();
     void PrinterSetupDialog1();
@@ -204,6 +206,10 @@ QString Dateifilter();
 // Appends the "Recent files" item to a "&File" menu; its entries are those of
 // Zuletztliste.
 QMenu* neuesZuletztMenue(QMenu* datei, TFrameForm& rahmen);
+
+// "Print pre&view..." of the frame's and the documents' "&Structure" menus.
+QString VorschauText();
+QString VorschauHinweis();
 
 // The "Recent files" entries of the frame's list, built anew each time the
 // menu holding it is about to show; the item is off while the list is empty.

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -86,6 +87,10 @@ TStrukDruckDialog::TStrukDruckDialog(QWidget* parent)
     links->addSpacing(8);
     for (QCheckBox* c : {CheckBox1, CheckBox3, CheckBox2})
         links->addWidget(c);
+    Seitenangabe = new QLabel(this);
+    Seitenangabe->hide();
+    links->addSpacing(8);
+    links->addWidget(Seitenangabe);
     links->addStretch();
 
     auto* ganz = new QHBoxLayout(this);
@@ -97,6 +102,49 @@ TStrukDruckDialog::TStrukDruckDialog(QWidget* parent)
     connect(BitBtn1, &QPushButton::clicked, this, &TStrukDruckDialog::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn3, &QPushButton::clicked, this, &TStrukDruckDialog::BitBtn3Click);
+
+    Zaehltakt = new QTimer(this);
+    Zaehltakt->setSingleShot(true);
+    connect(Zaehltakt, &QTimer::timeout, this, &TStrukDruckDialog::SeitenZaehlen);
+    const auto spaeter = [this] { Zaehltakt->start(400); };
+    for (QLineEdit* e : {Zeichenhoehe, Heftrandedit})
+        connect(e, &QLineEdit::textChanged, this, spaeter);
+    for (QCheckBox* c : {CheckBox1, CheckBox3})
+        connect(c, &QCheckBox::toggled, this, spaeter);
+}
+
+void TStrukDruckDialog::SeitenZaehlen() {
+    Zaehltakt->stop();
+    if (!isVisible()) return;
+    if (!Seitenzaehler) {
+        Seitenangabe->hide();
+        return;
+    }
+    std::int32_t hoehe = 0;
+    std::int32_t rand = 0;
+    int seiten = -1;
+    const bool zahlen = alsGanzzahl(Zeichenhoehe->text(), hoehe) && alsGanzzahl(Heftrandedit->text(), rand);
+    if (zahlen) {
+        // The values shown count for this pass only; OK stores them.
+        const TEinstellungen gespeichert = Einstellungen;
+        Einstellungen.Zeichenhoehe = hoehe;
+        Einstellungen.Heftrand = rand;
+        Einstellungen.Zeilennum = CheckBox1->isChecked();
+        Einstellungen.Inhaltsverz = CheckBox3->isChecked();
+        seiten = Seitenzaehler();
+        Einstellungen = gespeichert;
+        if (seiten < 0) {
+            Seitenangabe->hide();
+            return;
+        }
+    }
+    if (!zahlen)
+        Seitenangabe->setText(QStringLiteral("Pages: - (the values are no numbers)"));
+    else if (seiten == 0)
+        Seitenangabe->setText(QStringLiteral("Pages: - (cannot be printed with these values)"));
+    else
+        Seitenangabe->setText(QStringLiteral("Pages: %1").arg(seiten));
+    Seitenangabe->show();
 }
 
 void TStrukDruckDialog::FormActivate() {
@@ -105,6 +153,10 @@ void TStrukDruckDialog::FormActivate() {
     CheckBox1->setChecked(Einstellungen.Zeilennum);
     CheckBox2->setChecked(Einstellungen.DialogEinbl);
     CheckBox3->setChecked(Einstellungen.Inhaltsverz);
+    // Counted once the dialog shows: a large document takes a moment.
+    Seitenangabe->setVisible(static_cast<bool>(Seitenzaehler));
+    Seitenangabe->setText(QStringLiteral("Pages: ..."));
+    Zaehltakt->start(0);
 }
 
 void TStrukDruckDialog::BitBtn1Click() {

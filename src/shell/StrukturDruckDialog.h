@@ -3,9 +3,12 @@
 // three print switches.
 #include "shell/Dialograhmen.h"
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QTimer;
 class QToolButton;
 
 // Up and down arrows beside an edit: each step moves the edit's number by one
@@ -43,10 +46,21 @@ class TStrukDruckDialog : public TOptionsDialog {
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
     QPushButton* BitBtn3;
+    // How many pages the active document takes with the values shown; off
+    // without a document.
+    QLabel* Seitenangabe;
+    // Counts the active document's pages with the settings of the moment: the
+    // number, 0 when it cannot be printed, -1 without a document.
+    std::function<int()> Seitenzaehler;
 
     void BitBtn1Click();
+    // Counts the pages with the values shown, without storing them.
+    void SeitenZaehlen();
     void BitBtn3Click();
 
   protected:
     void FormActivate() override;
+
+  private:
+    QTimer* Zaehltakt; // counts once the values rest a moment
 };

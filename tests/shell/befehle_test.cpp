@@ -14,13 +14,20 @@
 #include "shell/MDIEdit.h"
 #include "shell/MDIFrame.h"
 #include "shell/PaintBox.h"
+#include "shell/StrukturDruckDialog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QTimer>
+#include <QToolBar>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,6 +50,14 @@ QByteArray einheit(const QStringList& namen) {
         text += "procedure " + n.toLatin1() + ";\r\nbegin\r\n  Tue" + n.toLatin1() +
                 ";\r\nend;\r\n";
     return text + "end.\r\n";
+}
+
+// The names R0, R1, ... of n routines.
+QStringList routinen(int n) {
+    QStringList namen;
+    for (int i = 0; i < n; ++i)
+        namen << QStringLiteral("R%1").arg(i);
+    return namen;
 }
 
 // The command bar of the routine named so, or none.
@@ -72,6 +87,8 @@ class BefehleTest : public QObject {
     void neuladenBehaeltOffeneBalken();
     void aenderungAufDerPlatteLaedtNeu();
     void neuladenOhneDateiBehaeltDasDiagramm();
+    void vorschauZeigtDieSeitenOhneDruck();
+    void druckoptionenZeigenDieSeitenzahl();
 };
 
 void BefehleTest::tastenStehenInDenMenues() {
@@ -249,6 +266,72 @@ void BefehleTest::neuladenOhneDateiBehaeltDasDiagramm() {
     QCOMPARE(d->Wurzel.get(), wurzel);
     QVERIFY(d->Drucken1->isEnabled());
     QCOMPARE(rahmen.Dokumente().size(), 1);
+}
+
+void BefehleTest::vorschauZeigtDieSeitenOhneDruck() {
+    QTemporaryDir ordner;
+    const QString pfad = schreibe(ordner, QStringLiteral("lang.pas"), einheit(routinen(150)));
+    Einstellungen.DialogEinbl = false;
+    TAufzeichnungsDrucker drucker(nullptr, false);
+    TDruckerWahl wahl(drucker);
+    TFrameForm rahmen(startwerte());
+    rahmen.show();
+    TEditForm* d = rahmen.oeffneDokument(pfad);
+    const int seiten = d->Seitenzahl();
+    QVERIFY(seiten > 2);
+    int gezeigt = -1;
+    QString titel;
+    QStringList knoepfe;
+    QTimer::singleShot(300, &rahmen, [&] {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        if (auto* w = dialog->findChild<QPrintPreviewWidget*>()) gezeigt = w->pageCount();
+        titel = dialog->windowTitle();
+        for (QToolBar* l : dialog->findChildren<QToolBar*>())
+            for (QAction* a : l->actions())
+                if (a->isVisible()) knoepfe << a->text().remove(u'&');
+        dialog->reject();
+    });
+    QVERIFY(d->Vorschau1->isEnabled());
+    QCOMPARE(punkt(d->MainMenu1[1], "Print pre&view...")->statusTip(),
+             QStringLiteral("Shows the printed pages before anything is printed."));
+    rahmen.Vorschau1->trigger();
+    // The preview shows every page the print would take, and says how many;
+    // it offers no printing, and nothing went to the printer.
+    QCOMPARE(gezeigt, seiten);
+    QCOMPARE(titel, QStringLiteral("Print preview - lang.pas (%1 pages)").arg(seiten));
+    QVERIFY(!knoepfe.contains(QStringLiteral("Print")));
+    QVERIFY(knoepfe.contains(QStringLiteral("Next page")));
+    QCOMPARE(drucker.Auftraege, 0);
+}
+
+void BefehleTest::druckoptionenZeigenDieSeitenzahl() {
+    QTemporaryDir ordner;
+    const QString pfad = schreibe(ordner, QStringLiteral("lang.pas"), einheit(routinen(60)));
+    TFrameForm rahmen(startwerte());
+    rahmen.show();
+    TStrukDruckDialog* dialog = rahmen.StrukDruckDialog;
+    // Without a document there is nothing to count.
+    dialog->show();
+    QCoreApplication::processEvents();
+    QVERIFY(!dialog->Seitenangabe->isVisible());
+    dialog->reject();
+
+    TEditForm* d = rahmen.oeffneDokument(pfad);
+    const int seiten = d->Seitenzahl();
+    dialog->show();
+    QTRY_COMPARE(dialog->Seitenangabe->text(), QStringLiteral("Pages: %1").arg(seiten));
+    QVERIFY(dialog->Seitenangabe->isVisible());
+    // Larger print takes more pages: the count follows the values shown,
+    // which are not stored until OK.
+    dialog->Zeichenhoehe->setText(QStringLiteral("60"));
+    QTRY_VERIFY(dialog->Seitenangabe->text() != QStringLiteral("Pages: %1").arg(seiten));
+    QVERIFY(dialog->Seitenangabe->text().mid(7).toInt() > seiten);
+    QCOMPARE(Einstellungen.Zeichenhoehe, 30);
+    dialog->Zeichenhoehe->setText(QStringLiteral("x"));
+    QTRY_VERIFY(dialog->Seitenangabe->text().contains("no numbers"));
+    dialog->reject();
+    QCOMPARE(Einstellungen.Zeichenhoehe, 30);
 }
 
 QTEST_MAIN(BefehleTest)

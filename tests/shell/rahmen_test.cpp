@@ -256,7 +256,7 @@ void RahmenTest::menuesDesAktivenDokuments() {
     QCOMPARE(titel(rahmen.menuBar()), menues);
     QCOMPARE(punkte(rahmen.MainMenu1[0]), (QStringList{"&Open", "Recent files", "&Close", "&End"}));
     QCOMPARE(punkte(rahmen.MainMenu1[1]), (QStringList{"&Monitor depiction..", "Print &optiones...",
-                                                       "Printer se&ttings...", "&Print"}));
+                                                       "Printer se&ttings...", "&Print", "Print pre&view..."}));
     QCOMPARE(punkte(rahmen.MainMenu1[2]),
              (QStringList{"Tile &vertical", "Tile &horizontaly", "&Cascade", "&Arrange icons "}));
 
@@ -279,7 +279,7 @@ void RahmenTest::menuesDesAktivenDokuments() {
     QCOMPARE(punkte(d->MainMenu1[0]),
              (QStringList{"&Open", "Recent files", "&Reload", "&Close", "&End"}));
     QCOMPARE(punkte(d->MainMenu1[1]), (QStringList{"&Monitor depiction...", "Print &optiones",
-                                                   "Printer se&ttings...", "&Print"}));
+                                                   "Printer se&ttings...", "&Print", "Print pre&view..."}));
     QCOMPARE(punkte(d->MainMenu1[2]),
              (QStringList{"Tile &vertical", "Tile &horizontaly", "&Cascade", "Arrange &icons "}));
     QCOMPARE(punkte(d->MainMenu1[3]), (QStringList{"&Contents", "&Demo printout"}));

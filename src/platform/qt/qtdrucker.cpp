@@ -176,7 +176,8 @@ void TQtDrucker::beginDoc() {
     if (laeuft_) return;
     fehler_.clear(); // a printer object serves one job after the other
     QString titel = alsAnzeigetext(titel_);
-    if (drucker_ && drucker_->outputFormat() == QPrinter::PdfFormat) {
+    // A preview's printer paints on the preview, whatever it would write.
+    if (drucker_ && drucker_->outputFormat() == QPrinter::PdfFormat && !vorschau_) {
         // A printer that writes PDF but has no file fails to start, and Qt
         // then takes it for busy and refuses every change of its settings for
         // the rest of the run; so it is not started.
@@ -251,4 +252,20 @@ int TQtDrucker::horzSizeMM() const {
 
 int TQtDrucker::vertSizeMM() const {
     return ganzeMillimeter(geraet_->pageLayout().paintRect(QPageLayout::Millimeter).height());
+}
+
+TQtSeitenzaehler::TQtSeitenzaehler(QPrinter& drucker) : drucker_(drucker) {
+    canvas_.setzeGeraet(nullptr, &drucker);
+}
+
+TQtSeitenzaehler::~TQtSeitenzaehler() {
+    canvas_.setzeGeraet(nullptr, nullptr);
+}
+
+int TQtSeitenzaehler::horzSizeMM() const {
+    return ganzeMillimeter(drucker_.pageLayout().paintRect(QPageLayout::Millimeter).width());
+}
+
+int TQtSeitenzaehler::vertSizeMM() const {
+    return ganzeMillimeter(drucker_.pageLayout().paintRect(QPageLayout::Millimeter).height());
 }

@@ -84,6 +84,10 @@ class TQtDrucker : public TDrucker {
     int vertSizeMM() const override;
 
     const std::string& fehler() const { return fehler_; }
+    // The printer is a print preview's: the job paints on it even where the
+    // printer itself would write into a file (named or not), as a preview
+    // writes nothing.
+    void fuerVorschau() { vorschau_ = true; }
 
     // A4 portrait with margins of 5 mm left and right and 8.5 mm top and
     // bottom: a printable area of 200 x 280 mm.
@@ -105,4 +109,28 @@ class TQtDrucker : public TDrucker {
     std::string pfad_, titel_, fehler_;
     bool laeuft_ = false;
     bool druckdatei_ = false; // pdf_ and datei_ serve this job of drucker_
+    bool vorschau_ = false;
+};
+
+// A printer that prints nothing and counts the pages of a job, measuring
+// texts as the QPrinter it stands for would and reporting its printable
+// area: the pages the job would take on that printer.
+class TQtSeitenzaehler : public TDrucker {
+  public:
+    explicit TQtSeitenzaehler(QPrinter& drucker);
+    ~TQtSeitenzaehler() override;
+
+    int Seiten = 0; // pages of the jobs begun
+
+    void setTitle(const std::string&) override {}
+    void beginDoc() override { ++Seiten; }
+    void newPage() override { ++Seiten; }
+    void endDoc() override {}
+    Canvas& canvas() override { return canvas_; }
+    int horzSizeMM() const override;
+    int vertSizeMM() const override;
+
+  private:
+    QPrinter& drucker_;
+    TQtDruckerCanvas canvas_;
 };

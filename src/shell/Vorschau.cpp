@@ -1,0 +1,88 @@
+// The print preview and the page count of a document window.
+#include "constructs/programm.h"
+#include "platform/meldung.h"
+#include "platform/qt/qtdrucker.h"
+#include "shell/MDIEdit.h"
+#include "shell/MDIFrame.h"
+
+#include <QAction>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+// Keeps the messages of a pass that only counts pages from the user: the
+// print itself will tell them.
+class TStilleMeldungen : public TMeldungsziel {
+  public:
+    TStilleMeldungen() : vorher_(&Meldungsziel()) { setzeMeldungsziel(this); }
+    ~TStilleMeldungen() override { setzeMeldungsziel(vorher_); }
+    TStilleMeldungen(const TStilleMeldungen&) = delete;
+    TStilleMeldungen& operator=(const TStilleMeldungen&) = delete;
+    void zeige(TMeldungsArt, const std::string&) override {}
+
+  private:
+    TMeldungsziel* vorher_;
+};
+} // namespace
+
+QString VorschauText() {
+    return QStringLiteral("Print pre&view...");
+}
+
+QString VorschauHinweis() {
+    return QStringLiteral("Shows the printed pages before anything is printed.");
+}
+
+int TEditForm::Seitenzahl() {
+    if (!Wurzel) return 0;
+    TQtSeitenzaehler zaehler(Rahmen.Drucker());
+    bool gedruckt = false;
+    {
+        TStilleMeldungen still;
+        TDruckerWahl wahl(zaehler);
+        gedruckt = Wurzel->Druck(windowTitle().toStdString());
+    }
+    // The contents list clears the screen sizes of the elements it lists.
+    GeometrieVeraltet();
+    Auffrischen();
+    return gedruckt ? zaehler.Seiten : 0;
+}
+
+void TEditForm::Vorschau1Click() {
+    if (!Wurzel) return;
+    QPrintPreviewDialog dialog(&Rahmen.Drucker(), this);
+    const QString titel = windowTitle();
+    dialog.setWindowTitle(QStringLiteral("Print preview - %1").arg(titel));
+    // A preview only: its buttons that would print or change the page are
+    // not offered.
+    for (QToolBar* leiste : dialog.findChildren<QToolBar*>())
+        for (QAction* a : leiste->actions()) {
+            const QString text = a->text().remove(u'&');
+            if (text == QStringLiteral("Print") || text == QStringLiteral("Page setup"))
+                a->setVisible(false);
+        }
+    std::string fehler;
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* drucker) {
+        TQtDrucker vorschau(*drucker);
+        vorschau.fuerVorschau();
+        TDruckerWahl wahl(vorschau);
+        Wurzel->Druck(titel.toStdString());
+        if (fehler.empty()) fehler = vorschau.fehler();
+        // The widget counts the pages once this request is done.
+        QTimer::singleShot(0, &dialog, [&dialog, titel] {
+            if (auto* w = dialog.findChild<QPrintPreviewWidget*>())
+                dialog.setWindowTitle(
+                    QStringLiteral("Print preview - %1 (%2 %3)")
+                        .arg(titel)
+                        .arg(w->pageCount())
+                        .arg(w->pageCount() == 1 ? QStringLiteral("page") : QStringLiteral("pages")));
+        });
+    });
+    dialog.exec();
+    GeometrieVeraltet();
+    Auffrischen();
+    if (!fehler.empty()) Meldungsziel().zeige(TMeldungsArt::Fehler, fehler);
+}
