@@ -227,17 +227,22 @@ TEST_F(VeltranoTest, TracePrintWritesThePrintedDocumentsPages) {
 
 TEST_F(VeltranoTest, PrintSettingsThePageCannotTakeAreRefusedWithoutOutput) {
     schreibeBytes(Dir / "a.pas", KleineUnit);
-    schreibeBytes(Dir / "s.ini", "[Druck]\r\nZeichenh\xF6he=700\r\n");
-    schreibeBytes(Dir / "a.pdf", "old");
-    TLauf spur = lauf({"--settings", Dir / "s.ini", "--trace", "--print", Dir / "a.pas"});
-    EXPECT_EQ(spur.Status, 3);
-    EXPECT_EQ(spur.Aus.find("page"), std::string::npos);
-    EXPECT_EQ(zeilen(spur.Fehler), 1) << spur.Fehler;
-    EXPECT_NE(spur.Fehler.find("print character height 700"), std::string::npos) << spur.Fehler;
-    TLauf pdf = lauf({"--settings", Dir / "s.ini", "--pdf", Dir / "a.pdf", Dir / "a.pas"});
-    EXPECT_EQ(pdf.Status, 3);
-    EXPECT_NE(pdf.Fehler.find("print character height 700"), std::string::npos) << pdf.Fehler;
-    EXPECT_TRUE(liesBytes(Dir / "a.pdf") == "old");
+    for (const std::string hoehe : {"700", "-1", "-2147483648"}) {
+        SCOPED_TRACE(hoehe);
+        schreibeBytes(Dir / "s.ini", "[Druck]\r\nZeichenh\xF6he=" + hoehe + "\r\n");
+        schreibeBytes(Dir / "a.pdf", "old");
+        TLauf spur = lauf({"--settings", Dir / "s.ini", "--trace", "--print", Dir / "a.pas"});
+        EXPECT_EQ(spur.Status, 3);
+        EXPECT_EQ(spur.Aus.find("page"), std::string::npos);
+        EXPECT_EQ(zeilen(spur.Fehler), 1) << spur.Fehler;
+        EXPECT_NE(spur.Fehler.find("print character height " + hoehe), std::string::npos)
+            << spur.Fehler;
+        TLauf pdf = lauf({"--settings", Dir / "s.ini", "--pdf", Dir / "a.pdf", Dir / "a.pas"});
+        EXPECT_EQ(pdf.Status, 3);
+        EXPECT_NE(pdf.Fehler.find("print character height " + hoehe), std::string::npos)
+            << pdf.Fehler;
+        EXPECT_TRUE(liesBytes(Dir / "a.pdf") == "old");
+    }
 }
 
 TEST_F(VeltranoTest, PdfHoldsThePrintedPagesAndReplacesAnOldFileOnlyWhenComplete) {

@@ -49,6 +49,12 @@ std::string Druckhindernis(std::int64_t blattbreite, std::int64_t blatthoehe, st
         return "The printer reports no printable area." + nichts;
     const TSeitenschritte s =
         Seitenschritte(blattbreite, blatthoehe, nBreite, zeichenhoehe, heftrand);
+    // A negative height would make every element's print height negative:
+    // the pages never advance past it.
+    if (zeichenhoehe < 0)
+        return "The print character height " + std::to_string(zeichenhoehe) +
+               " is negative: it must be at least 0 and at most " +
+               std::to_string(std::max<std::int64_t>(0, (blatthoehe - 1) / 4)) + "." + nichts;
     if (s.Nutzhoehe <= 0 || s.Scheibenschritt <= 0)
         // Both hold exactly when the page is more than four character heights high.
         return "The print character height " + std::to_string(zeichenhoehe) +
