@@ -620,6 +620,10 @@ void TFrameForm::Druckfehlermelden() {
 }
 
 TFrameForm::~TFrameForm() {
+    // ~QWidget destroys the document windows after this frame has ceased to be
+    // a TFrameForm, and the area reports each change of its active window:
+    // nothing of the frame may answer that any more.
+    disconnect(ClientArea, nullptr, this, nullptr);
     if (Druckerobjekt_ && Printer() == Druckerobjekt_.get()) setzePrinter(nullptr);
 }
 

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -78,6 +79,7 @@ class RahmenTest : public QObject {
     void befehlszeilendateiBeiErsterAktivierung();
     void befehlszeilendateiDieKeineDateiIst();
     void befehlszeilendateiMitBytesAusserhalbVonUtf8();
+    void sichtbarerRahmenMitDokumentenVergeht();
     void menuesDesAktivenDokuments();
     void hinweise();
     void fensterliste();
@@ -240,6 +242,24 @@ void RahmenTest::befehlszeilendateiMitBytesAusserhalbVonUtf8() {
     }
     QVERIFY2(meldungen.Texte.empty(), meldungen.Texte.empty() ? "" : meldungen.Texte[0].c_str());
     QVERIFY(std::filesystem::is_regular_file(ini));
+}
+
+// Destroying a visible frame with open documents: the area reports a new
+// active window while ~QWidget removes them, when the frame is no longer a
+// TFrameForm (the sanitizers of tools/sanitize.sh report any call into it).
+void RahmenTest::sichtbarerRahmenMitDokumentenVergeht() {
+    auto* rahmen = new TFrameForm(startwerte(QStringLiteral(DATA_DIR)));
+    rahmen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rahmen));
+    rahmen->oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    rahmen->oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    QCOMPARE(rahmen->Dokumente().size(), 2);
+    QPointer<QMdiArea> flaeche = rahmen->ClientArea;
+    int meldungen = 0;
+    QObject::connect(flaeche, &QMdiArea::subWindowActivated, [&meldungen] { ++meldungen; });
+    delete rahmen;
+    QVERIFY(!flaeche);
+    QVERIFY(meldungen > 0); // the area did report while the frame went
 }
 
 void RahmenTest::menuesDesAktivenDokuments() {
