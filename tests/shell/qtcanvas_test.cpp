@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -38,6 +39,7 @@ class QtCanvasTest : public QObject {
     void dottedLinesHaveGaps();
     void writesPngWithDrawnPixels();
     void scalesHugePngDownToTheCap();
+    void scalesATooTallPngDownToTheLongestSide();
     void writesSvgAndRefusesOtherNames();
 };
 
@@ -295,6 +297,26 @@ void QtCanvasTest::scalesHugePngDownToTheCap() {
     QCOMPARE(bild.pixel(bild.width() / 4, bild.height() / 4), qRgb(255, 255, 255));
     QCOMPARE(bild.pixel(bild.width() * 3 / 4, bild.height() * 3 / 4), qRgb(0, 0, 0));
     QCOMPARE(bild.pixel(bild.width() / 4, bild.height() * 3 / 4), qRgb(255, 255, 255));
+}
+
+// Taller than a PNG can be, though small in pixels: scaled down until the
+// height fits, as for the pixel cap.
+void QtCanvasTest::scalesATooTallPngDownToTheLongestSide() {
+    QTemporaryDir dir;
+    QString pfad = dir.filePath("hoch.png");
+    std::string fehler = schreibeBild(pfad.toStdString(), 9, 3'000'000, [](Canvas& c) {
+        c.setBrushColor(0x000000);
+        c.rectangle(0, 1'500'000, 9, 3'000'000); // the lower half
+    });
+    QCOMPARE(QString::fromStdString(fehler), QString());
+    QImageReader leser(pfad);
+    leser.setAllocationLimit(0);
+    QImage bild = leser.read();
+    QVERIFY2(!bild.isNull(), qPrintable(leser.errorString()));
+    QCOMPARE(bild.height(), BildMaxSeite);
+    QCOMPARE(bild.width(), 3);
+    QCOMPARE(bild.pixel(1, BildMaxSeite / 4), qRgb(255, 255, 255));
+    QCOMPARE(bild.pixel(1, BildMaxSeite * 3 / 4), qRgb(0, 0, 0));
 }
 
 void QtCanvasTest::writesSvgAndRefusesOtherNames() {

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -25,6 +26,7 @@ std::string schreibePng(TAusgabeDatei& datei, const std::string& pfad, int breit
                         const std::function<void(Canvas&)>& zeichne) {
     double flaeche = double(breite) * hoehe;
     double mass = flaeche > BildMaxPixel ? std::sqrt(BildMaxPixel / flaeche) : 1.0;
+    mass = std::min({mass, double(BildMaxSeite) / breite, double(BildMaxSeite) / hoehe});
     int b = std::max(1, static_cast<int>(breite * mass));
     int h = std::max(1, static_cast<int>(hoehe * mass));
     QImage bild(b, h, QImage::Format_RGB32);

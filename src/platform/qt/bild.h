@@ -5,9 +5,11 @@
 #include <functional>
 #include <string>
 
-// The largest PNG in pixels (4 bytes each while it is drawn). A larger
-// picture is scaled down as a whole until it fits; SVG is never scaled.
+// The largest PNG in pixels (4 bytes each while it is drawn), and the longest
+// side a PNG writer takes. A larger picture is scaled down as a whole until
+// it fits both; SVG is never scaled.
 constexpr long long BildMaxPixel = 32'000'000;
+constexpr int BildMaxSeite = 1'000'000;
 
 // Draws through zeichne on a white picture breite x hoehe pixels (at least
 // 1 x 1) and writes it to pfad, a PNG or SVG file by its extension. The file
