@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# The speed and memory figures of a build on the largest input: 6,000,000
+# bytes of Debian's fpc-source units (built as bench/fpcquelltext.h builds
+# them), CR LF.
+#
+#   tools/speed.sh [BUILD [OLD_BUILD]]      (default BUILD: ./build)
+#
+# Every figure is printed for BUILD and, given OLD_BUILD (a build directory
+# or a folder holding its veltrano and *_bench programs), for OLD_BUILD in the
+# same run, so that the two are measured on the same machine state. The
+# command line is timed against Free Pascal's formatter ptop (Debian fp-utils,
+# installed when missing), CPU time (user + system) and peak memory of the
+# whole process; the in-process figures come from the Google benchmarks.
+# SPEED_ROWS selects rows (default: "cli capture fold image pdf growth").
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+neu=$(cd "${1:-$top/build}" && pwd)
+alt=""
+[ $# -ge 2 ] && alt=$(cd "$2" && pwd)
+zeilen=${SPEED_ROWS:-cli capture fold image pdf growth}
+arbeit=${SPEED_DIR:-${TMPDIR:-/tmp}/veltrano-speed}
+mkdir -p "$arbeit"
+gross="$arbeit/gross.pas"
+
+if ! command -v ptop >/dev/null; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends fp-utils
+fi
+[ -d /usr/share/fpcsrc ] || { echo "needs /usr/share/fpcsrc (Debian package fpc-source)" >&2; exit 1; }
+
+# The units in path order, LF line ends made CR LF, cut at 6,000,000 bytes.
+python3 - "$gross" <<'EOF'
+import os, sys
+dateien = []
+for basis in sorted(os.listdir("/usr/share/fpcsrc")):
+    for wurzel in ("rtl", "packages"):
+        ordner = os.path.join("/usr/share/fpcsrc", basis, wurzel)
+        for d, _, namen in os.walk(ordner):
+            for n in namen:
+                p = os.path.join(d, n)
+                if n.endswith((".pp", ".pas")) and os.path.isfile(p):
+                    dateien.append(p)
+dateien.sort(key=lambda p: p.split("/"))
+t = bytearray()
+for p in dateien:
+    if len(t) >= 6000000:
+        break
+    b = open(p, "rb").read()
+    t += b if b"\r" in b else b.replace(b"\n", b"\r\n")
+del t[6000000:]
+open(sys.argv[1], "wb").write(t)
+EOF
+
+# runs N COMMAND...: prints "cpu_ms peak_MiB" as the median of N runs.
+laeufe() {
+    local n=$1
+    shift
+    python3 - "$n" "$@" <<'EOF'
+import os, subprocess, sys, statistics
+n = int(sys.argv[1]); befehl = sys.argv[2:]
+cpu, spitze = [], []
+for _ in range(n):
+    p = subprocess.Popen(befehl, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, r = os.wait4(p.pid, 0)
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit("failed: " + " ".join(befehl))
+    cpu.append((r.ru_utime + r.ru_stime) * 1000)
+    spitze.append(r.ru_maxrss / 1024)
+print("%.0f %.1f" % (statistics.median(cpu), statistics.median(spitze)))
+EOF
+}
+
+# bench BUILD PROGRAM FILTER COUNTER...: the median real time (ms) and the
+# given counters of each matching benchmark.
+bench() {
+    local b=$1 prog=$2 filter=$3
+    shift 3
+    [ -x "$b/$prog" ] || { echo "  $prog missing in $b"; return; }
+    QT_QPA_PLATFORM=offscreen "$b/$prog" --benchmark_filter="$filter" \
+        --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+        --benchmark_format=json 2>/dev/null |
+        python3 -c '
+import json, sys
+for b in json.load(sys.stdin)["benchmarks"]:
+    if b.get("aggregate_name") != "median": continue
+    extra = " ".join("%s %.0f" % (k, b[k]) for k in sys.argv[1:] if k in b)
+    print("  %-44s %8.1f ms  %s" % (b["run_name"], b["real_time"], extra))
+' "$@"
+}
+
+builds() {
+    echo "$neu"
+    [ -z "$alt" ] || echo "$alt"
+}
+
+for zeile in $zeilen; do
+    case $zeile in
+    cli)
+        echo "== veltrano --stats --unfold BIG against ptop BIG out (CPU ms, peak MiB; median of 11)"
+        for b in $(builds); do
+            if command -v farm-bench >/dev/null; then
+                echo "-- $b"
+                farm-bench -n 11 --vs "ptop $gross $arbeit/ptop.out" -- \
+                    "$b/veltrano" --stats --unfold "$gross" | grep -E "cpu|peak"
+            else
+                echo "  $b: veltrano $(laeufe 11 "$b/veltrano" --stats --unfold "$gross")" \
+                    " ptop $(laeufe 11 ptop "$gross" "$arbeit/ptop.out")"
+            fi
+        done
+        ;;
+    capture)
+        echo "== in-process: scan, declaration pass, capture, geometry with every bar open"
+        for b in $(builds); do
+            echo "-- $b"
+            bench "$b" capture_bench 'BM_ScanErfassungGeometrieAufgeklappt|BM_Zerstoeren' elements
+        done
+        ;;
+    fold)
+        echo "== document window: opening the 6 MB unit, a full re-measure; peak of the run"
+        for b in $(builds); do
+            echo "-- $b"
+            bench "$b" fold_bench 'Oeffnen|Geometrie_alles_offen'
+            echo "  opening alone: CPU ms, peak MiB $(QT_QPA_PLATFORM=offscreen laeufe 3 \
+                "$b/fold_bench" --benchmark_filter=Oeffnen)"
+        done
+        ;;
+    image)
+        echo "== --image OUT --unfold BIG (CPU ms, peak MiB; median of 3)"
+        for b in $(builds); do
+            for art in png svg; do
+                echo "  $b $art: $(laeufe 3 "$b/veltrano" --image "$arbeit/bild.$art" --unfold \
+                    "$gross") file $(stat -c %s "$arbeit/bild.$art") bytes"
+            done
+        done
+        ;;
+    pdf)
+        echo "== printing to PDF"
+        for b in $(builds); do
+            echo "-- $b"
+            bench "$b" pdf_bench 'BM_PdfFpcQuellen|BM_PdfRoutinen' pages pages/s
+        done
+        ;;
+    growth)
+        echo "== growth: --stats --unfold (CPU ms, peak MiB; median of 5)"
+        for mb in 0.5 1 2 4 6; do
+            bytes=$(python3 -c "print(int($mb * 1000000))")
+            head -c "$bytes" "$gross" >"$arbeit/teil.pas"
+            for b in $(builds); do
+                echo "  $mb MB prefix  $b: $(laeufe 5 "$b/veltrano" --stats --unfold "$arbeit/teil.pas")"
+            done
+        done
+        python3 -c '
+import sys
+n = 100000
+open(sys.argv[1], "wb").write(b"begin\r\n" * n + b"x;\r\n" + b"end;\r\n" * n)
+flach = bytearray(b"program Flach;\r\nbegin\r\n")
+while len(flach) < 6000000 - 40:
+    flach += b"  Summe := Summe + Wert;\r\n"
+flach += b"end.\r\n"
+open(sys.argv[2], "wb").write(flach)
+' "$arbeit/geschachtelt.pas" "$arbeit/flach.pas"
+        for f in geschachtelt flach; do
+            for b in $(builds); do
+                echo "  $f ($(stat -c %s "$arbeit/$f.pas") bytes)  $b: $(laeufe 5 "$b/veltrano" \
+                    --stats --unfold "$arbeit/$f.pas")"
+            done
+        done
+        ;;
+    *) echo "unknown row $zeile" >&2; exit 2 ;;
+    esac
+done
