@@ -79,6 +79,38 @@ TEST_F(Baumdump, TheModesReportUnusableSourcesAndWriteTheirFigures) {
     EXPECT_NE(spur.str().find("text 10 40 \"a;\"\n"), std::string::npos) << spur.str();
 }
 
+// With every bar open, the modes capture the bars open instead of opening
+// them afterwards: the figures are the same, and the setting stays.
+TEST_F(Baumdump, UnfoldedModesShowWhatOpeningEveryBarAfterCaptureShows) {
+    TTestVerzeichnis dir;
+    const std::string quelle = "unit U;\ninterface\nimplementation\n"
+                               "procedure P;\nvar i: integer;\nbegin\n"
+                               "  while a do begin if b then c else begin d; end; end;\n"
+                               "  case x of 1: y; end;\n  repeat z until q;\nend;\n"
+                               "initialization\n  begin w; end;\nend.\n";
+    schreibeBytes(dir / "u.pas", crlf(quelle));
+    Einstellungen.gefBeiStart = true;
+    for (Regelwerk regeln : {Regelwerk::klassisch, Regelwerk::modern}) {
+        std::ostringstream erwartet;
+        std::string statistik;
+        {
+            TAufzeichnungsCanvas leinwand(&erwartet);
+            TDokument d;
+            ASSERT_TRUE(ladeDokument(dir / "u.pas", regeln, &leinwand, d));
+            const TGroesse g = bildschirmGeometrie(d, true);
+            d.Wurzel->zeichne(0, 0, static_cast<std::int32_t>(g.Breite), g.Hoehe);
+            statistik = "width " + std::to_string(g.Breite) + "\nheight " +
+                        std::to_string(g.Hoehe) + "\n";
+        }
+        std::ostringstream spur, zahlen;
+        EXPECT_EQ(zeigeSpur(dir / "u.pas", regeln, true, spur), 0);
+        EXPECT_EQ(spur.str(), erwartet.str());
+        EXPECT_EQ(zeigeStatistik(dir / "u.pas", regeln, true, zahlen), 0);
+        EXPECT_NE(zahlen.str().find(statistik), std::string::npos) << zahlen.str();
+        EXPECT_TRUE(Einstellungen.gefBeiStart);
+    }
+}
+
 TEST_F(Baumdump, TheDocumentOfAModeIsReadByTheRulesItIsGiven) {
     TTestVerzeichnis dir;
     schreibeBytes(dir / "p.pas", "begin\n  a;\nend.\n");

@@ -8,6 +8,10 @@
 #include <ostream>
 #include <string>
 
+// Marks the run as one-shot: the process ends after the mode, so a mode
+// leaves its document for the process's end to free.
+void setzeEinmallauf(bool ja);
+
 // The modes; each returns the exit status: 0, 1 when the source cannot be
 // used (the reason, naming the file, goes to the message sink), 3 when aus
 // could not be written. The file is read by the rule set regeln.

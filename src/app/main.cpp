@@ -7,6 +7,7 @@
 #include "app/tokens.h"
 #include "app/webseite.h"
 #include "platform/einstellungen.h"
+#include "platform/meldung.h"
 #include "shell/Dateiausgabe.h"
 #include "shell/Oberflaeche.h"
 
@@ -124,5 +125,17 @@ int main(int argc, char** argv) {
     // messages can be shown in a box.
     if (a.Modus != TModus::Hilfe && a.Modus != TModus::Version && a.Modus != TModus::Fenster)
         ladeEinstellungen(a.Einstellungen.empty() ? standardEinstellungsPfad() : a.Einstellungen);
-    return fuehreAus(a, argc, argv);
+    const bool einmalig = a.Modus == TModus::Tokens || a.Modus == TModus::Baum ||
+                          a.Modus == TModus::Spur || a.Modus == TModus::Statistik;
+    if (!einmalig) return fuehreAus(a, argc, argv);
+    // A mode that only writes to stdout: once its output is out and checked,
+    // the process ends without taking down what it built piece by piece.
+    setzeEinmallauf(true);
+    int status = fuehreAus(a, argc, argv);
+    if ((!std::cout.flush() || std::fflush(stdout) != 0) && status == 0) {
+        Meldungsziel().zeige(TMeldungsArt::Fehler, "cannot write the output");
+        status = NichtMoeglich;
+    }
+    std::fflush(stderr);
+    std::_Exit(status);
 }
