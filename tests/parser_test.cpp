@@ -236,6 +236,52 @@ TEST_F(Parser, GibTextHidesLineComments) {
     }
 }
 
+// Byte by byte, what gibText collects from positions a..e: line feeds
+// dropped, carriage returns as blanks, with ausblenden the rest of a line
+// from two slashes on hidden, at most grenze bytes.
+std::string erwarteterText(const std::string& t, int a, int e, std::size_t grenze,
+                           bool ausblenden) {
+    std::string r;
+    bool verborgen = false;
+    for (int p = a; p <= e && r.size() < grenze; ++p) {
+        const char b = t[static_cast<std::size_t>(p - 1)];
+        if (b == '\n') continue;
+        if (b == '\r') {
+            r += ' ';
+            verborgen = false;
+            continue;
+        }
+        if (b == '/' && ausblenden && p < e && t[static_cast<std::size_t>(p)] == '/')
+            verborgen = true;
+        if (!verborgen) r += b;
+    }
+    return r;
+}
+
+TEST_F(Parser, GibTextTakesLongRunsAndEverySpecialByteWhereverItLies) {
+    // Runs of 0 to 40 plain bytes between slashes, double slashes and line
+    // ends, so that each falls at every place of a 16-byte step.
+    std::string text;
+    const char* besondere[] = {"/", "//", "\r\n", "// c\r\n"};
+    for (int i = 0; i <= 40; ++i)
+        text += std::string(static_cast<std::size_t>(i), static_cast<char>('a' + i % 26)) +
+                besondere[i % 4];
+    TParser p = aus(text);
+    const int laenge = static_cast<int>(text.size());
+    std::string s;
+    for (bool ausblenden : {false, true}) {
+        Einstellungen.ZKommAusbl = ausblenden;
+        for (int grenze : {0, 1, 17, 255})
+            for (int a = 1; a <= laenge; a += 7)
+                for (int e = a; e <= laenge; e += 5) {
+                    p.gibText(s, grenze, a, e);
+                    ASSERT_EQ(s, erwarteterText(text, a, e, static_cast<std::size_t>(grenze),
+                                                ausblenden))
+                        << a << ".." << e << " max " << grenze << " hide " << ausblenden;
+                }
+    }
+}
+
 TEST_F(Parser, GibTextRefusesPositionsOutsideTheText) {
     TParser p = aus("abc");
     std::string s = "alt";

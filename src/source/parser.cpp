@@ -8,9 +8,32 @@
 #include <cstring>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 constexpr char CR = '\r';
 constexpr char LF = '\n';
+
+// The first byte from q on, before ende, that a text does not take as it is
+// (a line-end byte or a slash); ende when there is none. Sixteen bytes at a
+// time where the processor can.
+const char* naechstesBesonderes(const char* q, const char* ende) {
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8(LF), cr = _mm_set1_epi8(CR), strich = _mm_set1_epi8('/');
+    while (ende - q >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+        const __m128i treffer = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)), _mm_cmpeq_epi8(v, strich));
+        if (const int maske = _mm_movemask_epi8(treffer)) return q + __builtin_ctz(maske);
+        q += 16;
+    }
+#endif
+    while (q < ende && *q != LF && *q != CR && *q != '/')
+        ++q;
+    return q;
+}
 } // namespace
 
 void TParser::beginne(TFortschritt* fortschritt, bool& Ok, Regelwerk regeln) {
@@ -142,23 +165,31 @@ int TParser::gibText(std::string& S, int MaxLen, std::int32_t Anfang, std::int32
     // Bytes past the cut never reach S, so collecting stops there.
     const std::size_t grenze = std::min<std::size_t>(KurztextMax, MaxLen < 0 ? 0 : MaxLen);
     const bool ausblenden = Einstellungen.ZKommAusbl;
-    const char* s = Quelltext.data(); // s[p - 1] is the byte at position p
     // Collected on the stack and stored with one allocation: capture asks
-    // for hundreds of thousands of texts.
+    // for hundreds of thousands of texts. Runs of plain bytes are copied
+    // whole; line ends and slashes are looked at one by one.
     char t[KurztextMax];
     std::size_t n = 0;
     bool verborgen = false;
-    for (std::uint32_t p = a; p <= e && n < grenze; ++p) {
-        const char b = s[p - 1];
-        if (b == LF) continue;
-        // Blind to strings and comments: two slashes inside a literal hide too.
-        if (b == '/' && ausblenden && p < e && s[p] == '/') verborgen = true;
-        if (b == CR) {
+    const char* q = Quelltext.data() + (a - 1); // the byte at position a
+    const char* const ende = Quelltext.data() + e;
+    while (q < ende && n < grenze) {
+        const char* r = naechstesBesonderes(q, ende);
+        if (!verborgen) {
+            const std::size_t k = std::min<std::size_t>(static_cast<std::size_t>(r - q), grenze - n);
+            std::memcpy(t + n, q, k);
+            n += k;
+        }
+        if (r == ende || n >= grenze) break;
+        if (*r == CR) {
             t[n++] = ' ';
             verborgen = false;
-            continue;
+        } else if (*r == '/') {
+            // Blind to strings and comments: two slashes inside a literal hide too.
+            if (ausblenden && r + 1 < ende && r[1] == '/') verborgen = true;
+            if (!verborgen) t[n++] = '/';
         }
-        if (!verborgen) t[n++] = b;
+        q = r + 1; // a line feed is dropped
     }
     S.assign(t, n);
 

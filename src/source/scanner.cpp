@@ -25,9 +25,11 @@ void TParser::neuesSymbol(std::uint8_t code, std::uint32_t anfang, std::uint32_t
 // hands them back to the members around the special scans.
 void TParser::leseSymbole() {
     Symbole.clear();
-    // Real sources hold a token every eight to ten bytes; reserving for that
-    // saves most of the regrowing, and the vector grows past it as needed.
-    Symbole.reserve(TextLaenge / 8 + 16);
+    // Real sources hold a token every eight to ten bytes, dense ones (tables
+    // of numbers) far more. The reserve is generous because pages that no
+    // entry reaches are never touched, while a regrowth copies the whole
+    // table; the vector grows past it as needed.
+    Symbole.reserve(TextLaenge / 4 + 16);
     Symbole.push_back(TSymbol{syOhne, 0, 0}); // index 0 is unused
 
     const auto* s = reinterpret_cast<const unsigned char*>(Quelltext.data());
