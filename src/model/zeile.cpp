@@ -101,6 +101,7 @@ void tZeile::holeText() {
         Zeilennummer = Parser->gibText(Zeilentext, 255, TextAnfang, TextEnde);
     }
     kuerze(Zeilentext);
+    BreitenStand = 0;
     if (Zeilentext.empty())
         Nummerntext.clear();
     else
@@ -141,10 +142,15 @@ std::uint16_t tZeile::gibLaenge() {
 void tZeile::geoBerechnen(TGroesse& groesse) {
     Canvas& c = *PaintBox;
     const std::int32_t zeilenHoehe = c.textHeight("T") + 2;
+    const std::uint32_t stand = c.breitenStand();
     for (tZeile* z = this; z;) {
         z->Hoehe = zeilenHoehe;
-        z->Breite = c.textWidth(z->Zeilentext) + 10;
-        z->NummernBreite = c.textWidth(z->Nummerntext);
+        if (stand == 0 || z->BreitenStand != stand) {
+            z->TextBreite = c.textWidth(z->Zeilentext);
+            z->NummernBreite = c.textWidth(z->Nummerntext);
+            z->BreitenStand = stand;
+        }
+        z->Breite = z->TextBreite + 10;
         addiereHoehe(groesse.Hoehe, z->Hoehe);
         const std::int32_t w =
             Einstellungen.Zeilennummerierung ? z->Breite + z->NummernBreite + 5 : z->Breite;

@@ -26,6 +26,12 @@ class tZeile : public TStruk {
     bool EndeWeglassen = true;     // the terminator is not part of the line
     std::int32_t NummernBreite = 0;
     std::int32_t DruckNummernBreite = 0;
+    // The screen width of Zeilentext as a canvas of width stand BreitenStand
+    // measured it (with NummernBreite), so that measuring again with the same
+    // font asks the canvas nothing; 0: not kept. The texts are fixed once
+    // captured.
+    std::uint32_t BreitenStand = 0;
+    std::int32_t TextBreite = 0;
 
     void erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
                  TParser* parser, Canvas* paintBox) override;

@@ -56,6 +56,11 @@ class Canvas {
     // Texts are the source's bytes; the canvas decides how to show them.
     virtual void textOut(int x, int y, const std::string& s) = 0;
     virtual int textWidth(const std::string& s) = 0;
+    // Names how the canvas measures texts right now (font, size, scale):
+    // as long as it reports the same non-zero number, textWidth gives every
+    // text the width it gave it before, so that a caller may keep widths it
+    // measured. 0 promises nothing.
+    virtual std::uint32_t breitenStand() { return 0; }
     // The height of a line of text in the current font: the same for every
     // text, so that lines of text stand at computable places.
     virtual int textHeight(const std::string& s) = 0;

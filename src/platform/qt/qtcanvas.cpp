@@ -38,6 +38,12 @@ int TQtCanvasBasis::textWidth(const std::string& s) {
     return static_cast<int>(std::lround(qtTextbreite(schrift(), s) / fx_));
 }
 
+std::uint32_t TQtCanvasBasis::breitenStand() {
+    // A font entry's widths never change; they are the canvas's own at the
+    // plain scale.
+    return fx_ == 1 ? schrift().nr + 1 : 0;
+}
+
 int TQtCanvasBasis::textHeight(const std::string&) {
     return static_cast<int>(std::lround(schrift().hoehe / std::abs(fy_)));
 }

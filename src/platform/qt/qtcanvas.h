@@ -33,6 +33,7 @@ class TQtCanvasBasis : public TZustandsCanvas {
         posY_ = y;
     }
     int textWidth(const std::string& s) override;
+    std::uint32_t breitenStand() override;
     int textHeight(const std::string& s) override;
 
     // The painter drawn on; nullptr: measure only. Not owned.
