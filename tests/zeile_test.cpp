@@ -24,6 +24,21 @@ class Zeile : public ModellTest {
 
 using Texte = std::vector<std::string>;
 
+// A recording canvas that promises its widths under the stand the test
+// sets, adds Zuschlag to every width and records the texts it measures.
+class TStandCanvas : public TAufzeichnungsCanvas {
+  public:
+    TStandCanvas() : TAufzeichnungsCanvas(nullptr, false) {}
+    std::uint32_t Stand = 0;
+    int Zuschlag = 0;
+    std::vector<std::string> Gemessen;
+    std::uint32_t breitenStand() override { return Stand; }
+    int textWidth(const std::string& s) override {
+        Gemessen.push_back(s);
+        return TAufzeichnungsCanvas::textWidth(s) + Zuschlag;
+    }
+};
+
 TEST_F(Zeile, TextIsTakenUpToAConstructKeywordOneLinePerSourceLine) {
     const std::pair<const char*, Texte> faelle[] = {
         {"a;\nb;\nc;\nwhile x do y;\n", {"a; ", "b; ", "c; "}},
@@ -83,6 +98,45 @@ TEST_F(Zeile, ASequenceBlockIsOneDottedBoxWithNumberedLines) {
     g = TGroesse{0, 0};
     block.geoBerechnen(g);
     EXPECT_EQ(g.Breite, 28u + 10);
+}
+
+TEST_F(Zeile, AMeasuredLineKeepsItsWidthsWhileTheCanvasPromisesTheSame) {
+    TStandCanvas c;
+    TDokument d = erfasseText(crlf("a;\nbb;\nccc;\n"), Regelwerk::klassisch, &c);
+    auto breiten = [&] {
+        bildschirmGeometrie(d, false);
+        std::vector<std::int32_t> b;
+        for (TStruk* z = &nth(*d.Wurzel, 0); z; z = z->Naechster.get())
+            b.push_back(z->Breite + 1000 * z->alsZeile()->NummernBreite);
+        return b;
+    };
+    c.Zuschlag = 0;
+    const auto schmal = breiten();
+    c.Zuschlag = 3;
+    const auto breit = breiten();
+    ASSERT_EQ(schmal.size(), 3u);
+    ASSERT_NE(schmal, breit);
+    struct Fall {
+        std::uint32_t stand;
+        int zuschlag;
+        bool misst; // the lines ask the canvas again
+        const std::vector<std::int32_t>& erwartet;
+    };
+    const Fall faelle[] = {
+        {0, 0, true, schmal},  // no promise: measured every time
+        {7, 3, true, breit},   // the first measuring under a stand
+        {7, 0, false, breit},  // kept while the stand holds
+        {8, 0, true, schmal},  // a new font: measured again
+        {0, 3, true, breit},
+    };
+    for (const Fall& f : faelle) {
+        c.Stand = f.stand;
+        c.Zuschlag = f.zuschlag;
+        c.Gemessen.clear();
+        EXPECT_EQ(breiten(), f.erwartet) << f.stand << " " << f.zuschlag;
+        EXPECT_EQ(std::count(c.Gemessen.begin(), c.Gemessen.end(), "bb; ") == 1, f.misst)
+            << f.stand << " " << f.zuschlag;
+    }
 }
 
 TEST_F(Zeile, OnPaperLinesAreCharacterHeightPlusAtwentiethApart) {
