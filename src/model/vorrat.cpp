@@ -1,5 +1,7 @@
 #include "model/vorrat.h"
 
+#include "platform/grossblock.h"
+
 #include <cstdint>
 #include <new>
 #include <vector>
@@ -29,7 +31,7 @@ namespace {
 
 constexpr std::size_t Stufe = 16;       // size classes step, and the header size
 constexpr std::size_t Groesste = 1024;  // larger objects use the heap
-constexpr std::size_t Block = 1u << 20; // bytes per block
+constexpr std::size_t Block = GrossblockGroesse; // bytes per block
 
 struct TFrei {
     TFrei* weiter;
@@ -44,7 +46,7 @@ struct TVorrat {
     bool offen = true;      // its TVorratsBereich still lives
     ~TVorrat() {
         for (char* b : bloecke)
-            ::operator delete(b);
+            gibGrossblock(b);
     }
     void* holen(std::size_t n) {
         const std::size_t klasse = n / Stufe;
@@ -54,7 +56,7 @@ struct TVorrat {
             return f;
         }
         if (restGroesse < n) {
-            bloecke.push_back(static_cast<char*>(::operator new(Block)));
+            bloecke.push_back(static_cast<char*>(holeGrossblock()));
             rest = bloecke.back();
             restGroesse = Block;
         }
