@@ -34,27 +34,35 @@
 
   const farbe = (tiefe) => einst.colours[((tiefe % 12) + 12) % 12];
 
-  function neu(tag, klasse, text) {
+  // A new element, appended to ziel when one is given.
+  function neu(tag, klasse, text, ziel) {
     const n = document.createElement(tag);
     if (klasse) n.className = klasse;
     if (text !== undefined) n.textContent = text;
+    if (ziel) ziel.append(n);
     return n;
   }
 
-  function gefaerbt(tag, klasse, e) {
-    const n = neu(tag, klasse);
+  // The same, drawn in the colour of e's depth.
+  function gefaerbt(tag, klasse, e, ziel) {
+    const n = neu(tag, klasse, undefined, ziel);
     n.style.setProperty('--f', farbe(e.depth));
     return n;
   }
 
   // ---- lines and chains ----
+  //
+  // Every builder appends its node to its parent first and fills it after:
+  // a node inserted into a tree costs the browser a walk over everything it
+  // already holds, so a diagram built bottom-up costs its size times its
+  // depth, one built top-down only its size.
 
-  function zeile(e) {
-    const z = neu('div', 'z');
+  function zeile(e, ziel) {
+    const z = neu('div', 'z', undefined, ziel);
     z.style.color = farbe(e.depth);
     z.dataset.line = e.line;
-    if (einst.numbers) z.append(neu('span', 'nr', e.line + ':'));
-    z.append(neu('span', 't', e.text));
+    if (einst.numbers) neu('span', 'nr', e.line + ':', z);
+    neu('span', 't', e.text, z);
     e._dom = z;
     return z;
   }
@@ -63,7 +71,7 @@
 
   // Appends the elements of a chain, lines and figures alike.
   function kette(ziel, glieder) {
-    for (const g of glieder) ziel.append(figur(g));
+    for (const g of glieder) figur(g, ziel);
   }
 
   function alleGlieder(e) {
@@ -74,15 +82,9 @@
 
   // A chain that stands on its own beside routines and sections (a comment,
   // a declaration list) sits in a dashed box.
-  function freieKette(glieder) {
-    if (!glieder.length || !istZeile(glieder[0])) {
-      const f = document.createDocumentFragment();
-      kette(f, glieder);
-      return f;
-    }
-    const k = gefaerbt('div', 'fig kommentar', glieder[0]);
-    kette(k, glieder);
-    return k;
+  function freieKette(glieder, ziel) {
+    if (!glieder.length || !istZeile(glieder[0])) kette(ziel, glieder);
+    else kette(gefaerbt('div', 'fig kommentar', glieder[0], ziel), glieder);
   }
 
   // ---- command bars ----
@@ -90,13 +92,11 @@
   // Puts the bar's fold box (and the text shown while folded) into kasten;
   // baue() builds the construct's folding parts and returns them.
   function faltbar(e, kasten, baue) {
-    const knopf = neu('button', 'knopf');
+    const reihe = neu('div', 'leiste', undefined, kasten);
+    const knopf = neu('button', 'knopf', undefined, reihe);
     knopf.type = 'button';
     knopf.setAttribute('aria-label', e.bar.text);
-    const text = neu('span', 'leistentext', e.bar.text);
-    const reihe = neu('div', 'leiste');
-    reihe.append(knopf, text);
-    kasten.append(reihe);
+    const text = neu('span', 'leistentext', e.bar.text, reihe);
     const f = { e, knopf, text, baue, teile: null };
     knopf._falte = f;
     e._falte = f;
@@ -119,44 +119,36 @@
 
   // ---- figures ----
 
-  function kopfzeilen(e, klasse) {
-    const k = neu('div', 'kopfzeilen' + (klasse ? ' ' + klasse : ''));
+  function kopfzeilen(e, ziel, klasse) {
+    const k = neu('div', 'kopfzeilen' + (klasse ? ' ' + klasse : ''), undefined, ziel);
     kette(k, e.head || []);
     return k;
   }
 
   // A body: its collection stacked, with the box the figure gives it.
-  function rumpf(e, klasse) {
-    const r = gefaerbt('div', 'rumpf' + (klasse ? ' ' + klasse : ''), e);
-    if (e) kette(r, alleGlieder(e));
+  function rumpf(e, ziel, klasse) {
+    const r = neu('div', 'rumpf' + (klasse ? ' ' + klasse : ''), undefined, ziel);
+    if (e) {
+      r.style.setProperty('--f', farbe(e.depth));
+      kette(r, alleGlieder(e));
+    }
     return r;
   }
 
-  function baumRumpf(e) {
-    const b = neu('div', 'baum');
-    for (const k of e.items || []) {
-      const ast = neu('div', 'ast');
-      ast.append(freieKette(k));
-      b.append(ast);
-    }
+  function baumRumpf(e, ziel) {
+    const b = neu('div', 'baum', undefined, ziel);
+    for (const k of e.items || []) freieKette(k, neu('div', 'ast', undefined, b));
     return b;
   }
 
   // A routine or unit section: a rounded box with the bar and the head lines,
   // its body hung below on a tree.
-  function routine(e) {
-    const f = gefaerbt('div', 'fig routine', e);
-    const kasten = neu('div', 'rkasten');
-    f.append(kasten);
+  function routine(e, ziel) {
+    const f = gefaerbt('div', 'fig routine', e, ziel);
+    const kasten = neu('div', 'rkasten', undefined, f);
     const teile = () => {
-      const k = kopfzeilen(e);
-      kasten.append(k);
-      const t = [k];
-      if (e.body) {
-        const b = figur(e.body);
-        f.append(b);
-        t.push(b);
-      }
+      const t = [kopfzeilen(e, kasten)];
+      if (e.body) t.push(figur(e.body, f));
       return t;
     };
     if (e.bar) faltbar(e, kasten, teile);
@@ -165,26 +157,21 @@
   }
 
   // A begin block or declaration section: a box with the bar at its corner.
-  function block(e) {
-    const f = gefaerbt('div', 'fig block', e);
-    faltbar(e, f, () => {
-      const r = rumpf(e, 'inhalt');
-      f.append(r);
-      return [r];
-    });
+  function block(e, ziel) {
+    const f = gefaerbt('div', 'fig block', e, ziel);
+    faltbar(e, f, () => [rumpf(e, f, 'inhalt')]);
     return f;
   }
 
   // Parts one below the other in one box, divided by dashed lines
   // (initialization and finalization).
-  function abschnitte(e) {
-    const f = gefaerbt('div', 'fig block abschnitte', e);
+  function abschnitte(e, ziel) {
+    const f = gefaerbt('div', 'fig block abschnitte', e, ziel);
     const teile = () => {
       const t = [];
-      for (const g of e.head || []) t.push(abschnitt(g));
-      if (e.body) t.push(abschnitt(e.body));
-      for (const g of alleGlieder(e)) t.push(abschnitt(g));
-      f.append(...t);
+      for (const g of e.head || []) t.push(abschnitt(g, f));
+      if (e.body) t.push(abschnitt(e.body, f));
+      for (const g of alleGlieder(e)) t.push(abschnitt(g, f));
       return t;
     };
     if (e.bar) faltbar(e, f, teile);
@@ -192,104 +179,96 @@
     return f;
   }
 
-  function abschnitt(e) {
-    if (istZeile(e)) {
-      const a = neu('div', 'abschnitt inhalt');
-      a.append(zeile(e));
-      return a;
-    }
-    return rumpf(e, 'abschnitt inhalt');
+  function abschnitt(e, ziel) {
+    if (!istZeile(e)) return rumpf(e, ziel, 'abschnitt inhalt');
+    const a = neu('div', 'abschnitt inhalt', undefined, ziel);
+    zeile(e, a);
+    return a;
   }
 
-  function schleife(e) {
-    const f = gefaerbt('div', 'fig schleife', e);
-    f.append(kopfzeilen(e));
-    if (e.body) f.append(rumpf(e.body, 'kasten'));
+  // A loop, or any head without a figure of its own: the head across the
+  // top, the body right of the bar.
+  function schleife(e, ziel) {
+    const f = gefaerbt('div', 'fig schleife', e, ziel);
+    kopfzeilen(e, f);
+    if (e.body) rumpf(e.body, f, 'kasten');
     return f;
   }
 
-  function wiederhole(e) {
-    const f = gefaerbt('div', 'fig wiederhole', e);
-    if (e.body) f.append(rumpf(e.body, 'kasten'));
-    f.append(kopfzeilen(e));
+  function wiederhole(e, ziel) {
+    const f = gefaerbt('div', 'fig wiederhole', e, ziel);
+    if (e.body) rumpf(e.body, f, 'kasten');
+    kopfzeilen(e, f);
     return f;
   }
 
-  function mit(e) {
-    const f = gefaerbt('div', 'fig mit', e);
-    f.append(kopfzeilen(e));
-    if (e.body) f.append(rumpf(e.body, 'pseudo'));
+  function mit(e, ziel) {
+    const f = gefaerbt('div', 'fig mit', e, ziel);
+    kopfzeilen(e, f);
+    if (e.body) rumpf(e.body, f, 'pseudo');
     return f;
   }
 
-  function wenn(e) {
-    const f = gefaerbt('div', 'fig wenn', e);
-    const bedingung = neu('div', 'bedingung');
-    const links = neu('span', 'dreieck links');
-    links.append(neu('span', 'marke', einst.then));
-    const rechts = neu('span', 'dreieck rechts');
-    rechts.append(neu('span', 'marke', einst.else));
-    bedingung.append(links, kopfzeilen(e), rechts);
-    const zweige = neu('div', 'zweige');
-    zweige.append(rumpf(e.body, 'dann'), rumpf(e.else, 'sonst'));
-    f.append(bedingung, zweige);
+  function wenn(e, ziel) {
+    const f = gefaerbt('div', 'fig wenn', e, ziel);
+    const bedingung = neu('div', 'bedingung', undefined, f);
+    neu('span', 'marke', einst.then, neu('span', 'dreieck links', undefined, bedingung));
+    kopfzeilen(e, bedingung);
+    neu('span', 'marke', einst.else, neu('span', 'dreieck rechts', undefined, bedingung));
+    const zweige = neu('div', 'zweige', undefined, f);
+    rumpf(e.body, zweige, 'dann');
+    rumpf(e.else, zweige, 'sonst');
     return f;
   }
 
   // Case and exception handlers: the head across the top, the branches as
   // columns side by side.
-  function fall(e, art) {
-    const f = gefaerbt('div', 'fig ' + art, e);
-    f.append(kopfzeilen(e, art === 'fall' ? 'schraeg' : ''));
-    const spalten = neu('div', 'spalten');
-    const zweige = e.body ? alleGlieder(e.body) : [];
-    for (const z of zweige) spalten.append(figur(z));
-    f.append(spalten);
+  function fall(e, art, ziel) {
+    const f = gefaerbt('div', 'fig ' + art, e, ziel);
+    kopfzeilen(e, f, art === 'fall' ? 'schraeg' : '');
+    const spalten = neu('div', 'spalten', undefined, f);
+    for (const z of e.body ? alleGlieder(e.body) : []) figur(z, spalten);
     return f;
   }
 
-  function spalte(e) {
-    const f = gefaerbt('div', 'spalte', e);
-    f.append(kopfzeilen(e, 'marken'));
-    f.append(rumpf(e.body, 'zweig'));
+  function spalte(e, ziel) {
+    const f = gefaerbt('div', 'spalte', e, ziel);
+    kopfzeilen(e, f, 'marken');
+    rumpf(e.body, f, 'zweig');
     return f;
   }
 
-  function versuch(e) {
-    const f = gefaerbt('div', 'fig versuch', e);
-    const a = neu('div', 'abschnitt');
-    kette(a, e.head || []);
-    f.append(a);
-    if (e.body) {
-      const b = neu('div', 'abschnitt');
-      b.append(figur(e.body));
-      f.append(b);
-    }
+  function versuch(e, ziel) {
+    const f = gefaerbt('div', 'fig versuch', e, ziel);
+    kette(neu('div', 'abschnitt', undefined, f), e.head || []);
+    if (e.body) figur(e.body, neu('div', 'abschnitt', undefined, f));
     return f;
   }
 
-  function figur(e) {
-    if (istZeile(e)) return zeile(e);
+  // Appends the figure of e to ziel and returns it.
+  function figur(e, ziel) {
+    if (istZeile(e)) return zeile(e, ziel);
     const art = Figuren[e.class];
-    if (art === 'wenn') return wenn(e);
-    if (art === 'fall' || art === 'ausnahme') return fall(e, art);
-    if (art === 'spalte') return spalte(e);
-    if (art === 'wiederhole') return wiederhole(e);
-    if (art === 'mit') return mit(e);
-    if (art === 'versuch') return versuch(e);
-    if (art === 'abschnitte') return abschnitte(e);
-    if (Routinen.has(e.class)) return routine(e);
-    if (e.bar) return e.head || e.body ? routine(e) : block(e);
-    if (e.head) return schleife(e);
-    if (Baeume.has(e.class)) return baumRumpf(e);
-    return rumpf(e, 'los');
+    if (art === 'wenn') return wenn(e, ziel);
+    if (art === 'fall' || art === 'ausnahme') return fall(e, art, ziel);
+    if (art === 'spalte') return spalte(e, ziel);
+    if (art === 'wiederhole') return wiederhole(e, ziel);
+    if (art === 'mit') return mit(e, ziel);
+    if (art === 'versuch') return versuch(e, ziel);
+    if (art === 'abschnitte') return abschnitte(e, ziel);
+    if (Routinen.has(e.class)) return routine(e, ziel);
+    if (e.bar) return e.head || e.body ? routine(e, ziel) : block(e, ziel);
+    if (e.head) return schleife(e, ziel);
+    if (Baeume.has(e.class)) return baumRumpf(e, ziel);
+    return rumpf(e, ziel, 'los');
   }
 
+  // The whole diagram is built in a detached box, top-down, and put into the
+  // page in one step.
   function zeichneAlles() {
-    diagramm.textContent = '';
-    const f = document.createDocumentFragment();
-    for (const k of baum.root.items || []) f.append(freieKette(k));
-    diagramm.append(f);
+    const neuesBild = neu('div');
+    for (const k of baum.root.items || []) freieKette(k, neuesBild);
+    diagramm.replaceChildren(neuesBild);
   }
 
   // ---- walking the data ----
