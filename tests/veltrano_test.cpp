@@ -357,6 +357,47 @@ TEST_F(VeltranoTest, HtmlWritesTheWholePageOrLeavesTheOldFile) {
     EXPECT_EQ(dateien, (std::vector<std::string>{"a.html", "a.pas", "aus", "fehler"}));
 }
 
+// The page embeds the tree that --tree writes, read by the same rule set, and
+// takes the display settings of the settings file, as the screen does.
+TEST_F(VeltranoTest, HtmlEmbedsTheTreeOfTreeUnderTheSameRulesAndSettings) {
+    // A class body with a nested section: the rule sets capture it apart.
+    schreibeBytes(Dir / "a.pas", "unit A;\r\ninterface\r\ntype\r\n  TA = class\r\n  type\r\n"
+                                 "    TB = Integer;\r\n  var\r\n    X: TB;\r\n  end;\r\n"
+                                 "implementation\r\nprocedure P;\r\nbegin\r\nend;\r\nend.\r\n");
+    schreibeBytes(Dir / "s.ini", "[Moni]\r\ngefBeiStart=0\r\nZeilennummerierung=0\r\n"
+                                 "ElseZweig=S\r\n[Farben]\r\n1=255\r\n");
+    const std::string anfang = "<script type=\"application/json\" id=\"baum\">";
+    struct Fall {
+        bool modern;
+        std::vector<std::string> vorne;
+        const char* einstellungen;
+    };
+    std::vector<std::string> baeume;
+    for (const Fall& f : std::vector<Fall>{
+             {true, {}, "{\"numbers\":true,\"then\":\"Y\",\"else\":\"N\",\"colours\":[\"#000000\","},
+             {false, {}, "{\"numbers\":true,\"then\":\"Y\",\"else\":\"N\",\"colours\":[\"#000000\","},
+             {false, {"--settings", Dir / "s.ini"},
+              "{\"numbers\":false,\"then\":\"Y\",\"else\":\"S\",\"colours\":[\"#ff0000\","}}) {
+        SCOPED_TRACE(::testing::PrintToString(f.vorne) + (f.modern ? " modern" : " classic"));
+        std::vector<std::string> html = f.vorne, baum = f.vorne;
+        html.insert(html.end(), {"--html", Dir / "a.html", Dir / "a.pas"});
+        baum.insert(baum.end(), {"--tree", Dir / "a.pas"});
+        ASSERT_EQ(lauf(html, {}, f.modern).Status, 0);
+        baeume.push_back(lauf(baum, {}, f.modern).Aus);
+        const std::string& erwartet = baeume.back();
+        ASSERT_GT(erwartet.size(), 100u);
+        const std::string seite = liesBytes(Dir / "a.html");
+        const std::size_t a = seite.find(anfang);
+        ASSERT_NE(a, std::string::npos);
+        const std::size_t von = a + anfang.size();
+        EXPECT_EQ(seite.substr(von, seite.find("</script>", von) - von), erwartet);
+        EXPECT_NE(seite.find(f.einstellungen), std::string::npos);
+    }
+    EXPECT_NE(baeume[0], baeume[1]) << "the fixture must tell the rule sets apart";
+    EXPECT_NE(baeume[1].find("\"folded\":true"), std::string::npos);
+    EXPECT_EQ(baeume[2].find("\"folded\":true"), std::string::npos) << "gefBeiStart=0";
+}
+
 TEST_F(VeltranoTest, ImagesOfTheScreenDiagramAsPngOrSvgFoldedOrUnfolded) {
     schreibeBytes(Dir / "a.pas", KleineUnit);
     TLauf gefaltet = lauf({"--image", Dir / "a.png", Dir / "a.pas"});
