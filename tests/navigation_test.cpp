@@ -216,6 +216,12 @@ TEST_F(Navigation, PlacesEveryLineWhereTheWholeDrawingPutsIt) {
         q += "  if X > 0 then\n  begin\n    case X of\n      1: A;\n      2: begin A; A; end;\n"
              "    end;\n  end\n  else\n    A;\n  while X < 9 do\n    Inc(X);\nend;\n";
     }
+    // A loop whose head lines stand taller than the windows: its body lies
+    // far below where the loop starts.
+    q += "procedure Hoch;\nbegin\n  while A";
+    for (int i = 0; i < 200; ++i)
+        q += " and\n    B" + std::to_string(i);
+    q += " do\n  begin\n    Tief;\n  end;\nend;\n";
     q += "end.\n";
     TProgrammRumpf& w = erfasse(q);
     const TGroesse g = geometrie();
@@ -231,7 +237,7 @@ TEST_F(Navigation, PlacesEveryLineWhereTheWholeDrawingPutsIt) {
     ASSERT_GT(soll.size(), 1000u);
     EXPECT_GT(g.Hoehe, 20000);
     std::size_t falsch = 0;
-    for (std::size_t i = 0; i < soll.size(); i += 7) {
+    for (std::size_t i = 0; i < soll.size(); i += (i + 300 < soll.size() ? 7 : 1)) {
         std::int32_t y = -1;
         const bool gefunden = findeLage(w, wegZu(w, soll[i].first), 400, 60, y);
         if (!gefunden || y != soll[i].second) ++falsch;

@@ -198,17 +198,40 @@ bool findeLage(TStruk& root, const TWeg& weg, std::int32_t breite, std::int32_t 
     if (!ziel || hoehe <= 0) return false;
     const auto& S = weg.Schritte;
     std::int64_t fenster = 0;
-    std::int64_t vorige = -1;
-    int stillstand = 0;
-    for (int runde = 0; runde < 64 + 4 * static_cast<int>(S.size()); ++runde) {
-        root.zeichne(0, static_cast<std::int32_t>(-fenster), breite, hoehe);
+    std::size_t vorigeTiefe = 0;
+    // The innermost composite on the way that a drawing placed, with its
+    // rectangle in diagram units: later windows draw it alone, as its owner
+    // did, instead of the whole diagram down to it.
+    std::size_t anker = 0; // 0: none; else the step after it
+    std::int64_t ankerOben = 0, ankerUnten = 0;
+    std::int32_t ankerLinks = 0, ankerRechts = 0;
+    const int runden = 256 + 4 * static_cast<int>(S.size());
+    for (int runde = 0; runde < runden; ++runde) {
+        if (anker == 0) {
+            root.zeichne(0, static_cast<std::int32_t>(-fenster), breite, hoehe);
+        } else {
+            Zeichengrenze = hoehe;
+            if (++Zeichenlauf == 0) Zeichenlauf = 1;
+            S[anker - 1].Element->zeichne(ankerLinks, static_cast<std::int32_t>(ankerOben - fenster),
+                                          ankerRechts,
+                                          static_cast<std::int32_t>(ankerUnten - fenster));
+        }
         if (gesetzt(*ziel)) {
             y = static_cast<std::int32_t>(fenster + ziel->Oben);
             return true;
         }
         std::size_t d = S.size();
-        while (d > 0 && !gesetzt(*S[d - 1].Element))
+        while (d > anker && !gesetzt(*S[d - 1].Element))
             --d;
+        for (std::size_t i = d; i > anker; --i)
+            if (const TKomplex* k = S[i - 1].Element->alsKomplex(); k && gesetzt(*k)) {
+                anker = i;
+                ankerLinks = k->Links;
+                ankerRechts = k->Rechts;
+                ankerOben = fenster + k->Oben;
+                ankerUnten = fenster + k->Unten;
+                break;
+            }
         // d: the steps before it hold the innermost placed element.
         const std::int64_t oben = d > 0 ? fenster + S[d - 1].Element->Oben : 0;
         std::int64_t schaetzung = oben;
@@ -226,15 +249,12 @@ bool findeLage(TStruk& root, const TWeg& weg, std::int32_t breite, std::int32_t 
                 break;
             }
         }
-        if (schaetzung == vorige || schaetzung == fenster) {
-            // The estimate does not move the window: what is sought lies
-            // further down than the estimate says (tall head lines).
-            if (++stillstand > 32) return false;
+        // No deeper element placed and the estimate does not move the window
+        // on: what is sought lies further down than the estimate says (below
+        // tall head lines), and the windows go on down from here.
+        if (runde > 0 && d <= vorigeTiefe && schaetzung <= fenster)
             schaetzung = fenster + hoehe / 2 + 1;
-        } else {
-            stillstand = 0;
-        }
-        vorige = schaetzung;
+        vorigeTiefe = d;
         fenster = std::clamp<std::int64_t>(schaetzung, 0, INT32_MAX);
     }
     return false;
