@@ -5,10 +5,10 @@
 
 #include <climits>
 
-std::int32_t Zeichengrenze = INT32_MAX;
-std::uint32_t Zeichenlauf = 0;
-std::uint32_t Geometriestand = 0;
-std::uint32_t Faltwechsel = 0;
+thread_local std::int32_t Zeichengrenze = INT32_MAX;
+thread_local std::uint32_t Zeichenlauf = 0;
+thread_local std::uint32_t Geometriestand = 0;
+thread_local std::uint32_t Faltwechsel = 0;
 
 namespace {
 // Lets an element add its size to a node's screen or print fields.

@@ -5,7 +5,7 @@
 #include "source/parser.h"
 #include "source/symbolmengen.h"
 
-int Schachtelung = 0;
+thread_local int Schachtelung = 0;
 
 // --- TRumpf ---
 
@@ -230,7 +230,7 @@ std::uint8_t tRumpfZeile::beenden(std::int32_t& i, std::int32_t& last, bool&, bo
 // --- nesting bound and keyword lines ---
 
 namespace {
-bool grenzeGemeldet = false;
+thread_local bool grenzeGemeldet = false;
 }
 
 void beginneSchachtelung() {

@@ -3,15 +3,15 @@
 #include <limits>
 #include <unordered_map>
 
-std::int32_t Blattbreite = 2000;
-std::int32_t Blatthoehe = 2800;
-std::uint16_t NBreite = 15;
+thread_local std::int32_t Blattbreite = 2000;
+thread_local std::int32_t Blatthoehe = 2800;
+thread_local std::uint16_t NBreite = 15;
 
 namespace {
 
 constexpr TDruckfenster Unbegrenzt{std::numeric_limits<std::int64_t>::min(),
                                    std::numeric_limits<std::int64_t>::max()};
-TDruckfenster Fenster = Unbegrenzt;
+thread_local TDruckfenster Fenster = Unbegrenzt;
 
 struct TEintrag {
     TDruckmarke Marke;
@@ -19,7 +19,7 @@ struct TEintrag {
     std::int64_t Schwelle = 0;
 };
 std::unordered_map<const void*, TEintrag>& Marken() {
-    static std::unordered_map<const void*, TEintrag> m;
+    thread_local std::unordered_map<const void*, TEintrag> m;
     return m;
 }
 

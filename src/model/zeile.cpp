@@ -12,7 +12,7 @@
 #include <charconv>
 #include <climits>
 
-TStiftStil GespeicherterStiftStil = TStiftStil::solid;
+thread_local TStiftStil GespeicherterStiftStil = TStiftStil::solid;
 
 std::uint8_t tZeile::code(std::int32_t i) const {
     return Parser->Code(i);

@@ -1,7 +1,7 @@
 #include "platform/drucker.h"
 
 namespace {
-TDrucker* aktuellerDrucker = nullptr;
+thread_local TDrucker* aktuellerDrucker = nullptr;
 }
 
 TDrucker* Printer() { return aktuellerDrucker; }

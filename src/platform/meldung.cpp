@@ -10,7 +10,7 @@ public:
     }
 };
 StandardZiel standardZiel;
-TMeldungsziel* aktuellesZiel = &standardZiel;
+thread_local TMeldungsziel* aktuellesZiel = &standardZiel;
 } // namespace
 
 TMeldungsziel& Meldungsziel() { return *aktuellesZiel; }

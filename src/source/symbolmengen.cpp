@@ -17,11 +17,11 @@ constexpr TMenge InhaltsSymboleAnfang = {syBegin,       syAsm,        syType,   
 
 // Built from the start, so that code running before the first capture sees
 // the initial members.
-TMenge StrukturAnfaenge = StrukturAnfaengeAnfang;
-TMenge Fuellsymbole = FuellsymboleAnfang;
-TMenge InhaltsSymbole = InhaltsSymboleAnfang;
-bool imInterface = false;
-bool imImplementation = false;
+thread_local TMenge StrukturAnfaenge = StrukturAnfaengeAnfang;
+thread_local TMenge Fuellsymbole = FuellsymboleAnfang;
+thread_local TMenge InhaltsSymbole = InhaltsSymboleAnfang;
+thread_local bool imInterface = false;
+thread_local bool imImplementation = false;
 
 void initSymbolMengen() {
     StrukturAnfaenge = StrukturAnfaengeAnfang;

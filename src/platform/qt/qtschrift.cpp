@@ -41,7 +41,7 @@ QFont baueFont(const QString& familie, std::uint8_t stil, int pixel) {
 
 // Cell height per pixel of em size, per family and style.
 double zellenfaktor(const QString& familie, std::uint8_t stil) {
-    static std::map<std::pair<QString, std::uint8_t>, double> faktoren;
+    thread_local std::map<std::pair<QString, std::uint8_t>, double> faktoren;
     auto [it, neu] = faktoren.try_emplace({familie, stil}, 1.0);
     if (neu) {
         constexpr int Gross = 1000; // large enough that hinting does not show
@@ -54,7 +54,7 @@ double zellenfaktor(const QString& familie, std::uint8_t stil) {
 } // namespace
 
 QString qtSchriftfamilie(const std::string& name) {
-    static std::map<std::string, QString> familien;
+    thread_local std::map<std::string, QString> familien;
     auto [it, neu] = familien.try_emplace(name);
     if (neu) {
         QString n = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
@@ -67,8 +67,8 @@ const TQtSchrift& qtSchrift(const std::string& name, std::uint8_t stil, double h
                             QPaintDevice* geraet) {
     // (family, style, pixel size, dpi of the printing device or 0 for the screen)
     using Schluessel = std::tuple<QString, std::uint8_t, int, int>;
-    static std::map<Schluessel, std::unique_ptr<TQtSchrift>> schriften;
-    static std::uint32_t naechsteNr = 0;
+    thread_local std::map<Schluessel, std::unique_ptr<TQtSchrift>> schriften;
+    thread_local std::uint32_t naechsteNr = 0;
 
     QString familie = qtSchriftfamilie(name);
     double em = hoehe >= 0 ? hoehe / zellenfaktor(familie, stil) : -hoehe;
@@ -144,7 +144,7 @@ void TBreitenspeicher::leere() {
 }
 
 TBreitenspeicher& Breitenspeicher() {
-    static TBreitenspeicher speicher;
+    thread_local TBreitenspeicher speicher;
     return speicher;
 }
 

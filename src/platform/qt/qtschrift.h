@@ -1,7 +1,10 @@
 #pragma once
 // Fonts and text widths for the Qt canvases. Resolving a font and measuring a
 // text through Qt are the expensive steps of geometry; both are done once per
-// font and text and then answered from memory, across all canvases.
+// font and text and then answered from memory, across all canvases of a
+// thread. Each thread keeps its own fonts and widths: Qt's fonts are not
+// shared between threads, and diagrams made side by side must not wait on
+// each other.
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -89,7 +92,7 @@ class TBreitenspeicher {
     std::size_t budget_;
 };
 
-// The store that every Qt canvas measures through.
+// The store that every Qt canvas of this thread measures through.
 TBreitenspeicher& Breitenspeicher();
 
 // Width of the source bytes s in font f, in device units, from the store.
