@@ -135,3 +135,43 @@ TEST(Kommandozeile, WrongWordsSayWhatIsWrong) {
         EXPECT_EQ(a.Fehler.find('\n'), std::string::npos);
     }
 }
+
+TEST(Kommandozeile, PdfAndImagesIntoAFolderTakeManySources) {
+    struct Fall {
+        W woerter;
+        std::vector<std::string> quellen;
+        std::string format;
+        bool mitInc;
+    };
+    const Fall faelle[] = {
+        {{"--pdf", "o.pdf", "a.pas", "src/"}, {"a.pas", "src/"}, "svg", false},
+        {{"--pdf", "o.pdf", "--include-inc", "src"}, {"src"}, "svg", true},
+        {{"--image", "out/", "a.pas", "b.pas"}, {"a.pas", "b.pas"}, "svg", false},
+        {{"--image", "out/", "--format=png", "--unfold", "src"}, {"src"}, "png", false},
+        {{"--image", "o.svg", "a.pas"}, {"a.pas"}, "svg", false},
+    };
+    for (const Fall& f : faelle) {
+        const TAuswertung a = werteAus(f.woerter);
+        ASSERT_TRUE(a.Ok) << ::testing::PrintToString(f.woerter) << ": " << a.Fehler;
+        EXPECT_EQ(a.Aufruf.Quellen, f.quellen) << ::testing::PrintToString(f.woerter);
+        EXPECT_EQ(a.Aufruf.Quelle, f.quellen.front());
+        EXPECT_EQ(a.Aufruf.Format, f.format);
+        EXPECT_EQ(a.Aufruf.MitInc, f.mitInc);
+    }
+
+    const std::pair<W, const char*> falsche[] = {
+        {{"--image", "o.svg", "a", "b"}, "--image takes exactly one SOURCE"},
+        {{"--pdf", "o.pdf"}, "--pdf needs a SOURCE"},
+        {{"--image", "out/"}, "--image needs a SOURCE"},
+        {{"--format", "png", "--image", "o.png", "a"}, "--format belongs to --image OUTDIR/"},
+        {{"--image", "out/", "--format", "jpg", "a"}, "--format is svg or png"},
+        {{"--tree", "--include-inc", "a"}, "--include-inc belongs to --pdf and --image OUTDIR/"},
+        {{"--image", "o.png", "--include-inc", "a"}, "--include-inc belongs to"},
+    };
+    for (const auto& [woerter, grund] : falsche) {
+        const TAuswertung a = werteAus(woerter);
+        EXPECT_FALSE(a.Ok) << ::testing::PrintToString(woerter);
+        EXPECT_NE(a.Fehler.find(grund), std::string::npos)
+            << ::testing::PrintToString(woerter) << ": " << a.Fehler;
+    }
+}

@@ -449,3 +449,106 @@ TEST_F(VeltranoTest, TheRuleSetReachesTheDrawing) {
     EXPECT_NE(modern.Aus.find("\"text\":\"then A;\""), std::string::npos) << modern.Aus;
     EXPECT_EQ(klassisch.Aus.find("\"text\":\"then A;\""), std::string::npos) << klassisch.Aus;
 }
+
+namespace {
+
+const char* const KleinesProgramm = "program B;\r\nprocedure Q;\r\nbegin\r\n  y := 2;\r\nend;\r\n"
+                                    "begin\r\n  Q;\r\nend.\r\n";
+
+// What poppler shows of a PDF: the text of one page, or the outline.
+std::string popplerText(const std::string& befehl) {
+    std::string text;
+    if (FILE* p = ::popen(befehl.c_str(), "r")) {
+        char puffer[4096];
+        for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, p)) > 0;)
+            text.append(puffer, n);
+        ::pclose(p);
+    }
+    return text;
+}
+
+} // namespace
+
+// Several sources into one PDF: the overview names each with the page its
+// printout starts on, each printout is the one its source gives alone, the
+// outline lists the sources and their routines, and a source that cannot be
+// used is named and skipped.
+TEST_F(VeltranoTest, PdfOverManySourcesStartsWithAnOverviewAndCarriesAnOutline) {
+    std::filesystem::create_directories(Dir.pfad() / "q/sub");
+    schreibeBytes(Dir / "q/a.pas", KleineUnit);
+    schreibeBytes(Dir / "q/sub/b.pas", KleinesProgramm);
+    schreibeBytes(Dir / "q/sub/leer.pas", "");
+    schreibeBytes(Dir / "q/notiz.txt", "no source");
+    ASSERT_EQ(lauf({"--pdf", Dir / "a.pdf", Dir / "q/a.pas"}).Status, 0);
+    ASSERT_EQ(lauf({"--pdf", Dir / "b.pdf", Dir / "q/sub/b.pas"}).Status, 0);
+    const int seitenA = pdfSeiten(liesBytes(Dir / "a.pdf"));
+    const int seitenB = pdfSeiten(liesBytes(Dir / "b.pdf"));
+    ASSERT_GT(seitenA, 0);
+
+    schreibeBytes(Dir / "alle.pdf", "old");
+    TLauf l = lauf({"--pdf", Dir / "alle.pdf", Dir / "q"});
+    EXPECT_EQ(l.Status, 1);
+    EXPECT_EQ(zeilen(l.Fehler), 1) << l.Fehler;
+    EXPECT_NE(l.Fehler.find("leer.pas"), std::string::npos) << l.Fehler;
+    const std::string pdf = liesBytes(Dir / "alle.pdf");
+    EXPECT_EQ(pdfSeiten(pdf), 1 + seitenA + seitenB);
+    EXPECT_EQ(pdf.compare(pdf.size() - 6, 6, "%%EOF\n"), 0);
+
+    const std::string pdfPfad = inAnfuehrung(Dir / "alle.pdf");
+    const std::string uebersicht =
+        popplerText("pdftotext -layout -f 1 -l 1 " + pdfPfad + " - 2>&1");
+    // ("files" may come out with the fi ligature)
+    EXPECT_NE(uebersicht.find("Overview: 2 "), std::string::npos) << uebersicht;
+    EXPECT_NE(uebersicht.find(", " + std::to_string(1 + seitenA + seitenB) + " pages"),
+              std::string::npos)
+        << uebersicht;
+    auto zeileMit = [&](const std::string& name) {
+        const std::size_t p = uebersicht.find(name);
+        return p == std::string::npos ? std::string()
+                                      : uebersicht.substr(p, uebersicht.find('\n', p) - p);
+    };
+    EXPECT_NE(zeileMit("a.pas").find(" 2"), std::string::npos) << uebersicht;
+    EXPECT_NE(zeileMit("sub/b.pas").find(" " + std::to_string(2 + seitenA)), std::string::npos)
+        << uebersicht;
+    // The printout of b.pas keeps its own footers.
+    const std::string b = popplerText("pdftotext -f " + std::to_string(2 + seitenA) + " -l " +
+                                      std::to_string(2 + seitenA) + " " + pdfPfad + " - 2>&1");
+    EXPECT_NE(b.find("b.pas 1A"), std::string::npos) << b;
+
+    const std::string gliederung = popplerText("pdftohtml -q -xml -i -stdout " + pdfPfad);
+    EXPECT_NE(gliederung.find("<item page=\"2\">a.pas</item>"), std::string::npos) << gliederung;
+    EXPECT_NE(gliederung.find("<item page=\"" + std::to_string(2 + seitenA) + "\">sub/b.pas"),
+              std::string::npos)
+        << gliederung;
+    EXPECT_NE(gliederung.find("procedure P;"), std::string::npos) << gliederung;
+    EXPECT_NE(gliederung.find("procedure Q;"), std::string::npos) << gliederung;
+
+    // Nothing usable: no file is written.
+    TLauf nichts = lauf({"--pdf", Dir / "nichts.pdf", Dir / "q/sub/leer.pas", Dir / "fehlt"});
+    EXPECT_EQ(nichts.Status, 1);
+    EXPECT_FALSE(std::filesystem::exists(Dir / "nichts.pdf"));
+}
+
+TEST_F(VeltranoTest, ImagesIntoAFolderOnePerSourceWithUniqueNames) {
+    std::filesystem::create_directories(Dir.pfad() / "q/sub");
+    schreibeBytes(Dir / "q/a.pas", KleineUnit);
+    schreibeBytes(Dir / "q/sub/a.pp", KleinesProgramm);
+    schreibeBytes(Dir / "q/sub/b.inc", KleinesProgramm);
+    TLauf svg = lauf({"--image", Dir / "bilder/", Dir / "q", Dir / "fehlt.pas"});
+    EXPECT_EQ(svg.Status, 1);
+    EXPECT_NE(svg.Fehler.find("fehlt.pas"), std::string::npos) << svg.Fehler;
+    std::vector<std::string> namen;
+    for (const auto& e : std::filesystem::directory_iterator(Dir.pfad() / "bilder"))
+        namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    EXPECT_EQ(namen, (std::vector<std::string>{"a-2.svg", "a.svg"}));
+    // Each picture is the one its source gives alone.
+    ASSERT_EQ(lauf({"--image", Dir / "einzeln.svg", Dir / "q/sub/a.pp"}).Status, 0);
+    EXPECT_TRUE(liesBytes(Dir / "bilder/a-2.svg") == liesBytes(Dir / "einzeln.svg"));
+
+    TLauf png = lauf({"--image", Dir / "png/", "--format", "png", "--include-inc", Dir / "q"});
+    ASSERT_EQ(png.Status, 0) << png.Fehler;
+    EXPECT_EQ(png.Fehler, "");
+    for (const char* n : {"a.png", "a-2.png", "b.png"})
+        EXPECT_EQ(liesBytes(Dir / (std::string("png/") + n)).substr(1, 3), "PNG") << n;
+}

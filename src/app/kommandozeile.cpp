@@ -20,6 +20,7 @@ const TOption Optionen[] = {
     {"--help", TModus::Hilfe, false},    {"--version", TModus::Version, false},
     {"--settings", std::nullopt, true},  {"--print", std::nullopt, false},
     {"--unfold", std::nullopt, false},   {"--classic", std::nullopt, false},
+    {"--format", std::nullopt, true},    {"--include-inc", std::nullopt, false},
 };
 
 const TOption* findeOption(const std::string& name) {
@@ -47,7 +48,7 @@ TAuswertung werteAus(const std::vector<std::string>& woerter) {
     TAufruf auf;
     const char* modusName = nullptr;
     bool einstellungenGesehen = false, druckGesehen = false, aufklappenGesehen = false,
-         klassischGesehen = false;
+         klassischGesehen = false, formatGesehen = false, incGesehen = false;
     std::vector<std::string> quellen;
     bool nurQuellen = false;
 
@@ -90,37 +91,54 @@ TAuswertung werteAus(const std::vector<std::string>& woerter) {
             bool& gesehen = name == "--settings"  ? einstellungenGesehen
                             : name == "--print"   ? druckGesehen
                             : name == "--classic" ? klassischGesehen
-                                                  : aufklappenGesehen;
+                            : name == "--format"  ? formatGesehen
+                            : name == "--unfold"  ? aufklappenGesehen
+                                                  : incGesehen;
             if (gesehen) return falsch(name + " is given twice");
             gesehen = true;
             if (name == "--settings") auf.Einstellungen = wert;
+            if (name == "--format") auf.Format = wert;
         }
     }
     auf.Druck = druckGesehen;
     auf.Aufklappen = aufklappenGesehen;
     if (klassischGesehen) auf.Regeln = Regelwerk::klassisch;
+    auf.MitInc = incGesehen;
 
     const TModus m = auf.Modus;
+    const bool ordner = m == TModus::Bild && schreibtInOrdner(auf.Ausgabe);
     if (auf.Druck && m != TModus::Spur) return falsch("--print belongs to --trace");
     if (auf.Aufklappen && m != TModus::Spur && m != TModus::Bild && m != TModus::Statistik)
         return falsch("--unfold belongs to --trace, --image and --stats");
-    if (m == TModus::Bild && !endetAuf(auf.Ausgabe, ".png") && !endetAuf(auf.Ausgabe, ".svg"))
-        return falsch("--image writes a .png or a .svg file");
+    if (m == TModus::Bild && !ordner && !endetAuf(auf.Ausgabe, ".png") &&
+        !endetAuf(auf.Ausgabe, ".svg"))
+        return falsch("--image writes a .png or a .svg file, or into a folder OUTDIR/");
+    if (formatGesehen && !ordner) return falsch("--format belongs to --image OUTDIR/");
+    if (auf.Format != "svg" && auf.Format != "png") return falsch("--format is svg or png");
+    if (auf.MitInc && m != TModus::Pdf && !ordner)
+        return falsch("--include-inc belongs to --pdf and --image OUTDIR/");
 
     if (m == TModus::Hilfe || m == TModus::Version) {
         if (!quellen.empty()) return falsch(std::string(modusName) + " takes no SOURCE");
     } else if (m == TModus::Fenster) {
         if (quellen.size() > 1) return falsch("only one SOURCE can be given");
+    } else if ((m == TModus::Pdf || ordner) && !quellen.empty()) {
+        // many sources in one run
     } else if (quellen.size() != 1) {
         return falsch(std::string(modusName) +
                       (quellen.empty() ? " needs a SOURCE" : " takes exactly one SOURCE"));
     }
     if (!quellen.empty()) auf.Quelle = quellen.front();
+    auf.Quellen = std::move(quellen);
 
     TAuswertung a;
     a.Ok = true;
     a.Aufruf = std::move(auf);
     return a;
+}
+
+bool schreibtInOrdner(const std::string& ausgabe) {
+    return !ausgabe.empty() && ausgabe.back() == '/';
 }
 
 const char* Gebrauch() {
@@ -129,13 +147,18 @@ const char* Gebrauch() {
            "       veltrano --tree SOURCE                              the element tree as JSON\n"
            "       veltrano --trace [--print] [--unfold] SOURCE        the drawing calls\n"
            "       veltrano --pdf OUT.pdf SOURCE                       the printed document\n"
+           "       veltrano --pdf OUT.pdf [--include-inc] SOURCE...    many files and folders in\n"
+           "                                                           one PDF, an overview first\n"
            "       veltrano --image OUT.png|OUT.svg [--unfold] SOURCE  the diagram as an image\n"
+           "       veltrano --image OUTDIR/ [--format svg|png] [--unfold] [--include-inc] SOURCE...\n"
+           "                                                           one image per source\n"
            "       veltrano --stats [--unfold] SOURCE                  figures of the diagram\n"
            "       veltrano --html OUT.html SOURCE                     the diagram as a web page\n"
            "       veltrano --help | --version\n"
            "Every mode takes --settings FILE; --unfold opens every command bar first.\n"
            "Every mode takes --classic: the source is read by the classic rules of\n"
            "1990s Pascal instead of today's Free Pascal and Delphi.\n"
+           "Folders are searched for *.pas *.pp *.p *.dpr *.lpr (and *.inc with --include-inc).\n"
            "Exit status: 0 done, 1 the source could not be used, 2 wrong arguments,\n"
            "3 the output could not be made.\n";
 }

@@ -10,8 +10,8 @@ enum class TModus {
     Tokens,    // --tokens SOURCE
     Baum,      // --tree SOURCE
     Spur,      // --trace [--print] [--unfold] SOURCE
-    Pdf,       // --pdf OUT SOURCE
-    Bild,      // --image OUT.png|OUT.svg [--unfold] SOURCE
+    Pdf,       // --pdf OUT SOURCE...
+    Bild,      // --image OUT.png|OUT.svg [--unfold] SOURCE, or --image OUTDIR/ SOURCE...
     Statistik, // --stats [--unfold] SOURCE
     Html,      // --html OUT.html SOURCE
     Hilfe,     // --help
@@ -26,7 +26,15 @@ struct TAufruf {
     bool Druck = false;        // --print
     bool Aufklappen = false;   // --unfold
     Regelwerk Regeln = Regelwerk::modern; // --classic: Regelwerk::klassisch
+    // Every SOURCE in the order given; Quelle is the first. --pdf takes many,
+    // --image many when it writes into a folder.
+    std::vector<std::string> Quellen;
+    std::string Format = "svg"; // --format of the pictures written into a folder
+    bool MitInc = false;        // --include-inc: folders give their *.inc files too
 };
+
+// --image writes into a folder, one picture per source, when OUT ends with /.
+bool schreibtInOrdner(const std::string& ausgabe);
 
 struct TAuswertung {
     bool Ok = false;

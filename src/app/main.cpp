@@ -10,6 +10,7 @@
 #include "platform/meldung.h"
 #include "shell/Dateiausgabe.h"
 #include "shell/Oberflaeche.h"
+#include "shell/Stapelausgabe.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -73,12 +74,28 @@ int laufeStatistik(const TAufruf& a) {
     std::ios::sync_with_stdio(false);
     return zeigeStatistik(a.Quelle, a.Regeln, a.Aufklappen, std::cout);
 }
+TStapelauftrag stapelauftrag(const TAufruf& a) {
+    TStapelauftrag s;
+    s.Angaben = a.Quellen;
+    s.MitInc = a.MitInc;
+    s.Regeln = a.Regeln;
+    s.Ausgabe = a.Ausgabe;
+    s.Format = a.Format;
+    s.Aufklappen = a.Aufklappen;
+    return s;
+}
 int laufePdf(const TAufruf& a, int& argc, char** argv) {
     waehleBildschirmlosePlattform();
-    return schreibePdf(argc, argv, a.Quelle, a.Regeln, a.Ausgabe);
+    // One source file gives the printed document alone, as it always did.
+    struct stat st {};
+    const bool ordner = ::stat(a.Quelle.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (a.Quellen.size() == 1 && !ordner)
+        return schreibePdf(argc, argv, a.Quelle, a.Regeln, a.Ausgabe);
+    return schreibePdfStapel(argc, argv, stapelauftrag(a));
 }
 int laufeBild(const TAufruf& a, int& argc, char** argv) {
     waehleBildschirmlosePlattform();
+    if (schreibtInOrdner(a.Ausgabe)) return schreibeBilderStapel(argc, argv, stapelauftrag(a));
     return schreibeBilddatei(argc, argv, a.Quelle, a.Regeln, a.Ausgabe, a.Aufklappen);
 }
 

@@ -117,9 +117,18 @@ std::string Seitenbeschriftung(const std::string& titel, std::int32_t seite, cha
     return titel + " " + std::to_string(seite) + buchstabe;
 }
 
+namespace {
+thread_local std::vector<std::int32_t>* Seitenliste = nullptr;
+}
+
+void setzeSeitenliste(std::vector<std::int32_t>* liste) {
+    Seitenliste = liste;
+}
+
 void Seitenfuss(const std::string& titel, std::int32_t seite, char buchstabe) {
     TDrucker* drucker = Printer();
     if (!drucker) return;
+    if (Seitenliste) Seitenliste->push_back(seite);
     Canvas& c = drucker->canvas();
     const TPinselStil pinselStil = c.brushStyle();
     const TFarbe pinselFarbe = c.brushColor();

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // What pagination needs from one page. All three must be positive, or
 // pagination would not advance.
@@ -57,6 +58,11 @@ void DruckEinrichten(Canvas* paintBox);
 // band and draws the filing mark. Pen, brush and font colour are as before
 // afterwards.
 void Seitenfuss(const std::string& titel, std::int32_t seite, char buchstabe);
+
+// While set, every page footer written on this thread appends its page number
+// to liste, so that a caller knows which page number each sheet of a job
+// carries (strips and contents list included). nullptr stops it.
+void setzeSeitenliste(std::vector<std::int32_t>* liste);
 
 // The text of a page label, e.g. "Unit1.pas 3A".
 std::string Seitenbeschriftung(const std::string& titel, std::int32_t seite, char buchstabe);

@@ -1,0 +1,103 @@
+#include "export/pdfgliederung.h"
+
+#include "platform/kodierung.h"
+
+#include <algorithm>
+
+namespace {
+
+void haengeHexAn(std::string& z, std::uint32_t einheit) {
+    static const char* hex = "0123456789ABCDEF";
+    for (int s = 12; s >= 0; s -= 4)
+        z += hex[(einheit >> s) & 15];
+}
+
+std::string ref(std::uint64_t nr) {
+    return std::to_string(nr) + " 0 R";
+}
+
+class TGliederungsSchreiber {
+  public:
+    TGliederungsSchreiber(const std::vector<std::uint64_t>& seiten, std::uint64_t naechste,
+                          const std::function<void(std::uint64_t, const std::string&)>& objekt)
+        : seiten_(seiten), naechste_(naechste), objekt_(objekt) {}
+
+    // Writes the items of ebene below eltern; returns the numbers of the
+    // first and the last.
+    std::pair<std::uint64_t, std::uint64_t> schreibeEbene(
+        const std::vector<TGliederungspunkt>& ebene, std::uint64_t eltern) {
+        std::vector<std::uint64_t> nummern;
+        for (std::size_t k = 0; k < ebene.size(); ++k)
+            nummern.push_back(naechste_++);
+        for (std::size_t k = 0; k < ebene.size(); ++k) {
+            const TGliederungspunkt& p = ebene[k];
+            std::pair<std::uint64_t, std::uint64_t> kinder{0, 0};
+            if (!p.Unter.empty()) kinder = schreibeEbene(p.Unter, nummern[k]);
+            std::string o = "<<\n/Title " + pdfTitel(p.Titel) + "\n/Parent " + ref(eltern) + "\n";
+            if (k > 0) o += "/Prev " + ref(nummern[k - 1]) + "\n";
+            if (k + 1 < ebene.size()) o += "/Next " + ref(nummern[k + 1]) + "\n";
+            if (!p.Unter.empty())
+                o += "/First " + ref(kinder.first) + "\n/Last " + ref(kinder.second) +
+                     "\n/Count -" + std::to_string(p.Unter.size()) + "\n";
+            const auto s = static_cast<std::size_t>(std::clamp<std::int64_t>(
+                p.Seite, 0, static_cast<std::int64_t>(seiten_.size()) - 1));
+            o += "/Dest [" + ref(seiten_[s]) + " /Fit]\n>>";
+            objekt_(nummern[k], o);
+        }
+        return {nummern.front(), nummern.back()};
+    }
+
+    std::uint64_t naechste() const { return naechste_; }
+
+  private:
+    const std::vector<std::uint64_t>& seiten_;
+    std::uint64_t naechste_;
+    const std::function<void(std::uint64_t, const std::string&)>& objekt_;
+};
+
+} // namespace
+
+std::string pdfTitel(std::string_view text) {
+    std::string z = "<FEFF";
+    const bool utf8 = [&] {
+        for (std::size_t i = 0; i < text.size();) {
+            const int n = utf8Zeichen(text, i);
+            if (n <= 0) return false;
+            i += static_cast<std::size_t>(n);
+        }
+        return true;
+    }();
+    for (std::size_t i = 0; i < text.size();) {
+        std::uint32_t cp;
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (!utf8 || b < 0x80) {
+            cp = utf8 ? b : cp1252Zeichen(b);
+            ++i;
+        } else {
+            const int n = utf8Zeichen(text, i);
+            cp = b & (0x7F >> n);
+            for (int k = 1; k < n; ++k)
+                cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+            i += static_cast<std::size_t>(n);
+        }
+        if (cp < 0x20) cp = 0x20;
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            haengeHexAn(z, 0xD800 + (cp >> 10));
+            haengeHexAn(z, 0xDC00 + (cp & 0x3FF));
+        } else {
+            haengeHexAn(z, cp);
+        }
+    }
+    return z + ">";
+}
+
+std::uint64_t schreibeGliederung(
+    const std::vector<TGliederungspunkt>& punkte, const std::vector<std::uint64_t>& seiten,
+    std::uint64_t erstes, const std::function<void(std::uint64_t, const std::string&)>& objekt) {
+    TGliederungsSchreiber s(seiten, erstes + 1, objekt);
+    const auto [erster, letzter] = s.schreibeEbene(punkte, erstes);
+    objekt(erstes, "<<\n/Type /Outlines\n/First " + ref(erster) + "\n/Last " + ref(letzter) +
+                       "\n/Count " + std::to_string(punkte.size()) + "\n>>");
+    return s.naechste();
+}

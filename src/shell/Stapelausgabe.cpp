@@ -1,0 +1,388 @@
+#include "shell/Stapelausgabe.h"
+
+#include "app/baumdump.h"
+#include "constructs/programm.h"
+#include "export/arbeit.h"
+#include "export/pdfzusammen.h"
+#include "export/quellen.h"
+#include "export/uebersicht.h"
+#include "model/komplex.h"
+#include "platform/drucker.h"
+#include "platform/ersetzung.h"
+#include "platform/meldung.h"
+#include "platform/qt/bild.h"
+#include "platform/qt/qtcanvas.h"
+#include "platform/qt/qtdrucker.h"
+#include "printing/seite.h"
+#include "source/parser.h"
+#include "source/symbole.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int Unbrauchbar = 1, NichtGemacht = 3;
+
+// Collects what a worker would show, for the calling thread to show in the
+// order of the sources.
+class TSammelziel : public TMeldungsziel {
+  public:
+    void zeige(TMeldungsArt, const std::string& text) override { Texte.push_back(text); }
+    std::vector<std::string> Texte;
+};
+
+// Installs a collecting sink on this thread for the life of the object.
+class TSammelwahl {
+  public:
+    explicit TSammelwahl(TSammelziel& ziel) { setzeMeldungsziel(&ziel); }
+    ~TSammelwahl() { setzeMeldungsziel(nullptr); }
+    TSammelwahl(const TSammelwahl&) = delete;
+    TSammelwahl& operator=(const TSammelwahl&) = delete;
+};
+
+// The progress line on stderr, only when it is a terminal; messages shown
+// meanwhile take the line and the progress follows below them.
+class TFortschrittszeile {
+  public:
+    TFortschrittszeile() : aktiv_(::isatty(2) == 1) {}
+    ~TFortschrittszeile() {
+        if (gezeigt_) std::fputc('\n', stderr);
+    }
+    TFortschrittszeile(const TFortschrittszeile&) = delete;
+    TFortschrittszeile& operator=(const TFortschrittszeile&) = delete;
+
+    void zeige(const std::string& text) {
+        if (!aktiv_) return;
+        std::fprintf(stderr, "\r\x1b[K%s", text.c_str());
+        std::fflush(stderr);
+        gezeigt_ = true;
+    }
+    void melde(const std::vector<std::string>& texte) {
+        if (texte.empty()) return;
+        if (gezeigt_) std::fputs("\r\x1b[K", stderr);
+        gezeigt_ = false;
+        for (const std::string& t : texte)
+            Meldungsziel().zeige(TMeldungsArt::Fehler, t);
+    }
+
+  private:
+    bool aktiv_;
+    bool gezeigt_ = false;
+};
+
+struct TRoutine {
+    std::string Titel;
+    std::int32_t Seite; // the page number of the source's own document
+};
+
+// A folder of our own for the parts of the PDF, removed with what it holds.
+class TArbeitsordner {
+  public:
+    TArbeitsordner() {
+        std::string muster =
+            (std::filesystem::temp_directory_path() / "veltrano-pdf-XXXXXX").string();
+        if (::mkdtemp(muster.data())) Pfad = muster;
+    }
+    ~TArbeitsordner() {
+        std::error_code ec;
+        if (!Pfad.empty()) std::filesystem::remove_all(Pfad, ec);
+    }
+    TArbeitsordner(const TArbeitsordner&) = delete;
+    TArbeitsordner& operator=(const TArbeitsordner&) = delete;
+
+    std::string datei(std::size_t i) const { return Pfad + "/" + std::to_string(i) + ".pdf"; }
+
+    std::string Pfad; // empty when it could not be made
+};
+
+// Reads a whole file; false when it cannot be read.
+bool liesDatei(const std::string& pfad, std::string& inhalt) {
+    std::ifstream ein(pfad, std::ios::binary | std::ios::ate);
+    if (!ein) return false;
+    const std::streamoff groesse = ein.tellg();
+    if (groesse < 0) return false;
+    inhalt.resize(static_cast<std::size_t>(groesse));
+    ein.seekg(0);
+    ein.read(inhalt.data(), groesse);
+    return ein.gcount() == groesse;
+}
+
+// One source's printed document, a PDF file of its own in the work folder
+// until it is taken over.
+struct TGedruckt {
+    bool Ok = false;
+    std::vector<std::string> Meldungen;
+    std::string Pdf; // the part's file
+    std::vector<std::int32_t> Seitenliste; // the page number on each sheet
+    std::vector<TRoutine> Routinen;
+};
+
+bool istRoutine(std::uint8_t code) {
+    return code == syProcedure || code == syFunction || code == syConstructor ||
+           code == syDestructor;
+}
+
+std::string dateiname(const std::string& pfad) {
+    return std::filesystem::path(pfad).filename().string();
+}
+
+// Captures and prints one source on this thread into a PDF of its own,
+// exactly as a print of it alone.
+void druckeQuelle(const std::string& quelle, Regelwerk regeln, const std::string& teil,
+                  TGedruckt& e) {
+    TSammelziel ziel;
+    const TSammelwahl wahl(ziel);
+    TQtCanvas seite;
+    TDokument d;
+    if (ladeDokument(quelle, regeln, &seite, d)) {
+        bildschirmGeometrie(d, false);
+        if (!d.Wurzel->K->erster) {
+            ziel.zeige(TMeldungsArt::Fehler, quelle + " holds nothing to print");
+        } else {
+            TQtDrucker drucker(teil);
+            const TDruckerWahl druckerWahl(drucker);
+            setzeSeitenliste(&e.Seitenliste);
+            e.Ok = d.Wurzel->Druck(dateiname(quelle));
+            setzeSeitenliste(nullptr);
+            e.Pdf = teil;
+            if (e.Ok && !drucker.fehler().empty()) {
+                ziel.zeige(TMeldungsArt::Fehler, drucker.fehler());
+                e.Ok = false;
+            }
+            besucheAlle(*d.Wurzel, [&](TStruk& s) {
+                auto* k = dynamic_cast<TKomplex*>(&s);
+                if (k && istRoutine(k->Anfangssymbol) && k->Seite > 0 && k->BefehlLeiste)
+                    e.Routinen.push_back({k->BefehlLeiste->Beschriftung, k->Seite});
+            });
+        }
+    }
+    // Messages of capture do not say which source they are about.
+    for (std::string& m : ziel.Texte)
+        if (m.find(quelle) == std::string::npos) m = quelle + ": " + m;
+    e.Meldungen = std::move(ziel.Texte);
+}
+
+// The sheet of the PDF (from 0) that carries page number seite of a source
+// whose printout starts at sheet anfang.
+std::int32_t blattDerSeite(const TGedruckt& e, std::int32_t anfang, std::int32_t seite) {
+    for (std::size_t i = 0; i < e.Seitenliste.size(); ++i)
+        if (e.Seitenliste[i] == seite) return anfang + static_cast<std::int32_t>(i);
+    return anfang;
+}
+
+// The overview pages as a PDF file of their own at pfad, in the print font
+// of the documents; a message for the user when it could not be made.
+std::string uebersichtsPdf(const std::string& pfad, const std::string& kopf,
+                           const std::vector<TUebersichtszeile>& zeilen) {
+    TQtDrucker drucker(pfad);
+    const TDruckerWahl wahl(drucker);
+    TQtCanvas seite;
+    drucker.setTitle(kopf);
+    drucker.beginDoc();
+    druckeUebersicht(kopf, zeilen, &seite);
+    drucker.endDoc();
+    return drucker.fehler();
+}
+
+// The number of overview pages for so many lines on the PDF's pages.
+std::int32_t uebersichtsSeiten(std::size_t zeilen, const std::string& pfad) {
+    TQtDrucker drucker(pfad); // measures only: never begun, writes nothing
+    const TDruckerWahl wahl(drucker);
+    TQtCanvas seite;
+    if (!DruckMoeglich(drucker, &seite)) return 1;
+    DruckEinrichten(&seite);
+    return Uebersichtsseiten(zeilen);
+}
+
+TQuellenliste quellenMitMeldung(const TStapelauftrag& a, int& status) {
+    TQuellenliste q = sammleQuellen(a.Angaben, a.MitInc);
+    for (const std::string& f : q.Fehler)
+        Meldungsziel().zeige(TMeldungsArt::Fehler, f);
+    if (!q.Fehler.empty()) status = Unbrauchbar;
+    return q;
+}
+
+} // namespace
+
+int schreibePdfStapel(int& argc, char** argv, const TStapelauftrag& auftrag) {
+    QGuiApplication anwendung(argc, argv);
+    int status = 0;
+    const TQuellenliste quellen = quellenMitMeldung(auftrag, status);
+    const std::size_t n = quellen.Dateien.size();
+    const TArbeitsordner ordner;
+    if (ordner.Pfad.empty()) {
+        Meldungsziel().zeige(TMeldungsArt::Fehler,
+                             "Cannot make a folder for the parts of " + auftrag.Ausgabe + " in " +
+                                 std::filesystem::temp_directory_path().string());
+        return NichtGemacht;
+    }
+
+    // Each source's PDF is taken over as soon as it and those before it are
+    // done; the overview, which needs every page count, comes last in the
+    // file and first in its page order.
+    TErsetzung datei(auftrag.Ausgabe);
+    bool geoeffnet = false, schreibfehler = false;
+    TPdfZusammenfuehrung pdf([&](const char* daten, std::size_t laenge) {
+        if (!geoeffnet) {
+            geoeffnet = true;
+            if (!datei.oeffne()) return false;
+        }
+        return datei.schreibe(daten, laenge);
+    });
+    std::vector<TGedruckt> gedruckt(n);
+    std::vector<std::size_t> gute;
+    std::vector<int> teile;
+    std::int64_t seiten = 0;
+    {
+        TFortschrittszeile fortschritt;
+        verteile(
+            n, Arbeitskerne(),
+            [&](std::size_t i) {
+                druckeQuelle(quellen.Dateien[i], auftrag.Regeln, ordner.datei(i), gedruckt[i]);
+            },
+            [&](std::size_t i) {
+                TGedruckt& e = gedruckt[i];
+                if (!e.Ok && e.Meldungen.empty())
+                    e.Meldungen.push_back(quellen.Dateien[i] + " could not be printed");
+                std::string bytes;
+                if (e.Ok && !liesDatei(e.Pdf, bytes)) {
+                    e.Ok = false;
+                    e.Meldungen.push_back("Cannot read the part " + e.Pdf);
+                }
+                if (e.Ok && !schreibfehler) {
+                    std::string grund;
+                    const int teil = pdf.fuegeAn(bytes, grund);
+                    if (teil >= 0) {
+                        gute.push_back(i);
+                        teile.push_back(teil);
+                        seiten += static_cast<std::int64_t>(pdf.Seiten(teil));
+                    } else if (grund.empty()) {
+                        schreibfehler = true;
+                    } else {
+                        e.Ok = false;
+                        e.Meldungen.push_back(quellen.Dateien[i] + ": " + grund);
+                    }
+                }
+                std::error_code ec;
+                std::filesystem::remove(e.Pdf, ec);
+                fortschritt.melde(e.Meldungen);
+                if (!e.Ok) status = Unbrauchbar;
+                fortschritt.zeige(Fortschrittstext(i + 1, n, seiten));
+            });
+    }
+    if (schreibfehler) {
+        Meldungsziel().zeige(TMeldungsArt::Fehler, datei.fehler());
+        return NichtGemacht;
+    }
+    if (gute.empty()) {
+        Meldungsziel().zeige(TMeldungsArt::Fehler,
+                             "There is nothing to print into " + auftrag.Ausgabe);
+        return status == 0 ? Unbrauchbar : status;
+    }
+
+    std::vector<std::string> alle;
+    for (std::size_t i : gute)
+        alle.push_back(quellen.Dateien[i]);
+    const std::vector<std::string> namen = Uebersichtsnamen(alle);
+    std::vector<TUebersichtszeile> zeilen;
+    std::vector<TGliederungspunkt> gliederung;
+    // sheets before the next source
+    std::int32_t blatt = uebersichtsSeiten(gute.size(), ordner.datei(n));
+    for (std::size_t k = 0; k < gute.size(); ++k) {
+        const TGedruckt& e = gedruckt[gute[k]];
+        zeilen.push_back({namen[k], blatt + 1});
+        TGliederungspunkt p{namen[k], blatt, {}};
+        for (const TRoutine& r : e.Routinen)
+            p.Unter.push_back({r.Titel, blattDerSeite(e, blatt, r.Seite), {}});
+        gliederung.push_back(std::move(p));
+        blatt += static_cast<std::int32_t>(pdf.Seiten(teile[k]));
+    }
+    const std::string dateien = mitTausendern(static_cast<std::int64_t>(gute.size())) + " files";
+    std::string grund = uebersichtsPdf(
+        ordner.datei(n), "Overview: " + dateien + ", " + mitTausendern(blatt) + " pages", zeilen);
+    std::string uebersicht;
+    if (grund.empty() && !liesDatei(ordner.datei(n), uebersicht))
+        grund = "Cannot read the part " + ordner.datei(n);
+    if (!grund.empty()) {
+        Meldungsziel().zeige(TMeldungsArt::Fehler, grund);
+        return NichtGemacht;
+    }
+    const int teil = pdf.fuegeAn(uebersicht, grund);
+    std::vector<int> reihenfolge{teil};
+    reihenfolge.insert(reihenfolge.end(), teile.begin(), teile.end());
+    if (teil < 0 || !pdf.schliesseAb(reihenfolge, gliederung, "Veltrano: " + dateien) ||
+        !datei.schliesseAb()) {
+        Meldungsziel().zeige(TMeldungsArt::Fehler, grund.empty() ? datei.fehler() : grund);
+        return NichtGemacht;
+    }
+    return status;
+}
+
+int schreibeBilderStapel(int& argc, char** argv, const TStapelauftrag& auftrag) {
+    QGuiApplication anwendung(argc, argv);
+    int status = 0;
+    const TQuellenliste quellen = quellenMitMeldung(auftrag, status);
+    const std::size_t n = quellen.Dateien.size();
+    if (n == 0) return status == 0 ? Unbrauchbar : status;
+
+    std::error_code ec;
+    std::filesystem::create_directories(auftrag.Ausgabe, ec);
+    if (!std::filesystem::is_directory(auftrag.Ausgabe)) {
+        Meldungsziel().zeige(TMeldungsArt::Fehler, "Cannot make the folder " + auftrag.Ausgabe +
+                                                       (ec ? ": " + ec.message() : ""));
+        return NichtGemacht;
+    }
+    const std::vector<std::string> namen = Ausgabenamen(quellen.Dateien, "." + auftrag.Format);
+    struct TBild {
+        std::vector<std::string> Meldungen;
+        bool Unbrauchbar = true; // the source could not be used
+        bool Geschrieben = false;
+    };
+    std::vector<TBild> bilder(n);
+    TFortschrittszeile fortschritt;
+    verteile(
+        n, Arbeitskerne(),
+        [&](std::size_t i) {
+            TBild& b = bilder[i];
+            TSammelziel ziel;
+            const TSammelwahl wahl(ziel);
+            TQtCanvas seite;
+            TDokument d;
+            if (ladeDokument(quellen.Dateien[i], auftrag.Regeln, &seite, d)) {
+                b.Unbrauchbar = false;
+                const TGroesse g = bildschirmGeometrie(d, auftrag.Aufklappen);
+                const auto breite = static_cast<int>(std::min<std::uint32_t>(g.Breite, INT32_MAX));
+                const std::string pfad =
+                    (std::filesystem::path(auftrag.Ausgabe) / namen[i]).string();
+                const std::string fehler = schreibeBild(pfad, breite, g.Hoehe, [&](Canvas& bild) {
+                    seite.setzeMaler(dynamic_cast<TQtCanvasBasis&>(bild).maler());
+                    d.Wurzel->zeichne(0, 0, breite, g.Hoehe);
+                    seite.setzeMaler(nullptr);
+                });
+                if (fehler.empty())
+                    b.Geschrieben = true;
+                else
+                    ziel.zeige(TMeldungsArt::Fehler, fehler);
+            }
+            b.Meldungen = std::move(ziel.Texte);
+        },
+        [&](std::size_t i) {
+            TBild& b = bilder[i];
+            if (!b.Geschrieben && b.Meldungen.empty())
+                b.Meldungen.push_back(quellen.Dateien[i] + " could not be drawn");
+            fortschritt.melde(b.Meldungen);
+            if (b.Unbrauchbar && status == 0) status = Unbrauchbar;
+            if (!b.Unbrauchbar && !b.Geschrieben) status = NichtGemacht;
+            fortschritt.zeige(Fortschrittstext(i + 1, n, -1));
+        });
+    return status;
+}

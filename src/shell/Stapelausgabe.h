@@ -1,0 +1,31 @@
+#pragma once
+// veltrano --pdf OUT.pdf SOURCE... and --image OUTDIR/ SOURCE...: many sources
+// in one run, on every core. Each source's diagram is made on a worker thread;
+// the outputs follow the order of the sources. A source that cannot be used
+// is named on stderr and skipped.
+//
+// Each returns the exit status: 0 done; 1 a source could not be used (the
+// rest is written); 3 the output could not be made.
+#include "source/regelwerk.h"
+
+#include <string>
+#include <vector>
+
+struct TStapelauftrag {
+    std::vector<std::string> Angaben; // files and folders as named
+    bool MitInc = false;              // folders give their *.inc files too
+    Regelwerk Regeln = Regelwerk::modern;
+    std::string Ausgabe; // the PDF file, or the folder of the pictures
+    std::string Format = "svg";
+    bool Aufklappen = false;
+};
+
+// One PDF: the overview pages first, then each source's printed document
+// (its diagram pages and contents list) as a print of it alone gives them;
+// the outline has an entry per source and below it one per routine.
+int schreibePdfStapel(int& argc, char** argv, const TStapelauftrag& auftrag);
+
+// One picture of the whole screen diagram per source, OUTDIR/<name>.svg or
+// .png, names made unique when two sources share one. The folder is made
+// when it does not exist.
+int schreibeBilderStapel(int& argc, char** argv, const TStapelauftrag& auftrag);
