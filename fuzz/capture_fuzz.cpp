@@ -91,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     setzeMeldungsziel(&stumm);
     setzePrinter(&drucker);
     if (size < 2 || size > 200000) return 0;
-    // The first two bytes choose the settings and the scroll positions.
+    // The first two bytes choose the settings, the rule set and the scroll
+    // positions.
     const std::uint8_t a = data[0], b = data[1];
     Einstellungen = TEinstellungen{};
     Einstellungen.gefBeiStart = a & 1;
@@ -102,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     TAufzeichnungsCanvas leinwand(nullptr, false);
     TDokument d = erfasseText(std::string(reinterpret_cast<const char*>(data) + 2, size - 2),
-                              Regelwerk::klassisch, &leinwand);
+                              a & 32 ? Regelwerk::modern : Regelwerk::klassisch, &leinwand);
     if (!d.Ok) return 0;
     pruefeBaum(d);
     if (a & 16) oeffneAlleLeisten(*d.Wurzel);

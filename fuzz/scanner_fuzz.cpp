@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Einstellungen.ZKommAusbl = (zufall & 1) != 0;
 
     bool ok = false;
-    TParser p(text, nullptr, ok, 0, Regelwerk::klassisch);
+    TParser p(text, nullptr, ok, 0, zufall & 2 ? Regelwerk::modern : Regelwerk::klassisch);
     pruefe(ok == !text.empty());
     if (!ok) return 0;
     pruefeTabelle(p);

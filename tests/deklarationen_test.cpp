@@ -65,6 +65,10 @@ TEST(Deklarationen, WhatEachRuleSetLeavesStanding) {
         {"generic procedure P<T>;\nbegin\nend;\noperator +(A, B: T): T;\nbegin\nend;",
          "procedure begin end begin end",
          "generic=procedure begin end operator +=function begin end"},
+        // Two alternatives of one body open it once.
+        {"type\n  T = packed {$ifdef o} object {$else} record {$endif}\n    A: Integer;\n  end;\n"
+         "function F: T;",
+         "type object record function", "type object function"},
         // A variable called Operator is no heading.
         {"var\n  Operator: Integer;\nbegin\n  Operator := (1);\nend.", "var begin end",
          "var begin end"},

@@ -305,11 +305,12 @@ bool TModernerPass::klassenKoerper(int k) const {
 // Whether entry k opens a type body; vor is the code of the significant
 // entry before it ("packed" not counted). A class, object or interface type
 // stands right after its "=": "procedure of object" and "class function"
-// open none.
+// open none. A record right after the word of a body ("object {$else}
+// record", the alternatives of a conditional) opens no second one.
 bool TModernerPass::oeffnetKoerper(int k, std::uint8_t vor) const {
     switch (S[k].Code) {
     case syRecord:
-        return true;
+        return vor != syRecord && vor != syObject && vor != syClass && vor != syInterface;
     case syClass:
     case syObject:
     case syInterface:
