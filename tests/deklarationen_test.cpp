@@ -58,13 +58,16 @@ TEST(Deklarationen, WhatEachRuleSetLeavesStanding) {
         // An interface type with its GUID is a body too.
         {"type\n  I = interface\n    ['{0}']\n    procedure A;\n    function B: Integer;\n  end;\n"
          "function F: I;",
-         "type function end function", "type interface function"},
+         "type function end function", "type function"},
         // A prefixed heading ends the section and reads as its routine.
         {"var\n  G: Integer;\nclass function T.Make: T;\nbegin\nend;", "var class begin",
          "var class=function begin end"},
         {"generic procedure P<T>;\nbegin\nend;\noperator +(A, B: T): T;\nbegin\nend;",
          "procedure begin end begin end",
          "generic=procedure begin end operator +=function begin end"},
+        // A type helper has a body too.
+        {"type\n  TH = type helper for Integer\n    function Text: string;\n  end;\nvar V: TH;",
+         "type end var", "type var"},
         // Two alternatives of one body open it once.
         {"type\n  T = packed {$ifdef o} object {$else} record {$endif}\n    A: Integer;\n  end;\n"
          "function F: T;",

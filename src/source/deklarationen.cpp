@@ -270,10 +270,12 @@ bool TModernerPass::istOperatorKopf(int k) const {
     std::string_view w = woerter(k);
     if (!beginntMit(w, "operator")) return false;
     std::string name(w.substr(8));
-    int j = k + 1;
-    for (;; ++j) {
+    // A name is a few entries long at most; looking no further keeps a row
+    // of "operator = operator = ..." linear.
+    for (int j = k + 1;; ++j) {
         const std::uint8_t c = S[j].Code;
         if (c == syKlammer) break;
+        if (j - k > 8) return false;
         if (c == syLeer) continue;
         if (c != syText && c != syGleich && c != syZuweisung) return false;
         name.append(woerter(j));
@@ -304,9 +306,10 @@ bool TModernerPass::klassenKoerper(int k) const {
 
 // Whether entry k opens a type body; vor is the code of the significant
 // entry before it ("packed" not counted). A class, object or interface type
-// stands right after its "=": "procedure of object" and "class function"
-// open none. A record right after the word of a body ("object {$else}
-// record", the alternatives of a conditional) opens no second one.
+// and a "type helper" stand right after their "=": "procedure of object" and
+// "class function" open none. A record right after the word of a body
+// ("object {$else} record", the alternatives of a conditional) opens no
+// second one.
 bool TModernerPass::oeffnetKoerper(int k, std::uint8_t vor) const {
     switch (S[k].Code) {
     case syRecord:
@@ -317,6 +320,10 @@ bool TModernerPass::oeffnetKoerper(int k, std::uint8_t vor) const {
         return vor == syGleich && klassenKoerper(k);
     case syText:
         return vor == syGleich && istText(k, "dispinterface") && klassenKoerper(k);
+    case syType: { // "type helper for Integer"
+        const int n = ueberFuell(S, k);
+        return vor == syGleich && S[n].Code == syText && beginntMit(woerter(n), "helper");
+    }
     default:
         return false;
     }
@@ -354,6 +361,7 @@ int TModernerPass::klausel(int k, bool nachGleich) {
         if (c == sySemikolon || c == syTextende) return k;
         if (Fuellsymbole.contains(c)) continue;
         if (oeffnetKoerper(k, vor)) {
+            if (!Bleibt.contains(c)) S[k].Code = syText;
             k = koerper(k);
             if (S[k].Code != syText) return k;
             vor = syEnd;
