@@ -226,3 +226,7 @@ class TEditForm : public QWidget {
 
     friend class TFrameForm;
 };
+
+// The diagram line the last drawing of wurzel placed at the top of a page
+// breite pixels wide, or none.
+tZeile* obersteZeile(TStruk& wurzel, int breite);

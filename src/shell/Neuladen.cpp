@@ -1,6 +1,7 @@
 // Reloading a document window's file, by hand or when it changed on disk.
 #include "constructs/programm.h"
 #include "model/faltstand.h"
+#include "model/navigation.h"
 #include "platform/meldung.h"
 #include "shell/MDIEdit.h"
 #include "shell/MDIFrame.h"
@@ -18,6 +19,16 @@ namespace {
 // after the last change seen.
 constexpr int Ruhezeit = 300;
 } // namespace
+
+tZeile* obersteZeile(TStruk& wurzel, int breite) {
+    // Probed along the top edge, then a little lower.
+    for (int y = 1; y < 60; y += 12)
+        for (int x = 2; x < breite; x += 8) {
+            const TWeg weg = elementAm(wurzel, x, y, false);
+            if (tZeile* z = weg.ziel() ? weg.ziel()->alsZeile() : nullptr) return z;
+        }
+    return nullptr;
+}
 
 void TEditForm::beobachte() {
     const QFileInfo datei(Dateiname);
@@ -56,8 +67,19 @@ void TEditForm::Neuladen(bool vonSelbst) {
     if (Dateiname.isEmpty() || Geschlossen) return;
     TFaltstand stand;
     if (Wurzel) stand = merkeFaltstand(*Wurzel);
-    const int strukturX = HorizontalBar->value();
-    const int strukturY = VertikalBar->value();
+    // A place still waiting for the next paint is the one the page shows.
+    const bool wartet = gemerktX != 0 || gemerktY != 0;
+    const int strukturX = wartet ? gemerktX : HorizontalBar->value();
+    int strukturY = wartet ? gemerktY : VertikalBar->value();
+    // The source line at the top of the structure page, and how far its
+    // line's top lies from the page's.
+    std::int32_t obenNr = 0;
+    std::int32_t obenAbstand = 0;
+    if (Wurzel && !wartet && strukturY > 0)
+        if (tZeile* z = obersteZeile(*Wurzel, Sichtbreite(PaintBox1))) {
+            obenNr = z->Zeilennummer;
+            obenAbstand = zeilenRechteck(*z).Oben;
+        }
     const int textX = ProgTHScrollBar->value();
     const int textY = ProgTVScrollBar->value();
 
@@ -92,6 +114,15 @@ void TEditForm::Neuladen(bool vonSelbst) {
     GeometrieVeraltet();
     StrukturBereiche();
     TextBereiche();
+    // The line that was at the top comes there again, where it is still
+    // shown (its own text may have moved down or up).
+    if (obenNr > 0)
+        if (tZeile* z = zeileZu(*Wurzel, obenNr)) {
+            std::int32_t y = 0;
+            if (findeLage(*Wurzel, wegZu(*Wurzel, z), Sichtbreite(PaintBox1), Sichthoehe(PaintBox1),
+                          y))
+                strukturY = std::max(0, y - obenAbstand);
+        }
     // The next paint restores the structure page's place, clamped to the new
     // range; the source page's lines keep their place.
     gemerktX = strukturX;

@@ -12,6 +12,9 @@
 #include <QPrinter>
 #include <QScreen>
 
+#include <algorithm>
+#include <cmath>
+
 #include <filesystem>
 #include <system_error>
 
@@ -29,6 +32,7 @@ std::string alsBase64(const QByteArray& bytes) {
 } // namespace
 
 void TFrameForm::sitzungAnwenden() {
+    Anzeigemassstab = Sitzung.Zoom / 100.0;
     if (!Sitzung.Schriftname.empty()) {
         FontDialog1.Name = Sitzung.Schriftname;
         FontDialog1.Hoehe = Sitzung.Schrifthoehe;
@@ -61,6 +65,8 @@ void TFrameForm::sitzungMerken() {
     Sitzung.Schriftname = FontDialog1.Name;
     Sitzung.Schrifthoehe = FontDialog1.Hoehe;
     Sitzung.Schriftstil = FontDialog1.Stil;
+    Sitzung.Zoom = std::clamp(static_cast<std::int32_t>(std::lround(Anzeigemassstab * 100)),
+                              MinZoom, MaxZoom);
     if (Drucker_) Sitzung.Druckdatei = Drucker_->outputFileName().toStdString();
 }
 

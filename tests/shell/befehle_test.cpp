@@ -5,6 +5,7 @@
 #include "model/baumgang.h"
 #include "constructs/programm.h"
 #include "model/komplex.h"
+#include "model/navigation.h"
 #include "source/parser.h"
 #include "rahmenhilfen.h"
 #include "rahmenhilfen.h"
@@ -87,6 +88,7 @@ class BefehleTest : public QObject {
     void neuladenBehaeltOffeneBalken();
     void aenderungAufDerPlatteLaedtNeu();
     void neuladenOhneDateiBehaeltDasDiagramm();
+    void neuladenBleibtBeiDerQuellzeile();
     void vorschauZeigtDieSeitenOhneDruck();
     void druckoptionenZeigenDieSeitenzahl();
 };
@@ -266,6 +268,47 @@ void BefehleTest::neuladenOhneDateiBehaeltDasDiagramm() {
     QCOMPARE(d->Wurzel.get(), wurzel);
     QVERIFY(d->Drucken1->isEnabled());
     QCOMPARE(rahmen.Dokumente().size(), 1);
+}
+
+void BefehleTest::neuladenBleibtBeiDerQuellzeile() {
+    Einstellungen.gefBeiStart = false;
+    QTemporaryDir ordner;
+    const QString pfad = schreibe(ordner, QStringLiteral("u.pas"), einheit(routinen(80)));
+    TFrameForm rahmen(startwerte());
+    rahmen.resize(800, 600);
+    rahmen.show();
+    TEditForm* d = rahmen.oeffneDokument(pfad);
+    QVERIFY(QTest::qWaitForWindowExposed(d->PaintBox1));
+    const auto oben = [d] {
+        d->PaintBox1->grab(); // draws, and so places the lines shown
+        tZeile* z = obersteZeile(*d->Wurzel, d->PaintBox1->width());
+        return z ? z->Zeilennummer : 0;
+    };
+    d->VertikalBar->setValue(d->VertikalBar->maximum() / 2);
+    const std::int32_t vorher = oben();
+    QVERIFY(vorher > 100);
+    // Ten routines more at the end change nothing above; the lines at the top
+    // stay there, though the diagram grew.
+    QVERIFY(!schreibe(ordner, QStringLiteral("u.pas"), einheit(routinen(90))).isEmpty());
+    const int maxVorher = d->VertikalBar->maximum();
+    d->Neuladen1->trigger();
+    QVERIFY(d->VertikalBar->maximum() > maxVorher);
+    QCOMPARE(oben(), vorher);
+    // Routines folded above, then empty lines added at the start: the same
+    // source line comes to the top again, at another place of the diagram.
+    for (const QString& n : {"R0", "R1", "R2", "R3", "R4"})
+        routinenLeiste(d, n)->gefaltet = true;
+    GeometrieVeraltet();
+    d->Auffrischen();
+    const std::int32_t gefaltet = oben();
+    const int wertVorher = d->VertikalBar->value();
+    QVERIFY(gefaltet > vorher);
+    QByteArray text = einheit(routinen(90));
+    text.insert(text.indexOf("implementation"), QByteArray(40, '\r').replace("\r", "\r\n"));
+    QVERIFY(!schreibe(ordner, QStringLiteral("u.pas"), text).isEmpty());
+    d->Neuladen1->trigger();
+    QCOMPARE(oben(), gefaltet);
+    QVERIFY(d->VertikalBar->value() < wertVorher);
 }
 
 void BefehleTest::vorschauZeigtDieSeitenOhneDruck() {

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,7 +47,7 @@ class GedaechtnisTest : public QObject {
     void fehlendeDateiVerlaesstDieListe();
     void ohneOderMitKaputterDateiDieVorgaben_data();
     void ohneOderMitKaputterDateiDieVorgaben();
-    void lageUndSchriftBleiben();
+    void lageSchriftZoomUndDruckdateiBleiben();
     void oeffnungsdialogBehaeltFilterUndOrdner();
 };
 
@@ -139,7 +140,7 @@ void GedaechtnisTest::ohneOderMitKaputterDateiDieVorgaben() {
     QVERIFY(lies(ordner.path() + "/veltrano.conf").contains("[Window]"));
 }
 
-void GedaechtnisTest::lageUndSchriftBleiben() {
+void GedaechtnisTest::lageSchriftZoomUndDruckdateiBleiben() {
     QTemporaryDir ordner;
     QRect lage;
     {
@@ -153,6 +154,8 @@ void GedaechtnisTest::lageUndSchriftBleiben() {
             return true;
         };
         QVERIFY(rahmen.FontDialog());
+        rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"))->setzeMassstab(1.5);
+        rahmen.Drucker().setOutputFileName(ordner.path() + "/aus.pdf");
         lage = rahmen.geometry();
         rahmen.close();
     }
@@ -160,7 +163,10 @@ void GedaechtnisTest::lageUndSchriftBleiben() {
     QCOMPARE(rahmen.FontDialog1.Name, std::string("DejaVu Sans Mono"));
     QCOMPARE(rahmen.FontDialog1.Hoehe, -17);
     QCOMPARE(rahmen.FontDialog1.Stil, std::uint8_t{fsBold});
+    QCOMPARE(rahmen.Drucker().outputFileName(), ordner.path() + "/aus.pdf");
     rahmen.show();
+    // Documents open at the zoom chosen last.
+    QCOMPARE(rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"))->Massstab(), 1.5);
     QCOMPARE(rahmen.geometry().size(), lage.size());
     // A maximised frame starts maximised.
     rahmen.showMaximized();
