@@ -36,17 +36,27 @@ def zeilen_im_baum(e):
     return n
 
 
-class Seite(unittest.TestCase):
+def eingebetteter_baum(seite):
+    """The element tree the page holds."""
+    with open(seite, encoding='utf-8') as f:
+        text = f.read()
+    daten = re.search(r'<script type="application/json" id="baum">(.*?)</script>', text, re.S)
+    return json.loads(daten.group(1))
+
+
+class SeitenTest(unittest.TestCase):
+    """Writes the page of cls.quelle(verzeichnis) once and opens a browser
+    for the tests of the class."""
+
     @classmethod
     def setUpClass(cls):
         cls.verzeichnis = tempfile.TemporaryDirectory(prefix='veltrano-seite-')
-        cls.datei = os.path.join(cls.verzeichnis.name, 'demo.html')
+        quelle = cls.quelle(cls.verzeichnis.name)
+        cls.datei = os.path.join(cls.verzeichnis.name,
+                                 os.path.splitext(os.path.basename(quelle))[0] + '.html')
         env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(cls.verzeichnis.name, 'config'))
-        subprocess.run([VELTRANO, '--html', cls.datei, QUELLE], check=True, env=env)
-        with open(cls.datei, encoding='utf-8') as f:
-            text = f.read()
-        daten = re.search(r'<script type="application/json" id="baum">(.*?)</script>', text, re.S)
-        cls.baum = json.loads(daten.group(1))
+        subprocess.run([VELTRANO, '--html', cls.datei, quelle], check=True, env=env)
+        cls.baum = eingebetteter_baum(cls.datei)
         cls.browser = Browser()
         cls.d = cls.browser.__enter__()
 
@@ -54,6 +64,12 @@ class Seite(unittest.TestCase):
     def tearDownClass(cls):
         cls.browser.__exit__(None, None, None)
         cls.verzeichnis.cleanup()
+
+
+class Seite(SeitenTest):
+    @staticmethod
+    def quelle(_):
+        return QUELLE
 
     def setUp(self):
         beginn = time.perf_counter()
@@ -176,6 +192,50 @@ class Seite(unittest.TestCase):
                          ['8: unit Demo;...'])
         fehler = [m for m in self.d.get_log('browser') if m['level'] == 'SEVERE']
         self.assertEqual(fehler, [])
+
+
+def lange_unit(routinen):
+    """A unit of many small routines, each with a local variable, an if and a loop."""
+    z = ['unit Lang;', 'interface', 'implementation']
+    for i in range(routinen):
+        z += ['procedure P%d;' % i, 'var', '  I: Integer;', 'begin', '  I := %d;' % i,
+              '  if I > 1 then', '    Writeln(I);', '  while I > 0 do', '  begin', '    Dec(I);',
+              '  end;', 'end;', '']
+    return '\r\n'.join(z + ['end.', ''])
+
+
+class LangeSeite(SeitenTest):
+    """A source long enough that the browser lays out only what is near the
+    view: the diagram still opens whole and find still shows its match."""
+
+    @staticmethod
+    def quelle(verzeichnis):
+        pfad = os.path.join(verzeichnis, 'lang.pas')
+        with open(pfad, 'w', newline='') as f:
+            f.write(lange_unit(900))
+        return pfad
+
+    def test_find_shows_a_match_far_down_and_unfold_all_opens_everything(self):
+        d = self.d
+        d.get('file://' + self.datei)
+        self.assertIn('lang', d.find_element(By.ID, 'diagramm').get_attribute('class'))
+        d.find_element(By.CSS_SELECTOR, 'input[type=search]').send_keys('I := 850;', Keys.ENTER)
+        treffer = d.find_element(By.CSS_SELECTOR, '#diagramm .z.treffer')
+        self.assertEqual(treffer.text.split(':', 1)[1].strip(), 'I := 850;')
+        oben, hoehe, fenster = d.execute_script(
+            'const r = arguments[0].getBoundingClientRect(); return [r.top, r.height, innerHeight];',
+            treffer)
+        self.assertGreater(hoehe, 0)
+        self.assertTrue(0 <= oben and oben + hoehe <= fenster, (oben, hoehe, fenster))
+        # Only the routine around the match was opened.
+        self.assertEqual(len(d.find_elements(By.CSS_SELECTOR, '.knopf[aria-expanded="true"]')), 4)
+        d.find_element(By.ID, 'alle-auf').click()
+        self.assertEqual(len(d.find_elements(By.CSS_SELECTOR, '#diagramm .z')),
+                         zeilen_im_baum(self.baum['root']))
+        d.execute_script('window.scrollTo(0, document.documentElement.scrollHeight)')
+        letzte = d.find_elements(By.CSS_SELECTOR, '#diagramm .z')[-1]
+        self.assertTrue(letzte.is_displayed())
+        self.assertEqual([m for m in d.get_log('browser') if m['level'] == 'SEVERE'], [])
 
 
 if __name__ == '__main__':

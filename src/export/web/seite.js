@@ -13,6 +13,10 @@
   const baum = lies('baum');
   const quelle = lies('quelle');
   const diagramm = document.getElementById('diagramm');
+  // From this many source lines on, the browser lays out only what is near
+  // the view (the class "lang" of the style).
+  const LangAb = 10000;
+  diagramm.classList.toggle('lang', quelle.length >= LangAb);
 
   // Classes whose collection is a tree: the children hang on a stem.
   const Baeume = new Set(['TProcRumpf', 'TUnitRumpf', 'TInterfRumpf', 'TImpleRumpf']);
