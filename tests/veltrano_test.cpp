@@ -40,7 +40,7 @@ class VeltranoTest : public ::testing::Test {
             "env -u XDG_RUNTIME_DIR XDG_CONFIG_HOME=" + inAnfuehrung(Dir / "config") + " ";
         for (const std::string& u : umgebung)
             befehl += inAnfuehrung(u) + " ";
-        befehl += inAnfuehrung(VELTRANO_EXE) + (modern ? "" : " --classic");
+        befehl += inAnfuehrung(Programm) + (modern ? "" : " --classic");
         for (const std::string& w : woerter)
             befehl += " " + inAnfuehrung(w);
         befehl += " >" + inAnfuehrung(Dir / "aus") + " 2>" + inAnfuehrung(Dir / "fehler");
@@ -56,6 +56,7 @@ class VeltranoTest : public ::testing::Test {
     }
 
     TTestVerzeichnis Dir;
+    std::string Programm = VELTRANO_EXE;
 };
 
 } // namespace
@@ -396,6 +397,36 @@ TEST_F(VeltranoTest, HtmlEmbedsTheTreeOfTreeUnderTheSameRulesAndSettings) {
     EXPECT_NE(baeume[0], baeume[1]) << "the fixture must tell the rule sets apart";
     EXPECT_NE(baeume[1].find("\"folded\":true"), std::string::npos);
     EXPECT_EQ(baeume[2].find("\"folded\":true"), std::string::npos) << "gefBeiStart=0";
+}
+
+// The modes that do not draw with Qt start without loading it; the others
+// load the drawing module from beside the program and, without it, say so.
+TEST_F(VeltranoTest, OnlyTheModesThatDrawWithQtLoadIt) {
+    schreibeBytes(Dir / "a.pas", "begin\r\n  a;\r\nend.\r\n");
+    const std::vector<std::vector<std::string>> ohneQt = {
+        {"--stats", Dir / "a.pas"}, {"--tree", Dir / "a.pas"}, {"--tokens", Dir / "a.pas"},
+        {"--trace", "--print", Dir / "a.pas"}, {"--html", Dir / "a.html", Dir / "a.pas"}};
+    for (const auto& w : ohneQt) {
+        TLauf l = lauf(w, {"LD_DEBUG=files"});
+        EXPECT_EQ(l.Status, 0) << w[0];
+        EXPECT_EQ(l.Fehler.find("libQt6"), std::string::npos) << w[0];
+    }
+    TLauf bild = lauf({"--image", Dir / "a.png", Dir / "a.pas"}, {"LD_DEBUG=files"});
+    EXPECT_EQ(bild.Status, 0);
+    EXPECT_NE(bild.Fehler.find("libQt6Gui"), std::string::npos);
+
+    const std::string kopie = Dir / "veltrano";
+    std::filesystem::copy_file(VELTRANO_EXE, kopie);
+    Programm = kopie;
+    EXPECT_EQ(lauf({"--stats", Dir / "a.pas"}).Status, 0);
+    for (const std::vector<std::string>& w :
+         {std::vector<std::string>{"--image", Dir / "b.png", Dir / "a.pas"},
+          std::vector<std::string>{"--pdf", Dir / "b.pdf", Dir / "a.pas"}}) {
+        TLauf l = lauf(w);
+        EXPECT_EQ(l.Status, 3) << w[0];
+        EXPECT_NE(l.Fehler.find("cannot load the drawing module"), std::string::npos) << l.Fehler;
+        EXPECT_FALSE(std::filesystem::exists(w[1])) << w[0];
+    }
 }
 
 TEST_F(VeltranoTest, ImagesOfTheScreenDiagramAsPngOrSvgFoldedOrUnfolded) {

@@ -8,9 +8,7 @@
 #include "app/webseite.h"
 #include "platform/einstellungen.h"
 #include "platform/meldung.h"
-#include "shell/Dateiausgabe.h"
-#include "shell/Oberflaeche.h"
-#include "shell/Stapelausgabe.h"
+#include "app/oberflaeche.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -51,9 +49,11 @@ void waehleBildschirmlosePlattform() {
 // One function per mode; each returns the exit status.
 
 int laufeFenster(const TAufruf& a, int& argc, char** argv) {
-    return starteOberflaeche(argc, argv,
-                             a.Einstellungen.empty() ? standardEinstellungsPfad() : a.Einstellungen,
-                             a.Quelle, a.Regeln);
+    const TOberflaeche* qt = ladeOberflaeche();
+    if (!qt) return NichtMoeglich;
+    return qt->starte(argc, argv,
+                      a.Einstellungen.empty() ? standardEinstellungsPfad() : a.Einstellungen,
+                      a.Quelle, a.Regeln);
 }
 
 int laufeTokens(const TAufruf& a) {
@@ -86,17 +86,21 @@ TStapelauftrag stapelauftrag(const TAufruf& a) {
 }
 int laufePdf(const TAufruf& a, int& argc, char** argv) {
     waehleBildschirmlosePlattform();
+    const TOberflaeche* qt = ladeOberflaeche();
+    if (!qt) return NichtMoeglich;
     // One source file gives the printed document alone, as it always did.
     struct stat st {};
     const bool ordner = ::stat(a.Quelle.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
     if (a.Quellen.size() == 1 && !ordner)
-        return schreibePdf(argc, argv, a.Quelle, a.Regeln, a.Ausgabe);
-    return schreibePdfStapel(argc, argv, stapelauftrag(a));
+        return qt->pdf(argc, argv, a.Quelle, a.Regeln, a.Ausgabe);
+    return qt->pdfStapel(argc, argv, stapelauftrag(a));
 }
 int laufeBild(const TAufruf& a, int& argc, char** argv) {
     waehleBildschirmlosePlattform();
-    if (schreibtInOrdner(a.Ausgabe)) return schreibeBilderStapel(argc, argv, stapelauftrag(a));
-    return schreibeBilddatei(argc, argv, a.Quelle, a.Regeln, a.Ausgabe, a.Aufklappen);
+    const TOberflaeche* qt = ladeOberflaeche();
+    if (!qt) return NichtMoeglich;
+    if (schreibtInOrdner(a.Ausgabe)) return qt->bilderStapel(argc, argv, stapelauftrag(a));
+    return qt->bild(argc, argv, a.Quelle, a.Regeln, a.Ausgabe, a.Aufklappen);
 }
 
 int laufeHtml(const TAufruf& a) { return schreibeWebseite(a.Quelle, a.Regeln, a.Ausgabe); }
