@@ -1,6 +1,6 @@
 #include "shell/Stapelausgabe.h"
 
-#include "app/baumdump.h"
+#include "constructs/dokument.h"
 #include "constructs/programm.h"
 #include "export/arbeit.h"
 #include "export/pdfzusammen.h"
