@@ -22,9 +22,9 @@ std::ostream& operator<<(std::ostream& o, const E& e) {
     return o << "{" << e.code << "," << e.anfang << "," << e.ende << "}";
 }
 
-std::vector<E> lex(const std::string& text) {
+std::vector<E> lex(const std::string& text, Regelwerk regeln = Regelwerk::klassisch) {
     bool ok = false;
-    TParser p(text, nullptr, ok, 0, Regelwerk::klassisch);
+    TParser p(text, nullptr, ok, 0, regeln);
     EXPECT_TRUE(ok);
     std::vector<E> r;
     for (int i = 1; i <= p.SymbolAnzahl; ++i)
@@ -41,11 +41,11 @@ struct LexFall {
 class Scanner : public ::testing::Test {
   protected:
     void SetUp() override { initSymbolMengen(); }
-    void pruefe(const std::vector<LexFall>& faelle) {
+    void pruefe(const std::vector<LexFall>& faelle, Regelwerk regeln = Regelwerk::klassisch) {
         for (const LexFall& f : faelle) {
             std::vector<E> soll = f.erwartet;
             soll.push_back({syTextende, 0, 0});
-            EXPECT_EQ(lex(f.text), soll) << f.name;
+            EXPECT_EQ(lex(f.text, regeln), soll) << f.name;
         }
     }
 };
@@ -155,6 +155,31 @@ TEST_F(Scanner, StringsAndGroups) {
         {"bracket group over two lines", "[a\r\nb]", {{58, 1, 2}, {253, 3, 4}, {59, 5, 6}}},
         {"bracket group open to the end", "[a\r\nb", {{58, 1, 2}, {253, 3, 4}, {59, 5, 5}}},
     });
+}
+
+TEST_F(Scanner, ModernGroupsPassOverStringsAndComments) {
+    pruefe(
+        {
+            {"a quoted paren stays inside", "f(')')", {{251, 1, 1}, {25, 2, 6}}},
+            {"a quoted opener does not nest", "f('(') x", {{251, 1, 1}, {25, 2, 6}, {251, 7, 8}}},
+            {"doubled quotes inside", "('it''s (')", {{25, 1, 11}}},
+            {"braces, starred and line comments",
+             "(a {)} (* ) *) b // )\r\n)",
+             {{25, 1, 21}, {253, 22, 23}, {25, 24, 24}}},
+            {"an open string ends at the line end",
+             "('a (\r\n) x",
+             {{25, 1, 5}, {253, 6, 7}, {25, 8, 8}, {251, 9, 10}}},
+            {"a quoted bracket stays inside", "[']', a] x", {{59, 1, 8}, {251, 9, 10}}},
+            {"brackets still do not nest", "[a[b]]", {{59, 1, 5}, {59, 6, 6}}},
+            {"plain groups as before", "f(a, (b)) x", {{251, 1, 1}, {25, 2, 9}, {251, 10, 11}}},
+            {"a directive's alternatives open the call once",
+             "(a,\r\n{$IFDEF X}f(b,{$ELSE}g(c,{$ENDIF}d)) x",
+             {{25, 1, 3}, {253, 4, 5}, {25, 6, 41}, {251, 42, 43}}},
+            {"a directive opened before the group",
+             "f(b,{$ELSE}g(c,{$ENDIF}d) x",
+             {{251, 1, 1}, {25, 2, 25}, {251, 26, 27}}},
+        },
+        Regelwerk::modern);
 }
 
 // The source again, token by token, with "#" before every keyword or symbol

@@ -70,11 +70,11 @@ def tokens(text):
             d = DIRECTIVE.match(m.group())
             if d:
                 name = (d.group(1) or d.group(2)).upper()
-                if name in ("IF", "IFDEF", "IFNDEF", "IFOPT"):
+                if name in ("IF", "IFDEF", "IFNDEF", "IFOPT", "IFC"):
                     alternatives.append(0)
-                elif name in ("ELSE", "ELSEIF") and alternatives:
+                elif name in ("ELSE", "ELSEIF", "ELSEC", "ELIFC") and alternatives:
                     alternatives[-1] += 1
-                elif name in ("ENDIF", "IFEND") and alternatives:
+                elif name in ("ENDIF", "IFEND", "ENDC") and alternatives:
                     alternatives.pop()
             continue
         if any(alternatives):

@@ -73,6 +73,7 @@ void TParser::aufbauen(bool& Ok) {
     setzeZeilenEnde();
     try {
         leseSymbole();
+        if (Regeln == Regelwerk::modern) blendeAlternativenAus();
         pruefeDeklarationen();
     } catch (const std::bad_alloc&) {
         Symbole = std::vector<TSymbol>();

@@ -65,10 +65,20 @@ class TParser {
     void leseSymbole();
     void neuesSymbol(std::uint8_t code, std::uint32_t anfang, std::uint32_t ende);
     void leseSonderfall(std::uint8_t code);
+    template <class Ende, class Zeilenwechsel>
+    void leseGeteilt(std::uint8_t code, std::uint8_t zuletzt, std::uint8_t amTextende,
+                     const TSuchbytes& wichtig, Ende ende, Zeilenwechsel zeilenwechsel);
     template <class Ende>
     void leseGeteilt(std::uint8_t code, std::uint8_t zuletzt, std::uint8_t amTextende,
-                     const TSuchbytes& wichtig, Ende ende);
+                     const TSuchbytes& wichtig, Ende ende) {
+        leseGeteilt(code, zuletzt, amTextende, wichtig, ende, [] {});
+    }
+    void leseGruppe(std::uint8_t code);
     void pruefeDeklarationen();
+    // Modern rules: the alternatives after the first of a conditional
+    // directive that would open a structure a second time become comments,
+    // in bedingt.cpp.
+    void blendeAlternativenAus();
 
     Regelwerk Regeln = Regelwerk::modern;
     std::uint32_t LesePos = 1;

@@ -1,11 +1,13 @@
 // The token scanner: one pass over the bytes into the token table. The
 // declaration pass that follows it is in deklarationen.cpp.
+#include "source/direktive.h"
 #include "source/parser.h"
 #include "source/symbolmengen.h"
 #include "source/symbolsuche.h"
 
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 constexpr unsigned char CR = '\r';
@@ -149,7 +151,128 @@ constexpr TSuchbytes inMarke{'}', '+', '-'};
 constexpr TSuchbytes inString{'\''};
 constexpr TSuchbytes inKlammer{'(', ')'};
 constexpr TSuchbytes inEckig{']'};
+constexpr TSuchbytes inGruppe{'(', ')', ']', '\'', '{', '}', '*', '/'};
 } // namespace
+
+// A parenthesised or bracket group under the modern rules: a quoted string or
+// a comment inside it hides its brackets, and a string left open ends at the
+// line end, as a Pascal string does. Parentheses nest; a bracket group ends at
+// its first "]" outside strings and comments, as under the classic rules.
+// The alternatives of a conditional directive each count from the depth the
+// directive found, and the first one's depth holds after it, so that two ways
+// of opening the same call open it once.
+void TParser::leseGruppe(std::uint8_t c) {
+    const auto* s = reinterpret_cast<const unsigned char*>(Quelltext.data());
+    const std::uint32_t L = TextLaenge;
+    enum class Zustand : std::uint8_t { Code, Text, Geschweift, Stern, Zeile };
+    Zustand z = Zustand::Code;
+    std::uint32_t tiefe = 1;
+    const bool klammer = c == syKlammer;
+    struct TVerzweigung {
+        std::uint32_t amAnfang; // the depth at the directive
+        std::uint32_t nachErster;
+        bool zweite; // past the first {$ELSE}
+    };
+    std::vector<TVerzweigung> verzweigungen;
+    // A directive opened before the group: its alternatives count from the
+    // depth of the group's first alternative, which can reach down to 0.
+    TVerzweigung aussen{0, 0, false};
+    auto direktive = [&](std::uint32_t j) {
+        if (!klammer) return;
+        switch (direktiveBei(Quelltext, j)) {
+        case TDirektive::auf:
+            verzweigungen.push_back({tiefe, tiefe, false});
+            break;
+        case TDirektive::sonst: {
+            TVerzweigung& v = verzweigungen.empty() ? aussen : verzweigungen.back();
+            if (!v.zweite) {
+                v.nachErster = tiefe;
+                v.zweite = true;
+            }
+            tiefe = v.amAnfang;
+            break;
+        }
+        case TDirektive::zu:
+            if (!verzweigungen.empty()) {
+                if (verzweigungen.back().zweite) tiefe = verzweigungen.back().nachErster;
+                verzweigungen.pop_back();
+            } else if (aussen.zweite) {
+                tiefe = aussen.nachErster;
+                aussen.zweite = false;
+            }
+            break;
+        case TDirektive::keine:
+            break;
+        }
+    };
+    auto ende = [&](std::uint32_t& j) -> std::uint32_t {
+        const unsigned char b = s[j];
+        const unsigned char danach = j + 1 < L ? s[j + 1] : 0;
+        switch (z) {
+        case Zustand::Text:
+            if (b == '\'') {
+                if (danach == '\'')
+                    ++j;
+                else
+                    z = Zustand::Code;
+            }
+            return 0;
+        case Zustand::Geschweift:
+            if (b == '}') z = Zustand::Code;
+            return 0;
+        case Zustand::Stern:
+            if (b == '*' && danach == ')') {
+                z = Zustand::Code;
+                ++j;
+            }
+            return 0;
+        case Zustand::Zeile:
+            return 0;
+        case Zustand::Code:
+            break;
+        }
+        switch (b) {
+        case '\'':
+            z = Zustand::Text;
+            return 0;
+        case '{':
+            if (danach == '$') direktive(j);
+            z = Zustand::Geschweift;
+            return 0;
+        case '/':
+            if (danach == '/') {
+                z = Zustand::Zeile;
+                ++j;
+            }
+            return 0;
+        case '(':
+            if (danach == '*') {
+                if (j + 2 < L && s[j + 2] == '$') direktive(j);
+                z = Zustand::Stern;
+                ++j;
+            } else if (klammer) {
+                ++tiefe;
+            }
+            return 0;
+        case ')':
+            // Inside an alternative of a directive opened before the group
+            // the depth may pass 0 without closing it.
+            if (!klammer || tiefe == 0) return 0;
+            return --tiefe == 0 && !aussen.zweite ? j + 1 : 0;
+        case ']':
+            return klammer ? 0 : j + 1;
+        default:
+            return 0;
+        }
+    };
+    auto zeilenwechsel = [&] {
+        if (z == Zustand::Text || z == Zustand::Zeile) z = Zustand::Code;
+    };
+    if (klammer)
+        leseGeteilt(c, c, c, inGruppe, ende, zeilenwechsel);
+    else
+        leseGeteilt(c, syEckigZu, syEckigZu, inGruppe, ende, zeilenwechsel);
+}
 
 // A token that may run over several lines (no run is pending): it starts at
 // LesePos and is split at every line end (CR LF) met inside it into one piece
@@ -157,12 +280,12 @@ constexpr TSuchbytes inEckig{']'};
 // Examination starts at the byte after the token's first byte. ende(j) looks
 // at the 0-based index j (a byte marked in wichtig, not a line end) and
 // returns the 0-based end (exclusive) of the token when it ends there, else 0;
-// it may move j on over bytes it has dealt with. Pieces before a line end get
-// code, the closed last piece zuletzt, a last piece cut off by the end of the
-// text amTextende.
-template <class Ende>
+// it may move j on over bytes it has dealt with; zeilenwechsel() is called at
+// every line end split off. Pieces before a line end get code, the closed last
+// piece zuletzt, a last piece cut off by the end of the text amTextende.
+template <class Ende, class Zeilenwechsel>
 void TParser::leseGeteilt(std::uint8_t code, std::uint8_t zuletzt, std::uint8_t amTextende,
-                          const TSuchbytes& wichtig, Ende ende) {
+                          const TSuchbytes& wichtig, Ende ende, Zeilenwechsel zeilenwechsel) {
     const auto* s = reinterpret_cast<const unsigned char*>(Quelltext.data());
     const std::uint32_t L = TextLaenge;
     std::uint32_t stueck = LesePos - 1;
@@ -177,6 +300,7 @@ void TParser::leseGeteilt(std::uint8_t code, std::uint8_t zuletzt, std::uint8_t 
                 neuesSymbol(syZeilenende, j + 1, j + 2);
                 j += 2;
                 stueck = j;
+                zeilenwechsel();
             } else {
                 ++j;
             }
@@ -196,6 +320,10 @@ void TParser::leseGeteilt(std::uint8_t code, std::uint8_t zuletzt, std::uint8_t 
 void TParser::leseSonderfall(std::uint8_t c) {
     const auto* s = reinterpret_cast<const unsigned char*>(Quelltext.data());
     const std::uint32_t L = TextLaenge;
+    if ((c == syKlammer || c == syEckig) && Regeln == Regelwerk::modern) {
+        leseGruppe(c);
+        return;
+    }
     switch (c) {
     case syKommentarAuf:
         // Examination starts inside the opener: "(*)" is a whole comment.
