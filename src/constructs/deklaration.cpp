@@ -63,9 +63,17 @@ std::uint8_t tTypeRumpfZeile::beenden(std::int32_t& i, std::int32_t& last, bool&
     return codeBei(*Parser, i);
 }
 
-std::uint8_t tTypeRumpfZeile::test(std::int32_t& i, std::int32_t& last, bool&, bool&,
-                                   bool& continued, bool&, bool& done) {
-    done = codeBei(*Parser, i) == syZeilenende;
+std::uint8_t tTypeRumpfZeile::test(std::int32_t& i, std::int32_t& last, bool& blockOpen,
+                                   bool& finished, bool& continued, bool& atEnd, bool& done) {
+    const std::uint8_t c = codeBei(*Parser, i);
+    // Under the modern rules the final "end." of the file closes a section
+    // too: a unit may end right after its declarations.
+    if (c == syEnd && Parser->regelwerk() == Regelwerk::modern &&
+        codeBei(*Parser, ueberspringeFueller(*Parser, i + 1)) == syPunkt) {
+        done = true;
+        return beenden(i, last, continued, atEnd, blockOpen, finished);
+    }
+    done = c == syZeilenende;
     return done ? weiterNachToken(i, last, continued) : std::uint8_t{syOhne};
 }
 

@@ -6,8 +6,19 @@
 void tRepeatFussZeile::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr,
                                TMemo* mem, TParser* parser, Canvas* paintBox) {
     tkompZeile::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);
-    EndeSymbole = {sySemikolon};
+    // Under the modern rules a condition without ";" ends before the "end",
+    // "else", "except" or "finally" of the construct around the loop.
+    if (parser && parser->regelwerk() == Regelwerk::modern)
+        EndeSymbole = {sySemikolon, syEnd, syElse, syExcept, syFinally};
+    else
+        EndeSymbole = {sySemikolon};
     EndeWeglassen = false;
+}
+
+std::uint8_t tRepeatFussZeile::beendeZeile(std::int32_t& index, std::int32_t& last, bool& continued,
+                                           bool& atEnd) {
+    EndeWeglassen = codeBei(*Parser, index) != sySemikolon;
+    return tkompZeile::beendeZeile(index, last, continued, atEnd);
 }
 
 void tRepeatFussZeile::initNaechster() {

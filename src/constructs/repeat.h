@@ -13,6 +13,9 @@ class tRepeatFussZeile : public tkompZeile {
     void initNaechster() override;
     // The first line of the chain begins with "Repeat ".
     void holeText() override;
+    // Takes the closing ";"; any other terminator is left to what follows.
+    std::uint8_t beendeZeile(std::int32_t& index, std::int32_t& last, bool& continued,
+                             bool& atEnd) override;
     const char* Klassenname() const override { return "tRepeatFussZeile"; }
 };
 

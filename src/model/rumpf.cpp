@@ -160,14 +160,18 @@ std::uint8_t tRumpfZeile::test(std::int32_t& i, std::int32_t& last, bool& blockO
                                bool& continued, bool&, bool& done) {
     done = false;
     const std::uint8_t c = code(i);
-    if (!blockOpen && c == syEnd) {
+    // Under the modern rules a statement without ";" also ends before the
+    // until, except or finally of an enclosing construct.
+    const bool fremdesEnde = (c == syUntil || c == syExcept || c == syFinally) &&
+                             !EndeSymbole.contains(c) && Parser->regelwerk() == Regelwerk::modern;
+    if (!blockOpen && (c == syEnd || fremdesEnde)) {
         // The end belongs to an enclosing construct and is not taken.
         finished = true;
         --i;
         last = i;
         schliesseVor(last);
         done = true;
-        return syEnd;
+        return c;
     }
     if ((c == syBegin || c == syInitialization) && !EndeSymbole.contains(c)) {
         blockOpen = true;

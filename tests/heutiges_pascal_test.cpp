@@ -1,7 +1,11 @@
 // Today's sources under the modern rules: conditional alternatives that open
-// the same structure twice, strings and comments inside groups. Each case
+// the same structure twice, strings and comments inside groups, statements
+// without ";" before until, except and finally, a unit that ends after its
+// declarations. Each case
 // asserts the shape a reader needs: the routines stay routines of their
 // section, a loop or branch is one, and what follows it is not inside it.
+#include "constructs/repeat.h"
+#include "constructs/versuch.h"
 #include "constructs/wenn.h"
 #include "konstrukte.h"
 
@@ -9,7 +13,7 @@
 
 namespace {
 
-class Bedingt : public ModellTest {
+class HeutigesPascal : public ModellTest {
   protected:
     void SetUp() override {
         ModellTest::SetUp();
@@ -87,7 +91,7 @@ const std::string ZweiAnfaenge = einheit("procedure T.A;\n"
                                          "begin\n"
                                          "end;\n");
 
-TEST_F(Bedingt, AlternativesOpeningTheSameBlockFollowTheFirstAndShowTheOthersAsText) {
+TEST_F(HeutigesPascal, AlternativesOpeningTheSameBlockFollowTheFirstAndShowTheOthersAsText) {
     erfasse(ZweiAnfaenge);
     EXPECT_EQ(routinen(), (Texte{"procedure T.A; ", "procedure T.B; "}));
     EXPECT_EQ(zaehle<TIfKopf>(*D.Wurzel), 1);
@@ -105,7 +109,7 @@ TEST_F(Bedingt, AlternativesOpeningTheSameBlockFollowTheFirstAndShowTheOthersAsT
     EXPECT_EQ(routinen(), Texte{"procedure T.A; "});
 }
 
-TEST_F(Bedingt, TableOfConditionalShapes) {
+TEST_F(HeutigesPascal, TableOfConditionalShapes) {
     struct Fall {
         const char* name;
         std::string quelle;
@@ -181,7 +185,7 @@ TEST_F(Bedingt, TableOfConditionalShapes) {
     }
 }
 
-TEST_F(Bedingt, AlternativesThatOpenNothingTwiceGiveTheClassicTree) {
+TEST_F(HeutigesPascal, AlternativesThatOpenNothingTwiceGiveTheClassicTree) {
     const std::string faelle[] = {
         einheit("procedure T.M;\n"
                 "begin\n"
@@ -203,7 +207,7 @@ TEST_F(Bedingt, AlternativesThatOpenNothingTwiceGiveTheClassicTree) {
         EXPECT_EQ(baum(q, Regelwerk::modern), baum(q, Regelwerk::klassisch)) << q;
 }
 
-TEST_F(Bedingt, QuotesAndCommentsInsideAGroupHideItsParentheses) {
+TEST_F(HeutigesPascal, QuotesAndCommentsInsideAGroupHideItsParentheses) {
     const std::string quelle = einheit("procedure T.A;\n"
                                        "begin\n"
                                        "  Writeln(')');\n"
@@ -229,7 +233,72 @@ TEST_F(Bedingt, QuotesAndCommentsInsideAGroupHideItsParentheses) {
     EXPECT_TRUE(Meldungen.Texte.empty());
 }
 
-TEST_F(Bedingt, DeepDirectivesAndGroupsStayOnTheStack) {
+TEST_F(HeutigesPascal, AStatementWithoutSemicolonEndsBeforeUntilExceptAndFinally) {
+    struct Fall {
+        const char* name;
+        std::string anweisungen;
+        const char* klasse; // the construct around the if
+        Texte dannZweig;    // the lines of the then branch
+    };
+    const Fall faelle[] = {
+        {"until",
+         "  repeat\n    if a then\n      x := 1\n  until b\n",
+         "TRepeatKopf",
+         {"then ", "x := 1 "}},
+        {"except",
+         "  try\n    if a then x := 1\n  except\n    z\n  end;\n",
+         "TTryKopf",
+         {"then x := 1 "}},
+        {"finally", "  try\n    if a then x\n  finally\n    w\n  end;\n", "TTryKopf", {"then x "}},
+        {"an else branch before except",
+         "  try\n    if a then x else y\n  except\n  end;\n",
+         "TTryKopf",
+         {"then x "}},
+    };
+    for (const Fall& f : faelle) {
+        Meldungen.Texte.clear();
+        erfasse(mitAnweisungen(f.anweisungen + "  done;\n"));
+        EXPECT_EQ(routinen(), MundN) << f.name;
+        EXPECT_EQ(anzahl(f.klasse), 1) << f.name;
+        TStruk* wenn = erstes("TIfKopf");
+        ASSERT_NE(wenn, nullptr) << f.name;
+        EXPECT_EQ(kettenTexte(&nth(rumpf(*wenn), 0)), f.dannZweig) << f.name;
+        EXPECT_TRUE(zeileDa("done;")) << f.name;
+        EXPECT_TRUE(Meldungen.Texte.empty()) << f.name;
+    }
+}
+
+TEST_F(HeutigesPascal, AConditionWithoutSemicolonEndsBeforeTheEnclosingEnd) {
+    erfasse(mitAnweisungen("  if c then\n"
+                           "    repeat\n"
+                           "      x\n"
+                           "    until b\n"
+                           "  else\n"
+                           "    repeat y until d\n"
+                           "end;\n"
+                           "procedure T.O;\n"
+                           "begin\n"));
+    EXPECT_EQ(routinen(), (Texte{"procedure T.M; ", "procedure T.O; ", "procedure T.N; "}));
+    ASSERT_EQ(anzahl("TRepeatKopf"), 2);
+    TStruk* wenn = erstes("TIfKopf");
+    ASSERT_NE(wenn, nullptr);
+    TStruk* sonst = dynamic_cast<TKopf&>(*wenn).gibElseRumpf();
+    ASSERT_NE(sonst, nullptr);
+    EXPECT_EQ(nth(*sonst, -1).Klassenname(), std::string("TRepeatKopf"));
+    EXPECT_EQ(kettenTexte(dynamic_cast<TKopf&>(nth(*sonst, -1)).KopfZeilen.get()),
+              Texte{"Repeat until d "});
+    EXPECT_TRUE(Meldungen.Texte.empty());
+}
+
+TEST_F(HeutigesPascal, AUnitMayEndRightAfterItsDeclarations) {
+    erfasse("unit u;\ninterface\nconst\n  A = 1;\ntype\n  R = record x: Integer; end;\nend.\n");
+    EXPECT_TRUE(Meldungen.Texte.empty());
+    TStruk* abschnitt = erstes("TInterfRumpf");
+    ASSERT_NE(abschnitt, nullptr);
+    EXPECT_EQ(kettenTexte(&nth(*abschnitt, -1)), Texte{"end. "});
+}
+
+TEST_F(HeutigesPascal, DeepDirectivesAndGroupsStayOnTheStack) {
     const int n = 100000;
     std::string alternativen = "begin\n", gruppe = "begin\n  f(";
     for (int i = 0; i < n; ++i)
