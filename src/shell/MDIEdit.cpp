@@ -498,7 +498,13 @@ void TEditForm::AllesAufClick() {
 }
 
 void TEditForm::AllesZuClick() {
-    if (Wurzel) LeistenSetzen(wegZu(*Wurzel, Wurzel.get()), true);
+    if (!Wurzel) return;
+    LeistenSetzen(wegZu(*Wurzel, Wurzel.get()), true);
+    // The whole diagram now fits where a part of it stood: it shows from
+    // its start.
+    gemerktX = gemerktY = 0;
+    HorizontalBar->setValue(0);
+    VertikalBar->setValue(0);
 }
 
 void TEditForm::HierSetzen(bool gefaltet) {

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShortcut>
 #include <QToolButton>
 
 TSuchleiste::TSuchleiste(QWidget* parent) : QWidget(parent) {
@@ -46,9 +45,18 @@ TSuchleiste::TSuchleiste(QWidget* parent) : QWidget(parent) {
         emit geschlossen();
     };
     connect(Schliessen, &QToolButton::clicked, this, schliessen);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, schliessen);
+    // Escape closes the bar from any of its controls.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+}
+
+bool TSuchleiste::eventFilter(QObject* ziel, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        hide();
+        emit geschlossen();
+        return true;
+    }
+    return QWidget::eventFilter(ziel, e);
 }
 
 void TSuchleiste::zeige() {

@@ -23,6 +23,9 @@ class TSuchleiste : public QWidget {
     // Shows the bar with the text selected and the keyboard in it.
     void zeige();
 
+  protected:
+    bool eventFilter(QObject* ziel, QEvent* e) override;
+
   signals:
     void suche(bool rueckwaerts);
     // The text or an option changed: earlier matches no longer count.

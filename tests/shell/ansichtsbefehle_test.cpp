@@ -254,10 +254,13 @@ void AnsichtsbefehleTest::allesAufUndZu() {
     TAufbau a(40);
     TEditForm* d = a.d;
     const int offen = d->VertikalBar->maximum();
+    d->VertikalBar->setValue(offen / 2);
     d->Ansicht.AllesZu->trigger();
     for (bool f : leisten(*d->Wurzel))
         QVERIFY(f);
     QVERIFY(d->VertikalBar->maximum() < offen / 10);
+    d->PaintBox1->repaint();
+    QCOMPARE(d->VertikalBar->value(), 0);
     d->Ansicht.AllesAuf->trigger();
     for (bool f : leisten(*d->Wurzel))
         QVERIFY(!f);
