@@ -461,6 +461,7 @@ void TEditForm::setzeMassstab(double massstab, QPoint um) {
     };
     Massstab_ = massstab;
     Rahmen.Anzeigemassstab = massstab;
+    Grenzen();
     gemerktX = gemerktY = 0;
     halte(PaintBox1, HorizontalBar, VertikalBar);
     halte(PaintBox2, ProgTHScrollBar, ProgTVScrollBar);
@@ -635,7 +636,27 @@ void TEditForm::Bereiche(Canvas& c, QScrollBar* vertikal, QScrollBar* horizontal
     vertikal->setSingleStep(th + 2);
     horizontal->setValue(0);
     horizontal->setRange(0, static_cast<int>(std::min<std::uint32_t>(breite, INT32_MAX)));
-    horizontal->setSingleStep(c.textWidth("T"));
+    // A step sideways moves a few characters, as in other programs.
+    horizontal->setSingleStep(klassisch() ? c.textWidth("T") : 3 * c.textWidth("T"));
+    Grenzen();
+}
+
+bool TEditForm::klassisch() const {
+    return Rahmen.Regeln == Regelwerk::klassisch;
+}
+
+void TEditForm::Grenzen() {
+    if (klassisch()) return;
+    // The end of the content at the bottom and right edges of the view, in
+    // diagram units: the bars cover the box's bottom and right edges.
+    const auto grenze = [this](QScrollBar* bar, std::int64_t inhalt, int sicht) {
+        const auto sichtbar = static_cast<std::int64_t>(std::max(1, sicht) / Massstab_);
+        bar->setMaximum(static_cast<int>(std::clamp<std::int64_t>(inhalt - sichtbar, 0, INT32_MAX)));
+    };
+    grenze(VertikalBar, Diagrammgroesse.Hoehe, PaintBox1->height() - HorizontalBar->height());
+    grenze(HorizontalBar, Diagrammgroesse.Breite, PaintBox1->width() - VertikalBar->width());
+    grenze(ProgTVScrollBar, Textgroesse.Hoehe, PaintBox2->height() - ProgTHScrollBar->height());
+    grenze(ProgTHScrollBar, Textgroesse.Breite, PaintBox2->width() - ProgTVScrollBar->width());
 }
 
 void TEditForm::StrukturBereiche() {
@@ -646,9 +667,9 @@ void TEditForm::StrukturBereiche() {
 }
 
 void TEditForm::TextBereiche() {
-    TGroesse g;
-    if (Textansicht) Textansicht->geoBerechnen(g);
-    Bereiche(Leinwand2(), ProgTVScrollBar, ProgTHScrollBar, g.Breite, g.Hoehe);
+    Textgroesse = TGroesse{};
+    if (Textansicht) Textansicht->geoBerechnen(Textgroesse);
+    Bereiche(Leinwand2(), ProgTVScrollBar, ProgTHScrollBar, Textgroesse.Breite, Textgroesse.Hoehe);
 }
 
 void TEditForm::BalkenLegen() {
@@ -662,6 +683,8 @@ void TEditForm::BalkenLegen() {
     };
     lege(PaintBox1, HorizontalBar, VertikalBar);
     lege(PaintBox2, ProgTHScrollBar, ProgTVScrollBar);
+    // The ranges follow the view's size.
+    Grenzen();
 }
 
 void TEditForm::PaintBox1Paint(QPainter& p) {
@@ -711,8 +734,20 @@ void TEditForm::PaintBox2Paint(QPainter& p) {
             p.fillRect(QRect(0, oben, Sichtbreite(PaintBox2), hoehe), QColor(255, 236, 160));
     }
     Leinwaende->Text.setzeMaler(&p);
-    Textansicht->zeichne(-ProgTHScrollBar->value(), -ProgTVScrollBar->value(),
-                         Sichtbreite(PaintBox2), Sichthoehe(PaintBox2));
+    const int breite = Sichtbreite(PaintBox2);
+    const int hoehe = Sichthoehe(PaintBox2);
+    if (klassisch() || ProgTHScrollBar->value() == 0) {
+        Textansicht->zeichne(-ProgTHScrollBar->value(), -ProgTVScrollBar->value(), breite, hoehe);
+    } else {
+        // Scrolled sideways, the text shows only right of the separator; the
+        // number column is drawn on its own, unscrolled.
+        const int trenner = Textansicht->Nummernspalte + 1;
+        p.setClipRect(QRect(trenner, 0, std::max(0, breite - trenner), hoehe));
+        Textansicht->zeichne(-ProgTHScrollBar->value(), -ProgTVScrollBar->value(), breite, hoehe);
+        p.setClipRect(QRect(0, 0, trenner, hoehe));
+        Textansicht->zeichne(0, -ProgTVScrollBar->value(), breite, hoehe);
+        p.setClipping(false);
+    }
     Leinwaende->Text.setzeMaler(nullptr);
 }
 
@@ -847,7 +882,9 @@ void TEditForm::Rad(QWheelEvent* e, QScrollBar* horizontal, QScrollBar* vertikal
         if (wert == 0) return;
         double& rest = Radrest[bar == vertikal ? 1 : 0];
         // Pixels of the screen are fewer units of a magnified page.
-        rest += inPixeln ? wert / Massstab_ : wert * 3.0 * bar->singleStep() / 120;
+        // A notch scrolls three lines down, or one (wide) step sideways.
+        const double schritte = bar == horizontal && !klassisch() ? 1.0 : 3.0;
+        rest += inPixeln ? wert / Massstab_ : wert * schritte * bar->singleStep() / 120;
         const int schritt = static_cast<int>(rest);
         rest -= schritt;
         bar->setValue(bar->value() - schritt);

@@ -197,6 +197,13 @@ class TEditForm : public QWidget {
     void Bereiche(Canvas& c, QScrollBar* vertikal, QScrollBar* horizontal, std::uint32_t breite,
                   std::int32_t hoehe);
     bool Taste(QKeyEvent* e, QScrollBar* horizontal, QScrollBar* vertikal);
+    // The window shows the classic rules' desktop: scroll ranges and steps as
+    // they always were.
+    bool klassisch() const;
+    // Under the modern rules the scroll maxima put the end of the content at
+    // the view's bottom and right edges; they follow the view's size and
+    // scale.
+    void Grenzen();
     void Rad(QWheelEvent* e, QScrollBar* horizontal, QScrollBar* vertikal);
 
     TFrameForm& Rahmen;
@@ -204,6 +211,7 @@ class TEditForm : public QWidget {
     std::unique_ptr<TLeinwaende> Leinwaende;
     bool Geschlossen = false;
     TGroesse Diagrammgroesse;   // from the last StrukturBereiche
+    TGroesse Textgroesse;       // from the last TextBereiche
     double Radrest[2] = {0, 0}; // wheel turns below a pixel: sideways, down
     QSize Grundgroesse;         // from FormCreate
     QPoint Popuppunkt;          // where the popup menu was asked for (diagram units)

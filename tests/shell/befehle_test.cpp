@@ -6,6 +6,7 @@
 #include "constructs/programm.h"
 #include "model/komplex.h"
 #include "model/navigation.h"
+#include "source/browserzeilen.h"
 #include "source/parser.h"
 #include "rahmenhilfen.h"
 #include "rahmenhilfen.h"
@@ -22,7 +23,10 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QImage>
 #include <QLabel>
+#include <QTabWidget>
+#include <QWheelEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrintPreviewDialog>
@@ -90,6 +94,8 @@ class BefehleTest : public QObject {
     void neuladenOhneDateiBehaeltDasDiagramm();
     void neuladenBleibtBeiDerQuellzeile();
     void vorschauZeigtDieSeitenOhneDruck();
+    void bildlaufBisZumEndeDesInhalts();
+    void quelltextBleibtRechtsVomTrenner();
     void druckoptionenZeigenDieSeitenzahl();
 };
 
@@ -375,6 +381,90 @@ void BefehleTest::druckoptionenZeigenDieSeitenzahl() {
     QTRY_VERIFY(dialog->Seitenangabe->text().contains("no numbers"));
     dialog->reject();
     QCOMPARE(Einstellungen.Zeichenhoehe, 30);
+}
+
+void BefehleTest::bildlaufBisZumEndeDesInhalts() {
+    QTemporaryDir ordner;
+    // Many routines, one of them with a name far wider than the page.
+    const QString pfad = schreibe(ordner, QStringLiteral("u.pas"),
+                                  einheit(routinen(80) << QString(200, u'W')));
+    TFrameForm rahmen(startwerte(Regelwerk::modern));
+    rahmen.resize(800, 600);
+    rahmen.show();
+    TEditForm* d = rahmen.oeffneDokument(pfad);
+    d->PageControl1->setCurrentWidget(d->Programmtext);
+    QVERIFY(QTest::qWaitForWindowExposed(d->PaintBox2));
+    QVERIFY(d->ProgTHScrollBar->maximum() > 0);
+    // The maximum shows the last part of the content at the bottom (right)
+    // edge of the view, at every size and scale.
+    const auto pruefe = [d] {
+        const int zeilen = d->Quelle->gibZeilenAnzahl() * d->Textansicht->Zeilenhoehe;
+        const int hoch = static_cast<int>((d->PaintBox2->height() - d->ProgTHScrollBar->height()) / d->Massstab());
+        QCOMPARE(d->ProgTVScrollBar->maximum(), zeilen - hoch);
+        TGroesse g;
+        d->Wurzel->geoBerechnen(g);
+        const int sicht = static_cast<int>((d->PaintBox1->height() - d->HorizontalBar->height()) / d->Massstab());
+        QCOMPARE(d->VertikalBar->maximum(), std::max(0, g.Hoehe - sicht));
+        const int breit = static_cast<int>((d->PaintBox1->width() - d->VertikalBar->width()) / d->Massstab());
+        QCOMPARE(d->HorizontalBar->maximum(), std::max(0, static_cast<int>(g.Breite) - breit));
+    };
+    pruefe();
+    rahmenVon(d)->resize(500, 350);
+    QCoreApplication::processEvents();
+    pruefe();
+    d->setzeMassstab(2.0);
+    pruefe();
+    d->setzeMassstab(1.0);
+    // End shows the last line at the bottom, not a blank page.
+    QTest::keyClick(d->PaintBox2, Qt::Key_End);
+    const int unten = d->ProgTVScrollBar->value() + (d->PaintBox2->height() - d->ProgTHScrollBar->height());
+    QCOMPARE(unten, d->Quelle->gibZeilenAnzahl() * d->Textansicht->Zeilenhoehe);
+
+    // Sideways an arrow and a wheel notch move three characters.
+    const int zeichen = d->Leinwand2().textWidth("T");
+    QScrollBar* h = d->ProgTHScrollBar;
+    h->setValue(0);
+    QTest::keyClick(d->PaintBox2, Qt::Key_Right);
+    QCOMPARE(h->value(), 3 * zeichen);
+    const QPointF mitte(50, 50);
+    QWheelEvent seitlich(mitte, d->PaintBox2->mapToGlobal(mitte), QPoint(), QPoint(-120, 0),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(d->PaintBox2, &seitlich);
+    QCOMPARE(h->value(), 6 * zeichen);
+}
+
+void BefehleTest::quelltextBleibtRechtsVomTrenner() {
+    QTemporaryDir ordner;
+    const QString pfad = schreibe(ordner, QStringLiteral("u.pas"),
+                                  einheit(QStringList{QString(200, u'W')} << routinen(30)));
+    TFrameForm rahmen(startwerte(Regelwerk::modern));
+    rahmen.resize(800, 600);
+    rahmen.show();
+    TEditForm* d = rahmen.oeffneDokument(pfad);
+    d->PageControl1->setCurrentWidget(d->Programmtext);
+    QVERIFY(QTest::qWaitForWindowExposed(d->PaintBox2));
+    // Between the first line's number "1:" and the separator there is room
+    // into which text scrolled sideways would run.
+    const int zh = d->Textansicht->Zeilenhoehe;
+    const int von = d->Leinwand2().textWidth("1:") + 1;
+    const int bis = d->Textansicht->Nummernspalte - 1;
+    QVERIFY(bis - von > 5);
+    const auto tinte = [&](const QImage& bild) {
+        int n = 0;
+        for (int y = 0; y < zh; ++y)
+            for (int x = von; x < bis; ++x)
+                n += qGray(bild.pixel(x, y)) < 160;
+        return n;
+    };
+    QCOMPARE(tinte(d->PaintBox2->grab().toImage()), 0);
+    for (int schritt = 1; schritt <= 6; ++schritt) {
+        d->ProgTHScrollBar->setValue(schritt * d->Leinwand2().textWidth("T"));
+        QCOMPARE(d->ProgTHScrollBar->value(), schritt * d->Leinwand2().textWidth("T"));
+        const QImage bild = d->PaintBox2->grab().toImage();
+        QVERIFY2(tinte(bild) == 0, qPrintable(QString::number(schritt)));
+        // The numbers stay, and the text is still shown right of the separator.
+        QVERIFY(qGray(bild.pixel(d->Textansicht->Nummernspalte, zh / 2)) < 160);
+    }
 }
 
 QTEST_MAIN(BefehleTest)
