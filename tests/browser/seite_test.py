@@ -132,6 +132,33 @@ class Seite(SeitenTest):
         k.send_keys(Keys.ENTER)
         self.assertEqual(k.get_attribute('aria-expanded'), 'false')
 
+    def test_large_open_blocks_fold_from_their_far_corners_too(self):
+        d = self.d
+        d.find_element(By.ID, 'alle-auf').click()
+
+        def ecken(beschriftung):
+            figur = self.knopf(beschriftung).find_element(By.XPATH, './ancestor::div[contains(@class, "block")][1]')
+            return {k.get_attribute('class').split()[1]: k
+                    for k in figur.find_elements(By.CSS_SELECTOR, ':scope > .eckknopf')
+                    if k.is_displayed()}
+
+        # The type section of the interface is taller than 200 and wider than
+        # 300 pixels, the const section before it neither.
+        self.assertEqual(sorted(ecken('type...')), ['oben-rechts', 'unten-links', 'unten-rechts'])
+        self.assertEqual(ecken('const...'), {})
+        ecke = ecken('type...')['unten-rechts']
+        d.execute_script('arguments[0].scrollIntoView({block: "end"})', ecke)
+        ecke.click()
+        k = self.knopf('type...')
+        self.assertEqual(k.get_attribute('aria-expanded'), 'false')
+        self.assertFalse(self.sichtbar(21))
+        # In view, below the page's sticky bar.
+        oben, leiste, fenster = d.execute_script(
+            'return [arguments[0].getBoundingClientRect().top,'
+            ' document.querySelector(".leiste-oben").getBoundingClientRect().bottom, innerHeight]', k)
+        self.assertTrue(leiste <= oben < fenster, (oben, leiste, fenster))
+        self.assertEqual(ecken('type...'), {})
+
     def test_find_unfolds_the_constructs_around_a_folded_match(self):
         self.assertFalse(self.sichtbar(304))
         suche = self.d.find_element(By.CSS_SELECTOR, 'input[type=search]')

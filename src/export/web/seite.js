@@ -101,7 +101,7 @@
     knopf.type = 'button';
     knopf.setAttribute('aria-label', e.bar.text);
     const text = neu('span', 'leistentext', e.bar.text, reihe);
-    const f = { e, knopf, text, baue, teile: null };
+    const f = { e, kasten, knopf, text, baue, teile: null };
     knopf._falte = f;
     e._falte = f;
     zeigeFaltung(f);
@@ -111,6 +111,7 @@
     const auf = !f.e.bar.folded;
     f.knopf.setAttribute('aria-expanded', String(auf));
     f.text.hidden = auf;
+    f.kasten.classList.toggle('zu', !auf);
     if (auf && !f.teile) f.teile = f.baue();
     if (f.teile) for (const t of f.teile) t.hidden = !auf;
   }
@@ -119,6 +120,41 @@
     if (e.bar.folded === gefaltet) return;
     e.bar.folded = gefaltet;
     if (e._falte) zeigeFaltung(e._falte);
+  }
+
+  // A large open block shows fold boxes at its other corners as well, so that
+  // it folds from wherever one looks at it: bottom left when it is taller
+  // than 200 pixels, top right when wider than 300, bottom right when both.
+  // The browser tells the sizes as they change; the boxes are made when a
+  // block first grows large, and hidden while it is folded.
+  const Ecken = ['unten-links', 'oben-rechts', 'unten-rechts'];
+  const eckenMesser = typeof ResizeObserver === 'function'
+    ? new ResizeObserver((eintraege) => {
+      for (const x of eintraege) {
+        const figur = x.target;
+        const hoch = figur.offsetHeight > 200, breit = figur.offsetWidth > 300;
+        if ((hoch || breit) && !figur._ecken) figur._ecken = baueEcken(figur);
+        figur.classList.toggle('hoch', hoch);
+        figur.classList.toggle('breit', breit);
+      }
+    })
+    : null;
+
+  function baueEcken(figur) {
+    return Ecken.map((ecke) => {
+      const k = neu('button', 'eckknopf ' + ecke, undefined, figur);
+      k.type = 'button';
+      k.tabIndex = -1; // the bar's own fold box is the one the keyboard reaches
+      k.setAttribute('aria-hidden', 'true');
+      k._falte = figur._falte;
+      return k;
+    });
+  }
+
+  // figur carries the bar of e (already made) and may get corner boxes.
+  function mitEcken(e, figur) {
+    figur._falte = e._falte;
+    if (eckenMesser) eckenMesser.observe(figur);
   }
 
   // ---- figures ----
@@ -164,6 +200,7 @@
   function block(e, ziel) {
     const f = gefaerbt('div', 'fig block', e, ziel);
     faltbar(e, f, () => [rumpf(e, f, 'inhalt')]);
+    mitEcken(e, f);
     return f;
   }
 
@@ -178,8 +215,12 @@
       for (const g of alleGlieder(e)) t.push(abschnitt(g, f));
       return t;
     };
-    if (e.bar) faltbar(e, f, teile);
-    else teile();
+    if (e.bar) {
+      faltbar(e, f, teile);
+      mitEcken(e, f);
+    } else {
+      teile();
+    }
     return f;
   }
 
@@ -428,6 +469,13 @@
   }
 
   diagramm.addEventListener('click', (ev) => {
+    // Folding from a corner brings the folded block's bar into view.
+    const eck = ev.target.closest('.eckknopf');
+    if (eck) {
+      setzeFaltung(eck._falte.e, true);
+      eck._falte.knopf.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+      return;
+    }
     const knopf = ev.target.closest('.knopf');
     if (knopf) {
       const f = knopf._falte;
