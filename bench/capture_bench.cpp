@@ -1,6 +1,7 @@
 // Opening a large file: scan, capture and screen geometry of 6,000,000 bytes
 // of real Pascal on the recording canvas, with the default settings (bars
-// folded at start) and with every bar open; and destroying the tree.
+// folded at start) and with every bar open (captured open, as --unfold does);
+// and destroying the tree.
 #include "constructs/dokument.h"
 #include "constructs/programm.h"
 #include "fpcquelltext.h"
@@ -34,9 +35,11 @@ void oeffnen(benchmark::State& state, bool aufklappen) {
         alt.reset();
         std::string kopie = *text;
         state.ResumeTiming();
+        // With every bar open the bars are captured open, as the command
+        // line does it.
+        Einstellungen.gefBeiStart = !aufklappen;
         auto d = std::make_unique<TDokument>(
             erfasseText(std::move(kopie), Regelwerk::klassisch, &leinwand));
-        if (aufklappen) oeffneAlleLeisten(*d->Wurzel);
         benchmark::DoNotOptimize(bildschirmGeometrie(*d, false));
         state.PauseTiming();
         elemente = zaehleElemente(*d->Wurzel);

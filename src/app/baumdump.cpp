@@ -2,7 +2,6 @@
 
 #include "platform/aufzeichnung.h"
 #include "platform/aufzeichnungsdrucker.h"
-#include "platform/einstellungen.h"
 #include "platform/meldung.h"
 #include "source/parser.h"
 
@@ -32,19 +31,6 @@ int fertig(std::ostream& aus, TDokument& d) {
     return status;
 }
 
-// Loads the document for a mode; with aufklappen its bars are captured open,
-// which is what opening every bar afterwards gives, without a walk over the
-// whole tree.
-bool lade(const std::string& pfad, Regelwerk regeln, Canvas* leinwand, bool aufklappen,
-          TDokument& d) {
-    struct TZurueck {
-        bool gefaltet = Einstellungen.gefBeiStart;
-        ~TZurueck() { Einstellungen.gefBeiStart = gefaltet; }
-    } zurueck;
-    if (aufklappen) Einstellungen.gefBeiStart = false;
-    return ladeDokument(pfad, regeln, leinwand, d);
-}
-
 } // namespace
 
 void setzeEinmallauf(bool ja) {
@@ -62,7 +48,7 @@ int zeigeBaum(const std::string& pfad, Regelwerk regeln, std::ostream& aus) {
 int zeigeSpur(const std::string& pfad, Regelwerk regeln, bool aufklappen, std::ostream& aus) {
     TAufzeichnungsCanvas leinwand(&aus);
     TDokument d;
-    if (!lade(pfad, regeln, &leinwand, aufklappen, d)) return 1;
+    if (!ladeDokument(pfad, regeln, &leinwand, d, aufklappen)) return 1;
     const TGroesse g = bildschirmGeometrie(d, false);
     d.Wurzel->zeichne(0, 0, static_cast<std::int32_t>(g.Breite), g.Hoehe);
     return fertig(aus, d);
@@ -71,7 +57,7 @@ int zeigeSpur(const std::string& pfad, Regelwerk regeln, bool aufklappen, std::o
 int zeigeDruckspur(const std::string& pfad, Regelwerk regeln, bool aufklappen, std::ostream& aus) {
     TAufzeichnungsCanvas leinwand(nullptr, false);
     TDokument d;
-    if (!lade(pfad, regeln, &leinwand, aufklappen, d)) return 1;
+    if (!ladeDokument(pfad, regeln, &leinwand, d, aufklappen)) return 1;
     // The document window has run the screen geometry before it prints.
     bildschirmGeometrie(d, false);
     TAufzeichnungsDrucker drucker(&aus);
@@ -83,7 +69,7 @@ int zeigeDruckspur(const std::string& pfad, Regelwerk regeln, bool aufklappen, s
 int zeigeStatistik(const std::string& pfad, Regelwerk regeln, bool aufklappen, std::ostream& aus) {
     TAufzeichnungsCanvas leinwand(nullptr, false);
     TDokument d;
-    if (!lade(pfad, regeln, &leinwand, aufklappen, d)) return 1;
+    if (!ladeDokument(pfad, regeln, &leinwand, d, aufklappen)) return 1;
     const TGroesse g = bildschirmGeometrie(d, false);
     aus << "lines " << d.Parser->gibZeilenAnzahl() << "\ntokens " << d.Parser->SymbolAnzahl
         << "\nelements " << zaehleElemente(*d.Wurzel) << "\nwidth " << g.Breite << "\nheight "

@@ -1,9 +1,16 @@
 #include "constructs/dokument.h"
 
 #include "platform/datei.h"
+#include "platform/einstellungen.h"
 #include "platform/meldung.h"
 
-bool ladeDokument(const std::string& pfad, Regelwerk regeln, Canvas* leinwand, TDokument& d) {
+bool ladeDokument(const std::string& pfad, Regelwerk regeln, Canvas* leinwand, TDokument& d,
+                  bool offen) {
+    struct TZurueck {
+        bool gefaltet = Einstellungen.gefBeiStart;
+        ~TZurueck() { Einstellungen.gefBeiStart = gefaltet; }
+    } zurueck;
+    if (offen) Einstellungen.gefBeiStart = false;
     try {
         d = erfasseDatei(pfad, regeln, leinwand);
     } catch (const TDateiFehler& f) {

@@ -13,8 +13,11 @@ class Canvas;
 
 // Loads and captures a file by the rule set regeln for a mode with leinwand
 // as the structure page; false when it cannot be used (the reason, naming the
-// file, goes to the message sink).
-bool ladeDokument(const std::string& pfad, Regelwerk regeln, Canvas* leinwand, TDokument& d);
+// file, goes to the message sink). With offen every command bar is captured
+// open, which is what opening every bar afterwards gives, without a walk over
+// the whole tree; the setting gefBeiStart stays as it was.
+bool ladeDokument(const std::string& pfad, Regelwerk regeln, Canvas* leinwand, TDokument& d,
+                  bool offen = false);
 
 // The screen geometry of the whole diagram, as the document window runs it;
 // aufklappen opens every command bar first.

@@ -49,8 +49,8 @@ int schreibeBilddatei(int& argc, char** argv, const std::string& quelle, Regelwe
     // picture is painted it carries the picture's painter.
     TQtCanvas seite;
     TDokument d;
-    if (!ladeDokument(quelle, regeln, &seite, d)) return Unbrauchbar;
-    const TGroesse g = bildschirmGeometrie(d, aufklappen);
+    if (!ladeDokument(quelle, regeln, &seite, d, aufklappen)) return Unbrauchbar;
+    const TGroesse g = bildschirmGeometrie(d, false);
     const auto breite = static_cast<int>(std::min<std::uint32_t>(g.Breite, INT32_MAX));
     const std::string fehler = schreibeBild(ausgabe, breite, g.Hoehe, [&](Canvas& bild) {
         auto* maler = dynamic_cast<TQtCanvasBasis&>(bild).maler();
