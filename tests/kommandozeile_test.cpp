@@ -50,6 +50,7 @@ TEST(Kommandozeile, EveryModeOfTheContract) {
         {{"--pdf", "out.pdf", "a.pas"}, aufruf(TModus::Pdf, "a.pas", "out.pdf")},
         {{"--pdf=out", "a.pas"}, aufruf(TModus::Pdf, "a.pas", "out")},
         {{"a.pas", "--html", "o.html"}, aufruf(TModus::Html, "a.pas", "o.html")},
+        {{"--unfold", "--html=o.html", "a.pas"}, aufruf(TModus::Html, "a.pas", "o.html", "", false, true)},
         {{"--image", "b.PNG", "a.pas"}, aufruf(TModus::Bild, "a.pas", "b.PNG")},
         {{"--image", "b.svg", "--unfold", "a.pas"},
          aufruf(TModus::Bild, "a.pas", "b.svg", "", false, true)},

@@ -395,6 +395,11 @@ TEST_F(VeltranoTest, HtmlEmbedsTheTreeOfTreeUnderTheSameRulesAndSettings) {
         EXPECT_NE(seite.find(f.einstellungen), std::string::npos);
     }
     EXPECT_NE(baeume[0], baeume[1]) << "the fixture must tell the rule sets apart";
+    // --unfold opens the page with every bar open.
+    ASSERT_EQ(lauf({"--html", Dir / "a.html", "--unfold", Dir / "a.pas"}).Status, 0);
+    const std::string offen = liesBytes(Dir / "a.html");
+    EXPECT_NE(offen.find("\"folded\":false"), std::string::npos);
+    EXPECT_EQ(offen.find("\"folded\":true"), std::string::npos);
     EXPECT_NE(baeume[1].find("\"folded\":true"), std::string::npos);
     EXPECT_EQ(baeume[2].find("\"folded\":true"), std::string::npos) << "gefBeiStart=0";
 }

@@ -108,8 +108,9 @@ TAuswertung werteAus(const std::vector<std::string>& woerter) {
     const TModus m = auf.Modus;
     const bool ordner = m == TModus::Bild && schreibtInOrdner(auf.Ausgabe);
     if (auf.Druck && m != TModus::Spur) return falsch("--print belongs to --trace");
-    if (auf.Aufklappen && m != TModus::Spur && m != TModus::Bild && m != TModus::Statistik)
-        return falsch("--unfold belongs to --trace, --image and --stats");
+    if (auf.Aufklappen && m != TModus::Spur && m != TModus::Bild && m != TModus::Statistik &&
+        m != TModus::Html)
+        return falsch("--unfold belongs to --trace, --image, --stats and --html");
     if (m == TModus::Bild && !ordner && !endetAuf(auf.Ausgabe, ".png") &&
         !endetAuf(auf.Ausgabe, ".svg"))
         return falsch("--image writes a .png or a .svg file, or into a folder OUTDIR/");
@@ -153,7 +154,7 @@ const char* Gebrauch() {
            "       veltrano --image OUTDIR/ [--format svg|png] [--unfold] [--include-inc] SOURCE...\n"
            "                                                           one image per source\n"
            "       veltrano --stats [--unfold] SOURCE                  figures of the diagram\n"
-           "       veltrano --html OUT.html SOURCE                     the diagram as a web page\n"
+           "       veltrano --html OUT.html [--unfold] SOURCE          the diagram as a web page\n"
            "       veltrano --help | --version\n"
            "Every mode takes --settings FILE; --unfold opens every command bar first.\n"
            "Every mode takes --classic: the source is read by the classic rules of\n"

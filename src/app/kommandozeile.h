@@ -13,7 +13,7 @@ enum class TModus {
     Pdf,       // --pdf OUT SOURCE...
     Bild,      // --image OUT.png|OUT.svg [--unfold] SOURCE, or --image OUTDIR/ SOURCE...
     Statistik, // --stats [--unfold] SOURCE
-    Html,      // --html OUT.html SOURCE
+    Html,      // --html OUT.html [--unfold] SOURCE
     Hilfe,     // --help
     Version,   // --version
 };

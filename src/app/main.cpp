@@ -103,7 +103,9 @@ int laufeBild(const TAufruf& a, int& argc, char** argv) {
     return qt->bild(argc, argv, a.Quelle, a.Regeln, a.Ausgabe, a.Aufklappen);
 }
 
-int laufeHtml(const TAufruf& a) { return schreibeWebseite(a.Quelle, a.Regeln, a.Ausgabe); }
+int laufeHtml(const TAufruf& a) {
+    return schreibeWebseite(a.Quelle, a.Regeln, a.Aufklappen, a.Ausgabe);
+}
 
 int fuehreAus(const TAufruf& a, int& argc, char** argv) {
     switch (a.Modus) {

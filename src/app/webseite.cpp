@@ -9,10 +9,12 @@
 #include <filesystem>
 #include <sstream>
 
-int schreibeWebseite(const std::string& pfad, Regelwerk regeln, const std::string& ziel) {
+int schreibeWebseite(const std::string& pfad, Regelwerk regeln, bool aufklappen,
+                     const std::string& ziel) {
     TAufzeichnungsCanvas leinwand(nullptr, false);
     TDokument d;
     if (!ladeDokument(pfad, regeln, &leinwand, d)) return 1;
+    if (aufklappen) oeffneAlleLeisten(*d.Wurzel);
 
     THtmlInhalt inhalt;
     inhalt.Titel = std::filesystem::path(pfad).filename().string();

@@ -6,7 +6,9 @@
 #include <string>
 
 // Writes the page for the source at pfad, read by the rule set regeln, into
-// ziel, replacing ziel whole or not at all. Returns the exit status: 0, 1 when
-// the source cannot be used, 3 when ziel could not be written (both reasons
-// go to the message sink).
-int schreibeWebseite(const std::string& pfad, Regelwerk regeln, const std::string& ziel);
+// ziel, replacing ziel whole or not at all; the page opens with the bars
+// folded as the desktop program opens them, or with every bar open when
+// aufklappen. Returns the exit status: 0, 1 when the source cannot be used,
+// 3 when ziel could not be written (both reasons go to the message sink).
+int schreibeWebseite(const std::string& pfad, Regelwerk regeln, bool aufklappen,
+                     const std::string& ziel);
