@@ -4,6 +4,7 @@
 // iteration prints it. Counter "pages": pages per iteration, and per second.
 #include "constructs/programm.h"
 #include "fpcquelltext.h"
+#include "seitenzaehler.h"
 #include "platform/aufzeichnungsdrucker.h"
 #include "platform/drucker.h"
 #include "platform/einstellungen.h"
@@ -19,29 +20,6 @@
 #include <string>
 
 namespace {
-
-// Counts the pages of the jobs it passes on.
-class TSeitenzaehler : public TDrucker {
-  public:
-    explicit TSeitenzaehler(TDrucker& ziel) : ziel_(ziel) {}
-    int Seiten = 0;
-    void setTitle(const std::string& t) override { ziel_.setTitle(t); }
-    void beginDoc() override {
-        ++Seiten;
-        ziel_.beginDoc();
-    }
-    void newPage() override {
-        ++Seiten;
-        ziel_.newPage();
-    }
-    void endDoc() override { ziel_.endDoc(); }
-    Canvas& canvas() override { return ziel_.canvas(); }
-    int horzSizeMM() const override { return ziel_.horzSizeMM(); }
-    int vertSizeMM() const override { return ziel_.vertSizeMM(); }
-
-  private:
-    TDrucker& ziel_;
-};
 
 // A unit of many routines of some hundred lines each, up to 6,000,000 bytes:
 // thousands of pages, some routines taller than a page.
@@ -85,23 +63,7 @@ struct TVorlage {
 void druckeInPdf(benchmark::State& state, const std::string& text) {
     if (!volleEingabe(state, text)) return;
     TVorlage v(text);
-    QTemporaryDir ordner;
-    const std::string pfad = ordner.filePath(QStringLiteral("b.pdf")).toStdString();
-    int seiten = 0;
-    for (auto _ : state) {
-        TQtDrucker pdf(pfad);
-        TSeitenzaehler zaehler(pdf);
-        const TDruckerWahl wahl(zaehler);
-        if (!v.dokument.Wurzel->Druck("b.pas") || !pdf.fehler().empty()) {
-            state.SkipWithError("printing failed");
-            return;
-        }
-        seiten = zaehler.Seiten;
-    }
-    state.counters["pages"] = seiten;
-    state.counters["pages/s"] =
-        benchmark::Counter(static_cast<double>(seiten) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate);
+    druckeInPdfDatei(state, *v.dokument.Wurzel);
 }
 
 void druckeAufgezeichnet(benchmark::State& state, const std::string& text) {
@@ -115,10 +77,7 @@ void druckeAufgezeichnet(benchmark::State& state, const std::string& text) {
         seiten = drucker.Seiten;
         benchmark::DoNotOptimize(drucker.Flaeche.Anzahl);
     }
-    state.counters["pages"] = seiten;
-    state.counters["pages/s"] =
-        benchmark::Counter(static_cast<double>(seiten) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate);
+    seitenZaehlen(state, seiten);
 }
 
 void BM_PdfFpcQuellen(benchmark::State& state) {

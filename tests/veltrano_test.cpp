@@ -246,6 +246,81 @@ TEST_F(VeltranoTest, PrintSettingsThePageCannotTakeAreRefusedWithoutOutput) {
     }
 }
 
+// The drawing calls of a printed trace that the page of 2000 x 2800 print
+// units cannot show, and all drawing calls.
+struct TSpurzaehlung {
+    long Unsichtbar = 0, Alle = 0;
+};
+
+TSpurzaehlung zaehleSpur(const std::string& spur) {
+    TSpurzaehlung z;
+    std::istringstream ein(spur);
+    std::string zeile;
+    long x = 0, y = 0;
+    bool metrisch = false;
+    auto trifft = [](long x1, long y1, long x2, long y2) {
+        return std::max(x1, x2) >= -1 && std::min(x1, x2) <= 2001 && std::max(y1, y2) >= -2801 &&
+               std::min(y1, y2) <= 1;
+    };
+    while (std::getline(ein, zeile)) {
+        std::istringstream w(zeile);
+        std::string was;
+        w >> was;
+        long a = 0, b = 0, c = 0, d = 0;
+        if (was == "mapping") metrisch = true;
+        if (!metrisch) continue;
+        if (was == "moveto") {
+            w >> x >> y;
+        } else if (was == "lineto") {
+            w >> a >> b;
+            ++z.Alle;
+            z.Unsichtbar += !trifft(x, y, a, b);
+            x = a;
+            y = b;
+        } else if (was == "rect" || was == "roundrect") {
+            w >> a >> b >> c >> d;
+            ++z.Alle;
+            z.Unsichtbar += !trifft(a, b, c, d);
+        } else if (was == "text") {
+            w >> a >> b;
+            ++z.Alle;
+            z.Unsichtbar += !trifft(a, b, 2000, b - 60);
+        }
+    }
+    return z;
+}
+
+// Printing deep nesting: every page lies inside hundreds of frames, and the
+// modern rules pass on only what the page shows; the classic rules print each
+// figure whole on every page it reaches.
+TEST_F(VeltranoTest, APrintedPageOfDeepNestingHoldsOnlyWhatItShows) {
+    struct TFall {
+        const char *auf, *zu;
+    };
+    for (const TFall& f : {TFall{"while a do begin", "end;"},
+                           TFall{"if a then begin", "end else y := 2;"},
+                           TFall{"case a of 1: begin", "end end;"}, TFall{"try", "finally y := 2; end;"},
+                           TFall{"with a do begin", "end;"}, TFall{"repeat", "until a;"}}) {
+        SCOPED_TRACE(f.auf);
+        std::string text = "program P;\r\nbegin\r\n";
+        for (int i = 0; i < 150; ++i)
+            text += std::string(f.auf) + "\r\n";
+        text += "x := 1;\r\n";
+        for (int i = 0; i < 150; ++i)
+            text += std::string(f.zu) + "\r\n";
+        schreibeBytes(Dir / "tief.pas", text + "end.\r\n");
+        TLauf modern = lauf({"--trace", "--print", Dir / "tief.pas"}, {}, true);
+        ASSERT_EQ(modern.Status, 0) << modern.Fehler;
+        const TSpurzaehlung m = zaehleSpur(modern.Aus);
+        EXPECT_GT(m.Alle, 1000);
+        EXPECT_EQ(m.Unsichtbar, 0);
+        TLauf klassisch = lauf({"--trace", "--print", Dir / "tief.pas"});
+        ASSERT_EQ(klassisch.Status, 0) << klassisch.Fehler;
+        const TSpurzaehlung k = zaehleSpur(klassisch.Aus);
+        EXPECT_GT(k.Unsichtbar, m.Alle);
+    }
+}
+
 TEST_F(VeltranoTest, PdfHoldsThePrintedPagesAndReplacesAnOldFileOnlyWhenComplete) {
     schreibeBytes(Dir / "a.pas", KleineUnit);
     schreibeBytes(Dir / "a.pdf", "old");

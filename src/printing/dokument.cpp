@@ -5,8 +5,12 @@
 #include "platform/einstellungen.h"
 #include "platform/meldung.h"
 #include "printing/seite.h"
+#include "printing/seitenfilter.h"
+#include "source/parser.h"
 #include "source/symbole.h"
 #include "source/symbolmengen.h"
+
+#include <optional>
 
 namespace {
 
@@ -58,6 +62,14 @@ void sammleInhalt(tKollection& K, tKollection& ziel) {
 } // namespace
 
 bool TProgrammRumpf::Druck(const std::string& titel) {
+    // Under the modern rules a page passes on only what it shows; the classic
+    // rules print every figure whole on every page it reaches.
+    std::optional<TSeitendrucker> seitendrucker;
+    std::optional<TDruckerWahl> wahl;
+    if (Printer() && Parser && Parser->regelwerk() == Regelwerk::modern) {
+        seitendrucker.emplace(*Printer());
+        wahl.emplace(*seitendrucker);
+    }
     TDrucker* drucker = Printer();
     {
         TDruckKollHalter objekte(DruckKoll);

@@ -1,0 +1,61 @@
+#pragma once
+// Printing in benchmarks: a printer that counts the pages of the jobs it
+// passes on, and a whole document printed into a PDF file.
+#include "constructs/programm.h"
+#include "platform/drucker.h"
+#include "platform/qt/qtdrucker.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+// Counts the pages of the jobs it passes on.
+class TSeitenzaehler : public TDrucker {
+  public:
+    explicit TSeitenzaehler(TDrucker& ziel) : ziel_(ziel) {}
+    int Seiten = 0;
+    void setTitle(const std::string& t) override { ziel_.setTitle(t); }
+    void beginDoc() override {
+        ++Seiten;
+        ziel_.beginDoc();
+    }
+    void newPage() override {
+        ++Seiten;
+        ziel_.newPage();
+    }
+    void endDoc() override { ziel_.endDoc(); }
+    Canvas& canvas() override { return ziel_.canvas(); }
+    int horzSizeMM() const override { return ziel_.horzSizeMM(); }
+    int vertSizeMM() const override { return ziel_.vertSizeMM(); }
+
+  private:
+    TDrucker& ziel_;
+};
+
+// The counters "pages" (per document) and "pages/s".
+inline void seitenZaehlen(benchmark::State& state, int seiten) {
+    state.counters["pages"] = seiten;
+    state.counters["pages/s"] =
+        benchmark::Counter(static_cast<double>(seiten) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
+}
+
+// Prints the document into a PDF file in every iteration, as --pdf does, and
+// sets the counters of seitenZaehlen.
+inline void druckeInPdfDatei(benchmark::State& state, TProgrammRumpf& wurzel) {
+    QTemporaryDir ordner;
+    const std::string pfad = ordner.filePath(QStringLiteral("b.pdf")).toStdString();
+    int seiten = 0;
+    for (auto _ : state) {
+        TQtDrucker pdf(pfad);
+        TSeitenzaehler zaehler(pdf);
+        const TDruckerWahl wahl(zaehler);
+        if (!wurzel.Druck("b.pas") || !pdf.fehler().empty()) {
+            state.SkipWithError("printing failed");
+            return;
+        }
+        seiten = zaehler.Seiten;
+    }
+    seitenZaehlen(state, seiten);
+}
