@@ -35,6 +35,8 @@ class QtCanvasTest : public QObject {
     void measuresWithoutPainterLikeWithPainter();
     void linesLeaveOutTheirEndPixelAndMoveThePosition();
     void rectangleOutlinesFillsAndFloodFillsItsInterior();
+    void highDpiPensScaleAndOutlinesStay_data();
+    void highDpiPensScaleAndOutlinesStay();
     void textTopIsAtYWithColourAndBackground();
     void dottedLinesHaveGaps();
     void writesPngWithDrawnPixels();
@@ -177,6 +179,62 @@ void QtCanvasTest::linesLeaveOutTheirEndPixelAndMoveThePosition() {
     QCOMPARE(bild.pixel(50, 21), qRgb(255, 0, 0));
     QCOMPARE(bild.pixel(50, 20), qRgb(255, 255, 255));
     QCOMPARE(bild.pixel(5, 35), qRgb(255, 255, 255));
+}
+
+void QtCanvasTest::highDpiPensScaleAndOutlinesStay_data() {
+    QTest::addColumn<double>("dpr");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2") << 2.0;
+    QTest::newRow("3") << 3.0;
+}
+
+void QtCanvasTest::highDpiPensScaleAndOutlinesStay() {
+    QFETCH(double, dpr);
+    const int b = 60, h = 40;
+    QImage bild(qRound(b * dpr), qRound(h * dpr), QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    bild.setDevicePixelRatio(dpr);
+    {
+        QPainter p(&bild);
+        TQtCanvas c(&p);
+        // A box at the left edge, as the first element of a diagram.
+        c.rectangle(0, 0, 20, 20);
+        // A fold box: outline, then the interior filled.
+        c.rectangle(30, 5, 45, 20);
+        c.setBrushColor(0x00FFFF);
+        c.floodFill(31, 6, 0x000000);
+        // A line across, one pixel thin at the plain scale.
+        c.moveTo(0, 30);
+        c.lineTo(50, 30);
+    }
+    const auto dunkel = [&bild](int x, int y) { return qGray(bild.pixel(x, y)) < 100; };
+    const int d = qRound(dpr);
+    // A canvas pixel covers dpr device pixels: exactly so at whole ratios,
+    // one or two of them at 1.5 - never none.
+    const auto dick = [&](int n) {
+        return dpr == std::floor(dpr) ? n == d : n >= 1 && n <= static_cast<int>(std::ceil(dpr));
+    };
+    // The left edge of the first box shows, as thick as the pen scaled.
+    int links = 0;
+    for (int x = 0; x < 3 * d; ++x)
+        links += dunkel(x, qRound(10 * dpr));
+    QVERIFY2(dick(links), qPrintable(QString::number(links)));
+    // The fold box keeps its outline on all four sides.
+    const int mx = qRound(37 * dpr), my = qRound(12 * dpr);
+    const auto kante = [&](int x0, int y0, int dx, int dy) {
+        int n = 0;
+        for (int i = -2 * d; i <= 2 * d; ++i)
+            n += dunkel(x0 + i * dx, y0 + i * dy);
+        return n;
+    };
+    QVERIFY(dick(kante(qRound(30 * dpr), my, 1, 0)));
+    QVERIFY(dick(kante(qRound(44 * dpr), my, 1, 0)));
+    QVERIFY(dick(kante(mx, qRound(5 * dpr), 0, 1)));
+    QVERIFY(dick(kante(mx, qRound(19 * dpr), 0, 1)));
+    QCOMPARE(bild.pixel(mx, my), qRgb(255, 255, 0));
+    // The line is as thick as the pen scaled.
+    QVERIFY(dick(kante(qRound(25 * dpr), qRound(30 * dpr), 0, 1)));
 }
 
 void QtCanvasTest::rectangleOutlinesFillsAndFloodFillsItsInterior() {

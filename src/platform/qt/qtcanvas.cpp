@@ -104,6 +104,10 @@ void TQtCanvas::lineTo(int x, int y) {
         maler_->drawLine(x0, y0, x, y);
         return;
     }
+    if (skaliert()) {
+        feineLinie(x0, y0, x, y);
+        return;
+    }
     // One-pixel lines end one pixel before their end point.
     int dx = x - x0, dy = y - y0;
     if (dx == 0 || dy == 0) {
@@ -112,6 +116,32 @@ void TQtCanvas::lineTo(int x, int y) {
         double n = std::max(std::abs(dx), std::abs(dy));
         maler_->drawLine(QLineF(x0, y0, x - dx / n, y - dy / n));
     }
+}
+
+bool TQtCanvas::skaliert() const {
+    if (!maler_) return false;
+    const QTransform t = maler_->deviceTransform();
+    return std::abs(t.m11() - 1) > 1e-9 || std::abs(t.m22() - 1) > 1e-9 || t.isRotating();
+}
+
+void TQtCanvas::feineLinie(int x0, int y0, int x1, int y1) {
+    const int dx = x1 - x0, dy = y1 - y0;
+    const bool gepunktet = penStyle() == TStiftStil::dot;
+    if (!gepunktet && (dx == 0 || dy == 0)) {
+        // The pixels from the start up to the one before the end.
+        const QRect r = dx == 0 ? QRect(x0, std::min(y0, y1 + 1), 1, std::abs(dy))
+                                : QRect(std::min(x0, x1 + 1), y0, std::abs(dx), 1);
+        maler_->fillRect(r, alsQColor(penColor()));
+        return;
+    }
+    // Through the pixels' centres, one canvas pixel wide.
+    QPen p = stift(2);
+    p.setWidthF(1);
+    p.setCapStyle(gepunktet ? Qt::FlatCap : Qt::SquareCap);
+    if (gepunktet) p.setDashPattern({3, 3});
+    maler_->setPen(p);
+    const double n = std::max(std::abs(dx), std::abs(dy));
+    maler_->drawLine(QLineF(x0 + 0.5, y0 + 0.5, x1 - dx / n + 0.5, y1 - dy / n + 0.5));
 }
 
 void TQtCanvas::textOut(int x, int y, const std::string& s) {
@@ -134,6 +164,15 @@ void TQtCanvas::rectangle(int x1, int y1, int x2, int y2) {
     if (!maler_ || r.isEmpty()) return;
     if (pinselFuellt()) maler_->fillRect(r, alsQColor(brushColor()));
     maler_->setBackgroundMode(Qt::TransparentMode);
+    if (penWidth() <= 1 && penStyle() == TStiftStil::solid && skaliert()) {
+        // The outline is the rectangle's own border pixels.
+        const QColor farbe = alsQColor(penColor());
+        maler_->fillRect(QRect(r.left(), r.top(), r.width(), 1), farbe);
+        maler_->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), farbe);
+        maler_->fillRect(QRect(r.left(), r.top(), 1, r.height()), farbe);
+        maler_->fillRect(QRect(r.right(), r.top(), 1, r.height()), farbe);
+        return;
+    }
     maler_->setPen(stift(std::max(1, penWidth())));
     maler_->setBrush(Qt::NoBrush);
     // A one-pixel outline of QRect(l, t, w, h) covers l .. l + w: one less
@@ -150,6 +189,15 @@ void TQtCanvas::roundRect(int x1, int y1, int x2, int y2, int w, int h) {
         maler_->setBrush(alsQColor(brushColor()));
     } else {
         maler_->setBrush(Qt::NoBrush);
+    }
+    if (penWidth() <= 1 && skaliert()) {
+        // Through the border pixels' centres, one canvas pixel wide.
+        QPen p = stift(2);
+        p.setWidthF(1);
+        if (penStyle() == TStiftStil::dot) p.setDashPattern({3, 3});
+        maler_->setPen(p);
+        maler_->drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), w / 2.0, h / 2.0);
+        return;
     }
     maler_->drawRoundedRect(r.adjusted(0, 0, -1, -1), w / 2.0, h / 2.0);
 }

@@ -95,4 +95,15 @@ class TQtCanvas : public TQtCanvasBasis {
     void roundRect(int x1, int y1, int x2, int y2, int w, int h) override;
     void floodFill(int x, int y, TFarbe grenze) override;
     void setLometric() override {}
+
+  private:
+    // True while the painter maps a pixel of the canvas onto other than one
+    // device pixel (a high-DPI screen, a zoomed page). One-pixel pens then
+    // cover the canvas pixel they stand for, as wide as it is on the device,
+    // instead of one device pixel: lines keep their weight beside the text,
+    // and an outline and the fill inside it never share a device pixel.
+    bool skaliert() const;
+    // A one-pixel line from (x0, y0) to (x1, y1), its end pixel left out, on
+    // a scaled painter.
+    void feineLinie(int x0, int y0, int x1, int y1);
 };
