@@ -153,6 +153,11 @@ constexpr TMenge Schluesselworte = [] {
 // Where a type body that lost its "end" stops at the latest.
 constexpr TMenge KoerperHalt = {syBegin, syInitialization, syImplementation, syTextende};
 
+// What stands before a text that starts a heading: a line end, a ";", a
+// comment, a run of blanks, or nothing.
+constexpr TMenge ZeilenAnfang = {syZeilenende,   sySemikolon,       syLeer, syKommentarZu,
+                                 syGeschweiftZu, syZeilenKommentar, syOhne};
+
 // Statement blocks: what opens one and what closes one.
 constexpr TMenge BlockAuf = {syBegin, syTry, syCase, syAsm, syRepeat, syInitialization};
 constexpr TMenge BlockZu = {syEnd, syUntil};
@@ -204,7 +209,7 @@ class TModernerPass {
     // text that starts as "generic" or "operator" do.
     bool kannPraefixSein(int k) const {
         if (S[k].Code == syClass) return true;
-        if (S[k].Code != syText) return false;
+        if (S[k].Code != syText || !ZeilenAnfang.contains(S[k - 1].Code)) return false;
         const char b = erstesByte(k);
         return b == 'g' || b == 'o';
     }
@@ -234,9 +239,54 @@ class TModernerPass {
                (kannPraefixSein(i) && routinenPraefix(i, folge) != 0);
     }
 
+    void direktive(int k, int& bloecke);
+
     std::vector<TSymbol>& S;
     const std::string& Text;
+    // The conditional directives open at the cursor: the count of open
+    // blocks where each began, and where its first alternative left it (-1
+    // while in the first alternative).
+    struct TBedingt {
+        int AmAnfang;
+        int NachErster;
+    };
+    std::vector<TBedingt> Bedingt;
 };
+
+// Conditional alternatives are counted as the first one: every "{$else}"
+// starts again from the count at its "{$if...}", and the "{$endif}" goes on
+// with the count the first alternative left ("{$ifdef X} begin {$else} var
+// ... begin {$endif}" opens one block, not two, and its var is a section).
+void TModernerPass::direktive(int k, int& bloecke) {
+    const TSymbol& s = S[k];
+    // p: the byte after "{$" or "(*$"; the last piece of a comment over
+    // several lines starts with neither.
+    std::int32_t p = s.Anfang;
+    const char erstes = Text[static_cast<std::size_t>(p - 1)];
+    if (erstes != '{' && erstes != '(') return;
+    p += erstes == '(' ? 3 : 2;
+    if (p > s.Ende || Text[static_cast<std::size_t>(p - 2)] != '$') return;
+    char wort[8];
+    std::size_t n = 0;
+    for (; p <= s.Ende && n < sizeof wort; ++p) {
+        const char b = Text[static_cast<std::size_t>(p - 1)];
+        if (!((b | 0x20) >= 'a' && (b | 0x20) <= 'z')) break;
+        wort[n++] = static_cast<char>(b | 0x20);
+    }
+    const std::string_view w(wort, n);
+    if (w == "if" || w == "ifdef" || w == "ifndef" || w == "ifopt") {
+        Bedingt.push_back({bloecke, -1});
+    } else if (Bedingt.empty()) {
+        return;
+    } else if (w == "else" || w == "elseif") {
+        TBedingt& b = Bedingt.back();
+        if (b.NachErster < 0) b.NachErster = bloecke;
+        bloecke = b.AmAnfang;
+    } else if (w == "endif" || w == "ifend") {
+        if (Bedingt.back().NachErster >= 0) bloecke = Bedingt.back().NachErster;
+        Bedingt.pop_back();
+    }
+}
 
 // The routine code (procedure .. destructor) of a prefixed or operator
 // heading that starts at i, 0 when none starts there; folge receives the
@@ -367,7 +417,9 @@ int TModernerPass::klausel(int k, bool nachGleich) {
             vor = syEnd;
             continue;
         }
-        if (c == syText && (istText(k, "packed") || istText(k, "bitpacked"))) continue;
+        if (c == syText && (vor == syGleich || vor == syDoppelpunkt || vor == syOf) &&
+            (istText(k, "packed") || istText(k, "bitpacked")))
+            continue;
         if (!Bleibt.contains(c)) S[k].Code = syText;
         vor = c;
     }
@@ -412,13 +464,19 @@ void TModernerPass::laufe() {
             }
         }
         if (c == syType || c == syVar || c == syConst) {
+            const int von = i;
             do {
                 ++i;
                 if (!schritt(i)) return;
             } while (!abschnittsEnde(i));
             if (S[i].Code == syTextende) return;
+            // The directives inside the section, with no block open there.
+            for (int k = von + 1; k < i; ++k)
+                if (S[k].Code == syGeschweiftZu || S[k].Code == syKommentarZu)
+                    direktive(k, bloecke);
             continue; // the entry that ended the section is looked at next
         }
+        if (c == syGeschweiftZu || c == syKommentarZu) direktive(i, bloecke);
         if (bloecke == 0) {
             int folge = 0;
             if (const int code = kannPraefixSein(i) ? routinenPraefix(i, folge) : 0) {
