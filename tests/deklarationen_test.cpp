@@ -46,12 +46,12 @@ TEST(Deklarationen, WhatEachRuleSetLeavesStanding) {
          "begin if then else end"},
         {"begin\n  for var I := 1 to 3 do A;\n  const C = 1;\n  while C = 1 do B;\nend.",
          "begin for var do const while end", "begin for do while do end"},
-        // Alternatives of a conditional count as the first: the var of the
-        // second is a section, not a statement of the first one's block.
-        {"procedure P;\n{$ifdef F}\nbegin\n  A;\n{$else}\nvar\n  V: Integer;\nbegin\n  V := 0;\n"
-         "{$endif}\nend;\nprocedure Q;\nbegin\n  var I := 0;\n  if I = 0 then B;\nend;",
-         "procedure begin var begin end procedure begin var if end",
-         "procedure begin var begin end procedure begin if then end"},
+        // Blocks are counted as the first alternative of a conditional
+        // opens them: after this one none is open, and the var is a section.
+        {"procedure P;\nbegin\n{$ifdef F}\n  A;\n{$else}\n  if B then begin\n{$endif}\nend;\n"
+         "var\n  V: Integer;\nbegin\n  if V = 0 then C;\nend.",
+         "procedure begin if then begin end var begin if then end",
+         "procedure begin if then begin end var begin if then end"},
         // A class reference has no body; the class after it keeps its own.
         {"type\n  TC = class of TFoo;\nprocedure P;\nbegin\nend;", "type class begin",
          "type class procedure begin end"},

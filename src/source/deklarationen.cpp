@@ -3,6 +3,7 @@
 // methods and closing "end") and of procedural types become text, so that
 // capture sees neither a block end nor a routine there. Every loop below
 // stops at the end-of-text entry, which is always last.
+#include "source/direktive.h"
 #include "source/parser.h"
 #include "source/symbolmengen.h"
 
@@ -158,6 +159,9 @@ constexpr TMenge KoerperHalt = {syBegin, syInitialization, syImplementation, syT
 constexpr TMenge ZeilenAnfang = {syZeilenende,   sySemikolon,       syLeer, syKommentarZu,
                                  syGeschweiftZu, syZeilenKommentar, syOhne};
 
+// The comment entries a directive can start.
+constexpr TMenge Kommentare = {syGeschweiftAuf, syGeschweiftZu, syKommentarAuf, syKommentarZu};
+
 // Statement blocks: what opens one and what closes one.
 constexpr TMenge BlockAuf = {syBegin, syTry, syCase, syAsm, syRepeat, syInitialization};
 constexpr TMenge BlockZu = {syEnd, syUntil};
@@ -258,33 +262,22 @@ class TModernerPass {
 // with the count the first alternative left ("{$ifdef X} begin {$else} var
 // ... begin {$endif}" opens one block, not two, and its var is a section).
 void TModernerPass::direktive(int k, int& bloecke) {
-    const TSymbol& s = S[k];
-    // p: the byte after "{$" or "(*$"; the last piece of a comment over
-    // several lines starts with neither.
-    std::int32_t p = s.Anfang;
-    const char erstes = Text[static_cast<std::size_t>(p - 1)];
-    if (erstes != '{' && erstes != '(') return;
-    p += erstes == '(' ? 3 : 2;
-    if (p > s.Ende || Text[static_cast<std::size_t>(p - 2)] != '$') return;
-    char wort[8];
-    std::size_t n = 0;
-    for (; p <= s.Ende && n < sizeof wort; ++p) {
-        const char b = Text[static_cast<std::size_t>(p - 1)];
-        if (!((b | 0x20) >= 'a' && (b | 0x20) <= 'z')) break;
-        wort[n++] = static_cast<char>(b | 0x20);
-    }
-    const std::string_view w(wort, n);
-    if (w == "if" || w == "ifdef" || w == "ifndef" || w == "ifopt") {
+    switch (direktiveBei(Text, static_cast<std::size_t>(S[k].Anfang - 1))) {
+    case TDirektive::auf:
         Bedingt.push_back({bloecke, -1});
-    } else if (Bedingt.empty()) {
-        return;
-    } else if (w == "else" || w == "elseif") {
-        TBedingt& b = Bedingt.back();
-        if (b.NachErster < 0) b.NachErster = bloecke;
-        bloecke = b.AmAnfang;
-    } else if (w == "endif" || w == "ifend") {
+        break;
+    case TDirektive::sonst:
+        if (Bedingt.empty()) break;
+        if (Bedingt.back().NachErster < 0) Bedingt.back().NachErster = bloecke;
+        bloecke = Bedingt.back().AmAnfang;
+        break;
+    case TDirektive::zu:
+        if (Bedingt.empty()) break;
         if (Bedingt.back().NachErster >= 0) bloecke = Bedingt.back().NachErster;
         Bedingt.pop_back();
+        break;
+    case TDirektive::keine:
+        break;
     }
 }
 
@@ -476,7 +469,7 @@ void TModernerPass::laufe() {
                     direktive(k, bloecke);
             continue; // the entry that ended the section is looked at next
         }
-        if (c == syGeschweiftZu || c == syKommentarZu) direktive(i, bloecke);
+        if (Kommentare.contains(c)) direktive(i, bloecke);
         if (bloecke == 0) {
             int folge = 0;
             if (const int code = kannPraefixSein(i) ? routinenPraefix(i, folge) : 0) {
