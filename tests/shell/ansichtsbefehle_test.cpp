@@ -12,6 +12,7 @@
 #include "source/parser.h"
 #include "constructs/programm.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
@@ -105,6 +106,7 @@ class AnsichtsbefehleTest : public QObject {
     void allesAufUndZu();
     void hierAufUndZu();
     void zoomUndKlickAufFaltknopf();
+    void tastenUndPopup();
 
   private:
     struct TAufbau {
@@ -353,6 +355,46 @@ void AnsichtsbefehleTest::zoomUndKlickAufFaltknopf() {
     QVERIFY(std::abs(d->VertikalBar->value() + maus.y() / 2.5 - vorY) <= 1);
     // New windows take the last scale.
     QCOMPARE(a.rahmen->Anzeigemassstab, 2.5);
+}
+
+void AnsichtsbefehleTest::tastenUndPopup() {
+    Einstellungen.gefBeiStart = false;
+    TAufbau a(10);
+    TEditForm* d = a.d;
+    QApplication::setActiveWindow(a.rahmen.get());
+    QVERIFY(QTest::qWaitForWindowActive(a.rahmen.get()));
+    d->PaintBox1->setFocus();
+    // The keys reach the active document's commands through the menu bar.
+    QTest::keyClick(d->PaintBox1, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(d->Suchleiste->isVisible());
+    QTest::keyClicks(d->Suchleiste->Suchfeld, QStringLiteral("Schritt"));
+    QTest::keyClick(d->Suchleiste->Suchfeld, Qt::Key_Return);
+    QCOMPARE(a.status(), QStringLiteral("Match 1 of 30"));
+    QTest::keyClick(d->Suchleiste->Suchfeld, Qt::Key_F3);
+    QCOMPARE(a.status(), QStringLiteral("Match 2 of 30"));
+    QTest::keyClick(d->Suchleiste->Suchfeld, Qt::Key_F3, Qt::ShiftModifier);
+    QCOMPARE(a.status(), QStringLiteral("Match 1 of 30"));
+    QTest::keyClick(d->PaintBox1, Qt::Key_Equal, Qt::ControlModifier);
+    QVERIFY(d->Massstab() > 1.0);
+    QTest::keyClick(d->PaintBox1, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(d->Massstab(), 1.0);
+    QTest::keyClick(d->PaintBox1, Qt::Key_Minus, Qt::ControlModifier);
+    QVERIFY(d->Massstab() < 1.0);
+    d->setzeMassstab(1.0);
+
+    // The popup's "Show in source" takes the line under the mouse, not the
+    // one marked.
+    tZeile* markiert = d->Markiert;
+    d->GeheZuZeile(Kopfzeilen + 2 * Routinenzeilen + 4);
+    tZeile* anderer = d->Markiert;
+    QVERIFY(imBild(d, anderer));
+    d->Markiert = markiert;
+    const TRechteck r = zeilenRechteck(*anderer);
+    d->PaintBox1MouseDown(Qt::RightButton, r.Links + 3, r.Oben + 3);
+    QVERIFY(d->PopupMenu1->isVisible());
+    d->Ansicht.ImQuelltext->trigger();
+    d->PopupMenu1->hide();
+    QCOMPARE(d->QuellmarkeErste, anderer->Zeilennummer);
 }
 
 QTEST_MAIN(AnsichtsbefehleTest)
