@@ -392,6 +392,8 @@ void TEditForm::GeheZuClick() {
 void TEditForm::GeheZuZeile(std::int32_t nr) {
     if (!Wurzel || !Quelle) return;
     nr = std::clamp(nr, 1, std::max(1, Quelle->gibZeilenAnzahl()));
+    // A message of an earlier find would now speak of another place.
+    Rahmen.statusBar()->clearMessage();
     zeigeQuellzeilen(nr, nr);
     zeigeInStruktur(zeileZu(*Wurzel, nr));
 }
