@@ -31,13 +31,22 @@ TFarbDialog::TFarbDialog(QWidget* parent)
     BitBtn1->setDefault(true);
 
     // Depths 1 .. 6 in a plain panel on the left, 7 .. 12 in a framed column.
+    // The panel keeps the room the frame takes, so that the rows of both
+    // columns line up.
     QFrame* spalten[2] = {new QFrame(this), new QFrame(this)};
     spalten[1]->setFrameShape(QFrame::Box);
     spalten[1]->setFrameShadow(QFrame::Sunken);
+    for (QFrame* spalte : spalten) {
+        auto* gitter = new QGridLayout(spalte);
+        const int rand = spalten[1]->frameWidth();
+        if (spalte == spalten[0]) {
+            const QMargins m = gitter->contentsMargins();
+            gitter->setContentsMargins(m + QMargins(rand, rand, rand, rand));
+        }
+    }
     for (int i = 0; i < 12; ++i) {
         QFrame* spalte = spalten[i / 6];
-        auto* gitter = qobject_cast<QGridLayout*>(spalte->layout());
-        if (!gitter) gitter = new QGridLayout(spalte);
+        auto* gitter = static_cast<QGridLayout*>(spalte->layout());
         Label[i] = new QLabel(QString::number(i + 1), spalte);
         Label[i]->setMinimumWidth(24);
         Label[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -46,8 +55,14 @@ TFarbDialog::TFarbDialog(QWidget* parent)
         Label[i]->setFont(f);
         Button[i] = new QPushButton(QStringLiteral("Change..."), spalte);
         Button[i]->setAutoDefault(false);
+        // A swatch of the depth's colour beside its number.
+        Farbfeld[i] = new QLabel(spalte);
+        Farbfeld[i]->setFixedSize(28, 16);
+        Farbfeld[i]->setFrameShape(QFrame::Box);
+        Farbfeld[i]->setAutoFillBackground(true);
         gitter->addWidget(Label[i], i % 6, 0);
-        gitter->addWidget(Button[i], i % 6, 1);
+        gitter->addWidget(Farbfeld[i], i % 6, 1);
+        gitter->addWidget(Button[i], i % 6, 2);
         connect(Button[i], &QPushButton::clicked, this, [this, i] { ButtonClick(i + 1); });
     }
 
@@ -85,6 +100,10 @@ void TFarbDialog::faerbe(int i) {
     QPalette p = Label[i - 1]->palette();
     p.setColor(QPalette::WindowText, alsQColor(Einstellungen.Farben[i - 1]));
     Label[i - 1]->setPalette(p);
+    QPalette feld = Farbfeld[i - 1]->palette();
+    feld.setColor(QPalette::Window, alsQColor(Einstellungen.Farben[i - 1]));
+    feld.setColor(QPalette::WindowText, Qt::black);
+    Farbfeld[i - 1]->setPalette(feld);
 }
 
 void TFarbDialog::FormActivate() {

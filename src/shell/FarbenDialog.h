@@ -19,6 +19,7 @@ class TFarbDialog : public TOptionsDialog {
     QLabel* Titel;
     QLabel* Label[12];       // Label1 .. Label12
     QPushButton* Button[12]; // Button1 .. Button12
+    QLabel* Farbfeld[12];    // a swatch of each depth's colour
     QColorDialog* ColorDialog1;
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;

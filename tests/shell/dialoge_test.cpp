@@ -236,6 +236,16 @@ void DialogeTest::farbeAendern() {
     };
     d.show();
     QCOMPARE(d.Label[4]->palette().color(QPalette::WindowText), QColor(0x56, 0x34, 0x12));
+    // Each depth shows a swatch of its colour, and the rows of both columns
+    // line up.
+    QCOMPARE(d.Farbfeld[4]->palette().color(QPalette::Window), QColor(0x56, 0x34, 0x12));
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    for (int i = 0; i < 6; ++i) {
+        const auto mitte = [&d](QWidget* w) { return w->mapTo(&d, w->rect().center()).y(); };
+        QCOMPARE(mitte(d.Button[i + 6]), mitte(d.Button[i]));
+        QCOMPARE(mitte(d.Label[i + 6]), mitte(d.Label[i]));
+        QCOMPARE(mitte(d.Farbfeld[i]), mitte(d.Label[i]));
+    }
     QCOMPARE(d.Label[4]->text(), QStringLiteral("5"));
 
     antwort = QColor(0x10, 0x20, 0x30);
@@ -243,6 +253,7 @@ void DialogeTest::farbeAendern() {
     QCOMPARE(angeboten, QColor(0x56, 0x34, 0x12));
     QCOMPARE(Einstellungen.Farben[4], TFarbe{0x302010});
     QCOMPARE(d.Label[4]->palette().color(QPalette::WindowText), antwort);
+    QCOMPARE(d.Farbfeld[4]->palette().color(QPalette::Window), antwort);
 
     // A cancelled colour dialog changes nothing.
     bestaetigt = false;
