@@ -6,11 +6,13 @@
 #include "shell/MDIEdit.h"
 #include "shell/MDIFrame.h"
 #include "shell/PaintBox.h"
+#include "shell/Suchleiste.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -150,6 +152,35 @@ void Neuzeichnen_alles_offen(benchmark::State& state) {
         a.dokument->PaintBox1->repaint();
 }
 BENCHMARK(Neuzeichnen_alles_offen)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Finding in the window, every bar folded as at the start: the first F3
+// counts every match of a name and shows the first (opening the bars on its
+// way, measuring and placing it); each further F3 shows the next.
+void Suchen_im_Fenster(benchmark::State& state, bool weiter) {
+    TAufbau a(true, fpcQuelltext(), 0);
+    if (fpcQuelltext().size() < 1000000) {
+        state.SkipWithError("needs /usr/share/fpcsrc (Debian package fpc-source)");
+        return;
+    }
+    a.dokument->Suchleiste->Suchfeld->setText(QStringLiteral("result"));
+    a.dokument->WeiterSuchen(false);
+    for (auto _ : state) {
+        if (!weiter) a.dokument->Suchleiste->Suchfeld->setText(QStringLiteral("Result"));
+        a.dokument->WeiterSuchen(false);
+        a.dokument->PaintBox1->repaint();
+        state.PauseTiming();
+        if (!weiter) a.dokument->Suchleiste->Suchfeld->setText(QStringLiteral("result"));
+        state.ResumeTiming();
+    }
+}
+void Suchen_erster_Fund_im_Fenster(benchmark::State& state) {
+    Suchen_im_Fenster(state, false);
+}
+BENCHMARK(Suchen_erster_Fund_im_Fenster)->Unit(benchmark::kMillisecond)->Iterations(10);
+void Suchen_naechster_Fund_im_Fenster(benchmark::State& state) {
+    Suchen_im_Fenster(state, true);
+}
+BENCHMARK(Suchen_naechster_Fund_im_Fenster)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 // Opening the unit in a window: load, scan, capture, the text view and the
 // first measuring of both pages, up to the first paint.

@@ -455,9 +455,10 @@ void TEditForm::setzeMassstab(double massstab, QPoint um) {
     massstab = std::clamp(massstab, 0.25, 4.0);
     const double alt = Massstab_;
     if (massstab == alt) return;
-    // The point of each page under um (or its centre) stays in place.
+    // The point of each page under um stays in place; without one the top
+    // left corner, where a diagram starts.
     const auto halte = [&](TPaintBox* box, QScrollBar* h, QScrollBar* v) {
-        const QPoint p = um.x() >= 0 && box->isVisible() ? um : box->rect().center();
+        const QPoint p = um.x() >= 0 && box->isVisible() ? um : QPoint(0, 0);
         h->setValue(static_cast<int>(h->value() + p.x() / alt - p.x() / massstab));
         v->setValue(static_cast<int>(v->value() + p.y() / alt - p.y() / massstab));
     };

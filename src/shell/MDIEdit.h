@@ -143,7 +143,7 @@ class TEditForm : public QWidget {
     // The view scale of both pages, 0.25 .. 4; 1 is the actual size. The
     // diagram, the scroll positions and the printed output keep their own
     // units; only the painting and the mouse are scaled. um: a point of the
-    // page shown (paint-box pixels) that stays in place; none: the centre.
+    // page shown (paint-box pixels) that stays in place; none: the top left.
     double Massstab() const { return Massstab_; }
     void setzeMassstab(double massstab, QPoint um = QPoint(-1, -1));
     void Vergroessern(QPoint um = QPoint(-1, -1));

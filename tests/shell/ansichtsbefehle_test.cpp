@@ -305,8 +305,13 @@ void AnsichtsbefehleTest::zoomUndKlickAufFaltknopf() {
     TAufbau a(10);
     TEditForm* d = a.d;
     QCOMPARE(d->Massstab(), 1.0);
+    // The menu's zoom keeps the top left corner of the page in place.
+    d->VertikalBar->setValue(100);
+    d->HorizontalBar->setValue(10);
     d->Ansicht.Vergroessern->trigger();
     QVERIFY(d->Massstab() > 1.0);
+    QCOMPARE(d->VertikalBar->value(), 100);
+    QCOMPARE(d->HorizontalBar->value(), 10);
     d->Ansicht.Originalgroesse->trigger();
     QCOMPARE(d->Massstab(), 1.0);
     for (int i = 0; i < 20; ++i)
