@@ -4,6 +4,7 @@
 #include "constructs/programm.h"
 #include "seitenbild.h"
 #include "source/parser.h"
+#include "source/symbole.h"
 #include "source/symbolmengen.h"
 #include "testhilfen.h"
 
@@ -26,8 +27,8 @@ class DokumentTest : public ::testing::Test {
 
     // Captures the source and runs the screen geometry, as a document
     // window does before it prints.
-    TProgrammRumpf& lade(const std::string& quelle) {
-        D = erfasseText(crlf(quelle), Regelwerk::klassisch, &u.Bildschirm);
+    TProgrammRumpf& lade(const std::string& quelle, Regelwerk regeln = Regelwerk::klassisch) {
+        D = erfasseText(crlf(quelle), regeln, &u.Bildschirm);
         bildschirmGeometrie(D, false);
         return *D.Wurzel;
     }
@@ -214,4 +215,83 @@ TEST_F(DokumentTest, PrintingAgainRecordsThePagesAfresh) {
     ASSERT_TRUE(d.Wurzel->Druck("P.pas"));
     EXPECT_EQ(zweiter, frisch.Drucker.Flaeche.Zeilen);
     EXPECT_GT(frisch.seiten().size(), 3u);
+}
+
+namespace {
+
+// The y of each contents entry whose text contains was, page by page from
+// the first contents page on (the canvas y of its text, 0 at the page's top).
+std::vector<std::vector<int>> eintragsHoehen(const std::vector<TSeitenbild>& seiten,
+                                             const std::string& was) {
+    std::vector<std::vector<int>> r;
+    for (const auto& s : seiten) {
+        if (s.texteMit("Table of contents: ").empty()) continue;
+        r.emplace_back();
+        for (const auto& z : s.Zeilen) {
+            int x = 0, y = 0;
+            if (z.find(was) != std::string::npos && z.find("/printpage:") != std::string::npos &&
+                std::sscanf(z.c_str(), "text %d %d", &x, &y) == 2)
+                r.back().push_back(y);
+        }
+    }
+    return r;
+}
+
+} // namespace
+
+// By the modern rules the contents list is a reference diagram: a block's
+// entry is a box as tall as the block's printed figure. The classic rules
+// keep the entry's own height (a character height and the box's margins).
+TEST_F(DokumentTest, ByTheModernRulesABlockEntryIsAsTallAsItsPrintedFigure) {
+    std::string quelle = "program P;\nprocedure X;\nbegin\n";
+    for (int i = 0; i < 20; ++i)
+        quelle += "  a" + std::to_string(i) + ";\n";
+    quelle += "end;\nbegin\n  X;\nend.\n";
+    for (const Regelwerk regeln : {Regelwerk::klassisch, Regelwerk::modern}) {
+        u.Drucker.Flaeche.Zeilen.clear();
+        TProgrammRumpf& w = lade(quelle, regeln);
+        ASSERT_TRUE(w.Druck("P.pas"));
+        // The printed figure of the first block: the procedure's body.
+        TStruk* block = nullptr;
+        for (tKnoten* k = w.K->erster; k && !block; k = k->weiter)
+            if (k->Objekt && k->Objekt->Anfangssymbol == syBegin) block = k->Objekt;
+        ASSERT_NE(block, nullptr);
+        TGroesse gedruckt{0, 0};
+        block->DruckBerechnen(gedruckt);
+        const std::int32_t eintrag = Einstellungen.Zeichenhoehe + 15;
+        ASSERT_GT(gedruckt.Hoehe, 4 * eintrag);
+
+        const auto y = eintragsHoehen(u.seiten(), "begin...end");
+        ASSERT_EQ(y.size(), 1u);
+        ASSERT_EQ(y[0].size(), 2u);
+        const std::int32_t hoehe = regeln == Regelwerk::modern ? gedruckt.Hoehe : eintrag;
+        EXPECT_EQ(y[0][0] - y[0][1], hoehe + 5) << "the second entry follows the first box";
+    }
+}
+
+// A unit's entry lists every routine: it is larger than the unit heading's
+// printed figure, so by either rule set the list keeps the entries' sizes and
+// every entry shows whole on one of its pages.
+TEST_F(DokumentTest, AUnitsEntryWithFortyRoutinesShowsEveryRoutineOnAPage) {
+    std::vector<std::vector<std::vector<int>>> hoehen;
+    for (const Regelwerk regeln : {Regelwerk::klassisch, Regelwerk::modern}) {
+        u.Drucker.Flaeche.Zeilen.clear();
+        ASSERT_TRUE(lade(grosseUnit(40), regeln).Druck("P.pas"));
+        const auto y = eintragsHoehen(u.seiten(), "procedure R");
+        EXPECT_EQ(y.size(), 2u) << "40 entries need two pages";
+        std::set<std::string> gezeigt;
+        for (const auto& s : u.seiten())
+            if (!s.texteMit("Table of contents: ").empty())
+                for (const auto& z : s.Zeilen) {
+                    int x = 0, yy = 0;
+                    const std::size_t r = z.find("procedure R");
+                    if (r != std::string::npos &&
+                        std::sscanf(z.c_str(), "text %d %d", &x, &yy) == 2 && yy <= 0 &&
+                        yy - Einstellungen.Zeichenhoehe >= -2710)
+                        gezeigt.insert(z.substr(r, z.find(';', r) - r));
+                }
+        EXPECT_EQ(gezeigt.size(), 40u);
+        hoehen.push_back(y);
+    }
+    EXPECT_EQ(hoehen[0], hoehen[1]);
 }

@@ -9,6 +9,7 @@ thread_local std::int32_t Zeichengrenze = INT32_MAX;
 thread_local std::uint32_t Zeichenlauf = 0;
 thread_local std::uint32_t Geometriestand = 0;
 thread_local std::uint32_t Faltwechsel = 0;
+thread_local bool InhaltMitDruckgroesse = false;
 
 namespace {
 // Lets an element add its size to a node's screen or print fields.
@@ -178,10 +179,16 @@ void tKollection::InhaltBerechnen(TGroesse& groesse) {
     for (aktuell = erster; aktuell; aktuell = aktuell->weiter) {
         tKnoten* k = aktuell;
         if (!k->Objekt || !InhaltsSymbole.contains(k->Objekt->Anfangssymbol)) continue;
+        const std::uint32_t gedrucktBreite = k->DruckBreite;
+        const std::int32_t gedrucktHoehe = k->DruckHoehe;
         k->DruckBreite = 0;
         k->DruckHoehe = 0;
         abstaende += k->DruckAbstand;
         miss(k->DruckBreite, k->DruckHoehe, [&](TGroesse& g) { k->Objekt->InhaltBerechnen(g); });
+        if (InhaltMitDruckgroesse) {
+            k->DruckBreite = std::max(k->DruckBreite, gedrucktBreite);
+            k->DruckHoehe = std::max(k->DruckHoehe, gedrucktHoehe);
+        }
         addiereHoehe(groesse.Hoehe, k->DruckHoehe);
         hebeBreite(groesse, k->DruckBreite);
     }

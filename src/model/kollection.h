@@ -51,6 +51,12 @@ extern thread_local std::uint32_t Geometriestand;
 // Raised by every fold change that a click makes.
 extern thread_local std::uint32_t Faltwechsel;
 
+// While set, the contents list is a reference diagram that loses no entry:
+// InhaltBerechnen gives each listed node the larger of the size it held
+// before (its element's printed size, when DruckBerechnen ran last) and its
+// entry's size, in width and in height. Off, a node takes its entry's size.
+extern thread_local bool InhaltMitDruckgroesse;
+
 class tKollection {
   public:
     tKnoten* erster = nullptr;

@@ -34,6 +34,23 @@ class TDruckKollHalter {
     std::unique_ptr<tKollection>& koll_;
 };
 
+// The contents list of a document read by the modern rules is a reference
+// diagram (see InhaltMitDruckgroesse); the classic rules keep the entries'
+// own sizes.
+class TInhaltsart {
+  public:
+    explicit TInhaltsart(const TParser* parser)
+        : vorher_(InhaltMitDruckgroesse) {
+        InhaltMitDruckgroesse = parser && parser->regelwerk() == Regelwerk::modern;
+    }
+    ~TInhaltsart() { InhaltMitDruckgroesse = vorher_; }
+    TInhaltsart(const TInhaltsart&) = delete;
+    TInhaltsart& operator=(const TInhaltsart&) = delete;
+
+  private:
+    bool vorher_;
+};
+
 bool istAbschnittskopf(const TStruk* e) {
     return e->Anfangssymbol == syUnit || e->Anfangssymbol == syInterface ||
            e->Anfangssymbol == syImplementation;
@@ -91,6 +108,7 @@ bool TProgrammRumpf::Druck(const std::string& titel) {
     }
     if (Einstellungen.Inhaltsverz) {
         TDruckKollHalter inhalt(DruckKoll);
+        const TInhaltsart art(Parser);
         sammleInhalt(*K, *inhalt);
         // A file without listed elements gets no empty contents page.
         if ((*inhalt).erster) {

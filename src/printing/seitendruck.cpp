@@ -184,11 +184,18 @@ void tKollection::Druck(const std::string& titel, bool inhalt, Canvas* paintBox)
     // Pagination follows the sizes of what is printed: the printed figures,
     // or in contents mode the contents entries, which a listed element's
     // printed figure need not enclose (a unit's entry lists every routine of
-    // the unit, its printed figure is the heading's box).
+    // the unit, its printed figure is the heading's box). A reference diagram
+    // gives each entry at least its printed figure's size: the printed sizes
+    // are measured first for the entries to take the larger of both.
     TGroesse groesse{0, 0};
-    if (inhalt)
+    if (inhalt) {
+        if (InhaltMitDruckgroesse) {
+            DruckBerechnen(groesse);
+            groesse = TGroesse{0, 0};
+        }
         InhaltBerechnen(groesse);
-    else
+    } else {
         DruckBerechnen(groesse);
+    }
     TSeitenlauf(*this, titel, inhalt).drucke();
 }
