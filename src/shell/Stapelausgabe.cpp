@@ -85,12 +85,21 @@ struct TRoutine {
 };
 
 // A folder of our own for the parts of the PDF, removed with what it holds.
+// Parts live only until they are taken over: memory (/dev/shm) serves them
+// best, as each is written through a checked write that flushes it to disk;
+// otherwise the temporary folder.
 class TArbeitsordner {
   public:
     TArbeitsordner() {
-        std::string muster =
-            (std::filesystem::temp_directory_path() / "veltrano-pdf-XXXXXX").string();
-        if (::mkdtemp(muster.data())) Pfad = muster;
+        std::error_code ec;
+        const std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+        for (const std::filesystem::path& ort : {std::filesystem::path("/dev/shm"), ec ? "/tmp" : tmp}) {
+            std::string muster = (ort / "veltrano-pdf-XXXXXX").string();
+            if (::mkdtemp(muster.data())) {
+                Pfad = muster;
+                return;
+            }
+        }
     }
     ~TArbeitsordner() {
         std::error_code ec;
@@ -125,6 +134,14 @@ struct TGedruckt {
     std::vector<std::int32_t> Seitenliste; // the page number on each sheet
     std::vector<TRoutine> Routinen;
 };
+
+// Messages of capture do not say which source they are about: among those of
+// many sources each is named.
+std::vector<std::string> benannt(std::vector<std::string> texte, const std::string& quelle) {
+    for (std::string& t : texte)
+        if (t.find(quelle) == std::string::npos) t = quelle + ": " + t;
+    return texte;
+}
 
 bool istRoutine(std::uint8_t code) {
     return code == syProcedure || code == syFunction || code == syConstructor ||
@@ -165,10 +182,7 @@ void druckeQuelle(const std::string& quelle, Regelwerk regeln, const std::string
             });
         }
     }
-    // Messages of capture do not say which source they are about.
-    for (std::string& m : ziel.Texte)
-        if (m.find(quelle) == std::string::npos) m = quelle + ": " + m;
-    e.Meldungen = std::move(ziel.Texte);
+    e.Meldungen = benannt(std::move(ziel.Texte), quelle);
 }
 
 // The sheet of the PDF (from 0) that carries page number seite of a source
@@ -221,8 +235,8 @@ int schreibePdfStapel(int& argc, char** argv, const TStapelauftrag& auftrag) {
     const TArbeitsordner ordner;
     if (ordner.Pfad.empty()) {
         Meldungsziel().zeige(TMeldungsArt::Fehler,
-                             "Cannot make a folder for the parts of " + auftrag.Ausgabe + " in " +
-                                 std::filesystem::temp_directory_path().string());
+                             "Cannot make a folder for the parts of " + auftrag.Ausgabe +
+                                 " in /dev/shm or the temporary folder");
         return NichtGemacht;
     }
 
@@ -373,7 +387,7 @@ int schreibeBilderStapel(int& argc, char** argv, const TStapelauftrag& auftrag) 
                 else
                     ziel.zeige(TMeldungsArt::Fehler, fehler);
             }
-            b.Meldungen = std::move(ziel.Texte);
+            b.Meldungen = benannt(std::move(ziel.Texte), quellen.Dateien[i]);
         },
         [&](std::size_t i) {
             TBild& b = bilder[i];
