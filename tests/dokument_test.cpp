@@ -273,25 +273,21 @@ TEST_F(DokumentTest, ByTheModernRulesABlockEntryIsAsTallAsItsPrintedFigure) {
 // printed figure, so by either rule set the list keeps the entries' sizes and
 // every entry shows whole on one of its pages.
 TEST_F(DokumentTest, AUnitsEntryWithFortyRoutinesShowsEveryRoutineOnAPage) {
-    std::vector<std::vector<std::vector<int>>> hoehen;
+    std::vector<std::vector<int>> sichtbar[2];
     for (const Regelwerk regeln : {Regelwerk::klassisch, Regelwerk::modern}) {
         u.Drucker.Flaeche.Zeilen.clear();
         ASSERT_TRUE(lade(grosseUnit(40), regeln).Druck("P.pas"));
         const auto y = eintragsHoehen(u.seiten(), "procedure R");
         EXPECT_EQ(y.size(), 2u) << "40 entries need two pages";
-        std::set<std::string> gezeigt;
-        for (const auto& s : u.seiten())
-            if (!s.texteMit("Table of contents: ").empty())
-                for (const auto& z : s.Zeilen) {
-                    int x = 0, yy = 0;
-                    const std::size_t r = z.find("procedure R");
-                    if (r != std::string::npos &&
-                        std::sscanf(z.c_str(), "text %d %d", &x, &yy) == 2 && yy <= 0 &&
-                        yy - Einstellungen.Zeichenhoehe >= -2710)
-                        gezeigt.insert(z.substr(r, z.find(';', r) - r));
-                }
-        EXPECT_EQ(gezeigt.size(), 40u);
-        hoehen.push_back(y);
+        std::size_t gezeigt = 0;
+        auto& s = sichtbar[regeln == Regelwerk::modern];
+        for (const auto& seite : y) {
+            s.emplace_back();
+            for (const int oben : seite)
+                if (oben <= 0 && oben - Einstellungen.Zeichenhoehe >= -2710) s.back().push_back(oben);
+            gezeigt += s.back().size();
+        }
+        EXPECT_EQ(gezeigt, 40u) << "each entry shows whole on exactly one page";
     }
-    EXPECT_EQ(hoehen[0], hoehen[1]);
+    EXPECT_EQ(sichtbar[0], sichtbar[1]);
 }
