@@ -126,8 +126,8 @@ void In_Struktur_zeigen(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["y"] = y;
-    state.counters["depth"] = static_cast<double>(
-        wegZu(*e->d->Wurzel, zeileZu(*e->d->Wurzel, nr)).Schritte.size());
+    state.counters["depth"] =
+        static_cast<double>(wegZu(*e->d->Wurzel, zeileZu(*e->d->Wurzel, nr)).Schritte.size());
 }
 BENCHMARK(In_Struktur_zeigen)->Unit(benchmark::kMillisecond);
 

@@ -6,24 +6,24 @@
 
 namespace {
 
-const char* const Quelle = "unit U;\n"              // 1
-                           "interface\n"            // 2
-                           "implementation\n"       // 3
-                           "procedure Eins;\n"      // 4
-                           "begin\n"                // 5
-                           "  if A then\n"          // 6
-                           "    Zaehler := 1\n"     // 7
-                           "  else\n"               // 8
-                           "    Zaehler := 2;\n"    // 9
-                           "\n"                     // 10
-                           "  while B do\n"         // 11
-                           "  begin\n"              // 12
-                           "    Rufe(Zaehler,\n"    // 13
-                           "      ZaehlerX);\n"     // 14
-                           "  end;\n"               // 15
-                           "end;\n"                 // 16
-                           "\n"                     // 17
-                           "end.\n";                // 18
+const char* const Quelle = "unit U;\n"           // 1
+                           "interface\n"         // 2
+                           "implementation\n"    // 3
+                           "procedure Eins;\n"   // 4
+                           "begin\n"             // 5
+                           "  if A then\n"       // 6
+                           "    Zaehler := 1\n"  // 7
+                           "  else\n"            // 8
+                           "    Zaehler := 2;\n" // 9
+                           "\n"                  // 10
+                           "  while B do\n"      // 11
+                           "  begin\n"           // 12
+                           "    Rufe(Zaehler,\n" // 13
+                           "      ZaehlerX);\n"  // 14
+                           "  end;\n"            // 15
+                           "end;\n"              // 16
+                           "\n"                  // 17
+                           "end.\n";             // 18
 
 class Navigation : public ModellTest {
   protected:
@@ -98,9 +98,9 @@ TEST_F(Navigation, FindsLinesInFoldedPartsInDiagramOrder) {
     TProgrammRumpf& w = lade(true);
     const std::vector<bool> vorher = gefaltet(w);
     ASSERT_EQ(std::count(vorher.begin(), vorher.end(), true), 4);
-    EXPECT_EQ(texte(findeZeilen(w, muster("zaehler"))),
-              (std::vector<std::string>{"Zaehler := 1", "Zaehler := 2;", "Rufe(Zaehler,",
-                                        "ZaehlerX);"}));
+    EXPECT_EQ(
+        texte(findeZeilen(w, muster("zaehler"))),
+        (std::vector<std::string>{"Zaehler := 1", "Zaehler := 2;", "Rufe(Zaehler,", "ZaehlerX);"}));
     EXPECT_EQ(texte(findeZeilen(w, muster("zaehler", false, true))),
               (std::vector<std::string>{"Zaehler := 1", "Zaehler := 2;", "Rufe(Zaehler,"}));
     EXPECT_EQ(findeZeilen(w, muster("zaehler"), 1).size(), 1u);
@@ -178,9 +178,9 @@ TEST_F(Navigation, TheLineOfASourceLine) {
     };
     // A blank line belongs to the line above; of two lines starting on one
     // source line the first in the diagram.
-    for (const Fall& f : {Fall{0, "unit U;"}, Fall{1, "unit U;"}, Fall{6, "if A"},
-                          Fall{7, "Zaehler := 1"}, Fall{10, "Zaehler := 2;"},
-                          Fall{14, "ZaehlerX);"}, Fall{17, "end;"}, Fall{500, "end."}}) {
+    for (const Fall& f :
+         {Fall{0, "unit U;"}, Fall{1, "unit U;"}, Fall{6, "if A"}, Fall{7, "Zaehler := 1"},
+          Fall{10, "Zaehler := 2;"}, Fall{14, "ZaehlerX);"}, Fall{17, "end;"}, Fall{500, "end."}}) {
         tZeile* z = zeileZu(w, f.nr);
         ASSERT_NE(z, nullptr) << f.nr;
         EXPECT_EQ(ohneEnde(z->Zeilentext), f.text) << f.nr;
@@ -242,8 +242,8 @@ TEST_F(Navigation, PlacesEveryLineWhereTheWholeDrawingPutsIt) {
         const bool gefunden = findeLage(w, wegZu(w, soll[i].first), 400, 60, y);
         if (!gefunden || y != soll[i].second) ++falsch;
         EXPECT_TRUE(gefunden) << soll[i].first->Zeilentext;
-        EXPECT_EQ(y, soll[i].second) << soll[i].first->Zeilentext << " line "
-                                     << soll[i].first->Zeilennummer;
+        EXPECT_EQ(y, soll[i].second)
+            << soll[i].first->Zeilentext << " line " << soll[i].first->Zeilennummer;
         if (falsch > 5) break;
     }
 }

@@ -4,8 +4,6 @@
 #include "source/parser.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 
 namespace {
 char klein(char c) {
@@ -27,8 +25,8 @@ std::size_t findeText(std::string_view text, const TSuchmuster& muster, std::siz
     const std::string_view m = muster.Text;
     if (m.empty() || m.size() > text.size()) return std::string_view::npos;
     const char erstes = klein(m[0]);
-    const char ERSTES = erstes >= 'a' && erstes <= 'z' ? static_cast<char>(erstes - 'a' + 'A')
-                                                       : erstes;
+    const char ERSTES =
+        erstes >= 'a' && erstes <= 'z' ? static_cast<char>(erstes - 'a' + 'A') : erstes;
     for (std::size_t i = ab; i + m.size() <= text.size(); ++i) {
         if (muster.Gross) {
             if (text[i] != m[0] || text.compare(i, m.size(), m) != 0) continue;
@@ -79,7 +77,9 @@ std::vector<std::int32_t> findeQuellzeilen(TParser& quelle, const TSuchmuster& m
 
 TWeg wegZu(TStruk& root, const TStruk* ziel) {
     TWeg weg;
-    auto suche = [ziel](TStruk& z, const TWeg&) { return &z == ziel ? TGang::Ende : TGang::Weiter; };
+    auto suche = [ziel](TStruk& z, const TWeg&) {
+        return &z == ziel ? TGang::Ende : TGang::Weiter;
+    };
     if (ziel && !durchlaufe(root, weg, suche)) return weg;
     return {};
 }
@@ -112,11 +112,13 @@ TZeilenbereich zeilenbereich(TStruk& e, const TParser& quelle) {
         const auto von = static_cast<std::size_t>(std::max(1, zeile->TextAnfang)) - 1;
         auto bis = std::min(text.size(), static_cast<std::size_t>(std::max(0, zeile->TextEnde)));
         // A line's text may end with its line end.
-        while (bis > von && std::strchr(" \t\r\n", text[bis - 1]) && text[bis - 1] != 0)
+        const auto leer = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+        while (bis > von && leer(text[bis - 1]))
             --bis;
         if (von < bis)
-            letzte += static_cast<std::int32_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(von),
-                                                           text.begin() + static_cast<std::ptrdiff_t>(bis), '\r'));
+            letzte += static_cast<std::int32_t>(
+                std::count(text.begin() + static_cast<std::ptrdiff_t>(von),
+                           text.begin() + static_cast<std::ptrdiff_t>(bis), '\r'));
         if (b.Erste == 0 || zeile->Zeilennummer < b.Erste) b.Erste = zeile->Zeilennummer;
         b.Letzte = std::max(b.Letzte, letzte);
         return TGang::Weiter;
@@ -212,9 +214,9 @@ bool findeLage(TStruk& root, const TWeg& weg, std::int32_t breite, std::int32_t 
         } else {
             Zeichengrenze = hoehe;
             if (++Zeichenlauf == 0) Zeichenlauf = 1;
-            S[anker - 1].Element->zeichne(ankerLinks, static_cast<std::int32_t>(ankerOben - fenster),
-                                          ankerRechts,
-                                          static_cast<std::int32_t>(ankerUnten - fenster));
+            S[anker - 1].Element->zeichne(
+                ankerLinks, static_cast<std::int32_t>(ankerOben - fenster), ankerRechts,
+                static_cast<std::int32_t>(ankerUnten - fenster));
         }
         if (gesetzt(*ziel)) {
             y = static_cast<std::int32_t>(fenster + ziel->Oben);
@@ -298,8 +300,7 @@ TWeg elementAm(TStruk& root, std::int32_t x, std::int32_t y, bool mitLeiste) {
             }
             return TGang::Weiter;
         }
-        if (x < k->Links || x > k->Rechts || y < k->Oben || y > k->Unten)
-            return TGang::Auslassen;
+        if (x < k->Links || x > k->Rechts || y < k->Oben || y > k->Unten) return TGang::Auslassen;
         if (k->BefehlLeiste) gefunden = w;
         return k->BefehlLeiste && k->BefehlLeiste->gefaltet ? TGang::Auslassen : TGang::Weiter;
     };

@@ -19,10 +19,9 @@ TAnsichtBefehle baueAnsichtMenue(QMenu* m) {
     m->setTitle(QStringLiteral("&View"));
     setzeHilfeKontext(m->menuAction(), MenueKontext);
     TAnsichtBefehle b{};
-    const auto punkt = [m](const char* text, const char* hinweis,
-                           QList<QKeySequence> tasten) {
-        QAction* a = neuerMenuepunkt(m, QString::fromUtf8(text), QString::fromUtf8(hinweis),
-                                     MenueKontext);
+    const auto punkt = [m](const char* text, const char* hinweis, QList<QKeySequence> tasten) {
+        QAction* a =
+            neuerMenuepunkt(m, QString::fromUtf8(text), QString::fromUtf8(hinweis), MenueKontext);
         a->setShortcuts(tasten);
         return a;
     };

@@ -8,17 +8,17 @@ class QAction;
 class QMenu;
 
 struct TAnsichtBefehle {
-    QAction* Suchen;           // "&Find..."
-    QAction* WeiterSuchen;     // "Find &next"
-    QAction* ZurueckSuchen;    // "Find &previous"
-    QAction* GeheZu;           // "&Go to line..."
-    QAction* ImQuelltext;      // "Show in &source"
-    QAction* InStruktur;       // "Show in s&tructure"
-    QAction* AllesAuf;         // "&Unfold all"
-    QAction* AllesZu;          // "&Fold all"
-    QAction* Vergroessern;     // "Zoom &in"
-    QAction* Verkleinern;      // "Zoom &out"
-    QAction* Originalgroesse;  // "&Actual size"
+    QAction* Suchen;          // "&Find..."
+    QAction* WeiterSuchen;    // "Find &next"
+    QAction* ZurueckSuchen;   // "Find &previous"
+    QAction* GeheZu;          // "&Go to line..."
+    QAction* ImQuelltext;     // "Show in &source"
+    QAction* InStruktur;      // "Show in s&tructure"
+    QAction* AllesAuf;        // "&Unfold all"
+    QAction* AllesZu;         // "&Fold all"
+    QAction* Vergroessern;    // "Zoom &in"
+    QAction* Verkleinern;     // "Zoom &out"
+    QAction* Originalgroesse; // "&Actual size"
 
     // Every item, for enabling them together.
     QList<QAction*> alle() const;

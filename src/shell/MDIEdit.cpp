@@ -1,13 +1,13 @@
 #include "shell/MDIEdit.h"
 
 #include "constructs/programm.h"
-#include "platform/datei.h"
 #include "model/navigation.h"
+#include "platform/datei.h"
 #include "platform/einstellungen.h"
 #include "platform/groesse.h"
 #include "platform/meldung.h"
-#include "platform/qt/dateiname.h"
 #include "platform/qt/anzeigetext.h"
+#include "platform/qt/dateiname.h"
 #include "platform/qt/qtcanvas.h"
 #include "shell/Hilfe.h"
 #include "shell/Hinweis.h"
@@ -22,9 +22,9 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QInputDialog>
-#include <QLineEdit>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -140,8 +140,8 @@ void TEditForm::createMenus() {
     QMenu* datei = MainMenu1[0];
     datei->setTitle(QStringLiteral("&File"));
     setzeHinweis(datei->menuAction(), QStringLiteral("Schließt das aktive Fenster"), MenueKontext);
-    QAction* oeffnen =
-        neuerMenuepunkt(datei, QStringLiteral("&Open"), QStringLiteral("Opens a file."), MenueKontext);
+    QAction* oeffnen = neuerMenuepunkt(datei, QStringLiteral("&Open"),
+                                       QStringLiteral("Opens a file."), MenueKontext);
     neuesZuletztMenue(datei, Rahmen);
     Neuladen1 = neuerMenuepunkt(datei, QStringLiteral("&Reload"),
                                 QStringLiteral("Reads the file again and rebuilds the diagram."),
@@ -251,7 +251,8 @@ void TEditForm::createViewMenu() {
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupGefragt = true; });
     connect(PopupMenu1, &QMenu::aboutToHide, this, [this] {
         // The item's triggered signal comes after the menu hides.
-        QMetaObject::invokeMethod(this, [this] { PopupGefragt = false; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { PopupGefragt = false; }, Qt::QueuedConnection);
     });
 }
 
@@ -403,7 +404,8 @@ void TEditForm::ImQuelltextClick() {
     TStruk* e = Markiert;
     if (PopupGefragt) {
         const TWeg weg = elementAm(*Wurzel, Popuppunkt.x(), Popuppunkt.y(), false);
-        const TWeg bau = weg.ziel() ? weg : elementAm(*Wurzel, Popuppunkt.x(), Popuppunkt.y(), true);
+        const TWeg bau =
+            weg.ziel() ? weg : elementAm(*Wurzel, Popuppunkt.x(), Popuppunkt.y(), true);
         if (bau.ziel()) e = bau.ziel();
     }
     if (e) ImQuelltextZeigen(*e);
@@ -475,8 +477,8 @@ void TEditForm::setzeMassstab(double massstab, QPoint um) {
 
 namespace {
 // The scales the zoom commands step through.
-constexpr double Stufen[] = {0.25, 0.33, 0.5, 0.67, 0.75, 0.9, 1.0, 1.1, 1.25,
-                             1.5,  1.75, 2.0, 2.5,  3.0,  4.0};
+constexpr double Stufen[] = {0.25, 0.33, 0.5,  0.67, 0.75, 0.9, 1.0, 1.1,
+                             1.25, 1.5,  1.75, 2.0,  2.5,  3.0, 4.0};
 } // namespace
 
 void TEditForm::Vergroessern(QPoint um) {
@@ -596,7 +598,8 @@ void TEditForm::Laden() {
         // that could not be had has been reported already.
         if (Quelle && Quelle->TextLaenge == 0)
             Meldungsziel().zeige(TMeldungsArt::Information,
-                                 dateinameAlsBytes(Dateiname) + " is empty: there is nothing to show.");
+                                 dateinameAlsBytes(Dateiname) +
+                                     " is empty: there is nothing to show.");
         schliessen();
         return;
     }
@@ -654,7 +657,8 @@ void TEditForm::Grenzen() {
     // diagram units: the bars cover the box's bottom and right edges.
     const auto grenze = [this](QScrollBar* bar, std::int64_t inhalt, int sicht) {
         const auto sichtbar = static_cast<std::int64_t>(std::max(1, sicht) / Massstab_);
-        bar->setMaximum(static_cast<int>(std::clamp<std::int64_t>(inhalt - sichtbar, 0, INT32_MAX)));
+        bar->setMaximum(
+            static_cast<int>(std::clamp<std::int64_t>(inhalt - sichtbar, 0, INT32_MAX)));
     };
     grenze(VertikalBar, Diagrammgroesse.Hoehe, PaintBox1->height() - HorizontalBar->height());
     grenze(HorizontalBar, Diagrammgroesse.Breite, PaintBox1->width() - VertikalBar->width());

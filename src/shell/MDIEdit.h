@@ -217,7 +217,7 @@ class TEditForm : public QWidget {
     QPoint Popuppunkt;          // where the popup menu was asked for (diagram units)
     bool PopupGefragt = false;  // the popup's "Show in source" takes the element there
     double Massstab_ = 1.0;
-    double Zoomrest = 0;        // wheel turns below a zoom step
+    double Zoomrest = 0; // wheel turns below a zoom step
     // Matches of the last search on either page, and which one is shown.
     std::vector<tZeile*> Strukturfunde;
     std::vector<std::int32_t> Quellfunde;

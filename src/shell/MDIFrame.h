@@ -4,8 +4,8 @@
 // start-up checks and the commands that act on all or the active document.
 #include "platform/canvas.h"
 #include "platform/sitzung.h"
-#include "source/regelwerk.h"
 #include "shell/Ansicht.h"
+#include "source/regelwerk.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -154,9 +154,9 @@ class TFrameForm : public QMainWindow {
     void ZuletztOeffnen(const QString& pfad);
 
     // The dialogs that ask the user; tests put their own answers here.
-    std::function<QString()> Dateiwahl;                // empty: cancelled
+    std::function<QString()> Dateiwahl;                       // empty: cancelled
     std::function<int(int aktuell, int hoechste)> Zeilenwahl; // 0: cancelled
-    std::function<bool(TAnzeigeschrift&)> Schriftwahl; // false: cancelled
+    std::function<bool(TAnzeigeschrift&)> Schriftwahl;        // false: cancelled
 
   protected:
     void closeEvent(QCloseEvent* e) override;

@@ -14,8 +14,8 @@ class TSuchleiste : public QWidget {
     explicit TSuchleiste(QWidget* parent);
 
     QLineEdit* Suchfeld;
-    QCheckBox* Gross;  // "Match case"
-    QCheckBox* Wort;   // "Whole word"
+    QCheckBox* Gross; // "Match case"
+    QCheckBox* Wort;  // "Whole word"
     QToolButton* Zurueck;
     QToolButton* Weiter;
     QToolButton* Schliessen;

@@ -1,6 +1,7 @@
 // The "&View" commands of a document window: find on either page, go to a
 // line, show in source and in structure, unfold and fold all or here, and the
 // zoom with clicks on fold boxes at the new scale.
+#include "constructs/programm.h"
 #include "model/navigation.h"
 #include "platform/einstellungen.h"
 #include "rahmenhilfen.h"
@@ -10,7 +11,6 @@
 #include "shell/Suchleiste.h"
 #include "source/browserzeilen.h"
 #include "source/parser.h"
-#include "constructs/programm.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -49,7 +49,8 @@ std::vector<bool> leisten(TStruk& root) {
     std::vector<bool> f;
     TWeg weg;
     auto sammle = [&f](TStruk& z, const TWeg&) {
-        if (TKomplex* k = z.alsKomplex(); k && k->BefehlLeiste) f.push_back(k->BefehlLeiste->gefaltet);
+        if (TKomplex* k = z.alsKomplex(); k && k->BefehlLeiste)
+            f.push_back(k->BefehlLeiste->gefaltet);
         return TGang::Weiter;
     };
     durchlaufe(root, weg, sammle);
@@ -60,7 +61,8 @@ bool wegOffen(TStruk& root, const TStruk* ziel) {
     const TWeg weg = wegZu(root, ziel);
     if (!weg.ziel()) return false;
     for (const TWegSchritt& s : weg.Schritte)
-        if (TKomplex* k = s.Element->alsKomplex(); k && k->BefehlLeiste && k->BefehlLeiste->gefaltet)
+        if (TKomplex* k = s.Element->alsKomplex();
+            k && k->BefehlLeiste && k->BefehlLeiste->gefaltet)
             return false;
     return true;
 }
@@ -79,7 +81,8 @@ int ersteQuellzeile(TEditForm* d) {
     return d->ProgTVScrollBar->value() / d->Textansicht->Zeilenhoehe + 1;
 }
 int letzteQuellzeile(TEditForm* d) {
-    return (d->ProgTVScrollBar->value() + static_cast<int>(d->PaintBox2->height() / d->Massstab())) /
+    return (d->ProgTVScrollBar->value() +
+            static_cast<int>(d->PaintBox2->height() / d->Massstab())) /
            d->Textansicht->Zeilenhoehe;
 }
 
