@@ -112,7 +112,7 @@ void GedaechtnisTest::fehlendeDateiVerlaesstDieListe() {
 void GedaechtnisTest::ohneOderMitKaputterDateiDieVorgaben_data() {
     QTest::addColumn<QByteArray>("inhalt");
     QTest::newRow("missing") << QByteArray();
-    QTest::newRow("binary") << QByteArray("\0\xFF[Window\nGeometry=\x01\x02\x03", 24);
+    QTest::newRow("binary") << QByteArray("\0\xFF[Window\nGeometry=\x01\x02\x03", 22);
     QTest::newRow("bad values") << QByteArray("[Window]\nGeometry=!!!kein base64!!!\nState=AAA\n"
                                               "Maximized=vielleicht\n[Font]\nName=\nHeight=x\n"
                                               "[Recent]\n1=\n[View]\nZoom=0\n");
