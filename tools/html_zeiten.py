@@ -9,6 +9,7 @@ the page has loaded and drawn its diagram, and the time of each of the first
 few fold-box clicks (open, then fold again) until the next frame is drawn.
 Run tools/setup.sh first (it builds veltrano and installs the browser).
 """
+import json
 import os
 import statistics
 import subprocess
@@ -45,6 +46,43 @@ def fpc_quelltext(ziel):
         f.write(text[:MaxTextLaenge])
 
 
+def groesster_block(baum):
+    """The begin block of a routine that opens the most elements at once (up
+    to the bars inside it), with the line of its routine's head and of its
+    first line: (elements, head line, head text, block line)."""
+    def oeffnet(e, wurzel=True):
+        if not wurzel and 'bar' in e:
+            return 1
+        n = 1
+        for g in e.get('head', []):
+            n += oeffnet(g, False)
+        for k in ('body', 'else'):
+            if k in e:
+                n += oeffnet(e[k], False)
+        for kette in e.get('items', []):
+            for g in kette:
+                n += oeffnet(g, False)
+        return n
+
+    bester = None
+    stapel = [baum['root']]
+    while stapel:
+        e = stapel.pop()
+        if e['class'] == 'tProcKopf' and e.get('head') and 'body' in e:
+            for kette in e['body'].get('items', []):
+                b = kette[0]
+                if b['class'] == 'TBlock' and b.get('items'):
+                    n = oeffnet(b)
+                    if not bester or n > bester[0]:
+                        bester = (n, e['head'][0]['line'], e['head'][0]['text'].strip(),
+                                  b['items'][0][0].get('line'))
+        stapel += e.get('head', [])
+        stapel += [e[k] for k in ('body', 'else') if k in e]
+        for kette in e.get('items', []):
+            stapel += kette
+    return bester
+
+
 def spaeter_text(quelle):
     """A statement from nine tenths into the source: deep in folded constructs."""
     with open(quelle, 'rb') as f:
@@ -61,8 +99,10 @@ KLICK = '''
 const [knopf, fertig] = arguments;
 const t0 = performance.now();
 knopf.click();
+const t1 = performance.now();
 document.body.getBoundingClientRect();
-requestAnimationFrame(() => setTimeout(() => fertig(performance.now() - t0), 0));
+const t2 = performance.now();
+requestAnimationFrame(() => setTimeout(() => fertig([performance.now() - t0, t1 - t0, t2 - t1]), 0));
 '''
 
 
@@ -91,12 +131,12 @@ def main():
             zeiten = []
 
             def falte(k, offen_lassen):
-                auf = d.execute_async_script(KLICK, k)
+                auf = d.execute_async_script(KLICK, k)[0]
                 zeiten.append(auf)
                 if offen_lassen:
                     print('  fold box "%s": open %.1f ms' % (k.get_attribute('aria-label')[:60], auf))
                     return
-                zu = d.execute_async_script(KLICK, k)
+                zu = d.execute_async_script(KLICK, k)[0]
                 zeiten.append(zu)
                 print('  fold box "%s": open %.1f ms, fold %.1f ms'
                       % (k.get_attribute('aria-label')[:60], auf, zu))
@@ -114,6 +154,33 @@ def main():
             if zeiten:
                 print('fold: median %.1f ms, max %.1f ms over %d clicks'
                       % (statistics.median(zeiten), max(zeiten), len(zeiten)))
+            # The bar that builds the most when it opens: find opens the
+            # routine around it, then its own fold box is clicked.
+            sys.setrecursionlimit(1000000)
+            with open(seite, encoding='utf-8') as f:
+                text = f.read()
+            anfang = text.index('<script type="application/json" id="baum">')
+            ende = text.index('</script>', anfang)
+            baum = json.loads(text[text.index('>', anfang) + 1:ende])
+            groesster = groesster_block(baum)
+            if groesster:
+                n, kopfzeile, kopftext, blockzeile = groesster
+                d.execute_script('const s = document.getElementById("suche"); s.value = arguments[0];'
+                                 's.dispatchEvent(new Event("search"));', kopftext)
+                for _ in range(200):
+                    z = d.find_element('css selector', '.z.treffer')
+                    if z.get_attribute('data-line') == str(kopfzeile):
+                        break
+                    d.execute_script('document.getElementById("suche").dispatchEvent(new Event("search"))')
+                k = d.execute_script(
+                    'const r = document.querySelector(".z.treffer").closest(".routine");'
+                    'for (const b of r.querySelectorAll(".block > .leiste > .knopf"))'
+                    '  if (b.closest(".routine") === r) return b;', )
+                auf = d.execute_async_script(KLICK, k)
+                zu = d.execute_async_script(KLICK, k)
+                print('largest begin block (%d elements, in the routine of line %d): open %.1f ms '
+                      '(script %.1f, layout %.1f), fold %.1f ms (script %.1f, layout %.1f)'
+                      % ((n, kopfzeile) + tuple(auf) + tuple(zu)))
             for wort in (spaeter_text(quelle), 'zzz not in the source'):
                 beginn = time.perf_counter()
                 d.execute_script('const s = document.getElementById("suche"); s.value = arguments[0];'

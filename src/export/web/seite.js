@@ -94,14 +94,15 @@
   // ---- command bars ----
 
   // Puts the bar's fold box (and the text shown while folded) into kasten;
-  // baue() builds the construct's folding parts and returns them.
-  function faltbar(e, kasten, baue) {
+  // baue() builds the construct's folding parts inside figur (kasten or the
+  // figure around it) and returns them.
+  function faltbar(e, kasten, baue, figur = kasten) {
     const reihe = neu('div', 'leiste', undefined, kasten);
     const knopf = neu('button', 'knopf', undefined, reihe);
     knopf.type = 'button';
     knopf.setAttribute('aria-label', e.bar.text);
     const text = neu('span', 'leistentext', e.bar.text, reihe);
-    const f = { e, kasten, knopf, text, baue, teile: null };
+    const f = { e, kasten, figur, knopf, text, baue, teile: null };
     knopf._falte = f;
     e._falte = f;
     zeigeFaltung(f);
@@ -112,8 +113,24 @@
     f.knopf.setAttribute('aria-expanded', String(auf));
     f.text.hidden = auf;
     f.kasten.classList.toggle('zu', !auf);
-    if (auf && !f.teile) f.teile = f.baue();
+    if (auf && !f.teile) f.teile = baueAbseits(f.figur, f.baue);
     if (f.teile) for (const t of f.teile) t.hidden = !auf;
+  }
+
+  // Runs baue with figur taken out of the page meanwhile. Every node
+  // appended costs the browser a walk up through its ancestors, so parts
+  // built deep inside a long nesting cost that depth each; built apart they
+  // cost their own depth, and figur goes back in one step.
+  function baueAbseits(figur, baue) {
+    const platz = figur.parentNode;
+    if (!figur.isConnected) return baue();
+    const marke = document.createComment('');
+    platz.replaceChild(marke, figur);
+    try {
+      return baue();
+    } finally {
+      platz.replaceChild(figur, marke);
+    }
   }
 
   function setzeFaltung(e, gefaltet) {
@@ -175,9 +192,24 @@
     return r;
   }
 
+  // The browser is left to skip what lies out of view (the class "fern")
+  // only in the outer trees: every such box is checked against the view at
+  // each frame, which in a deep nesting costs more than it saves.
+  const FernBis = 3;
+
+  // A tree's children hang one level further in than the tree itself
+  // (_stufe, 0 for the outermost trees).
   function baumRumpf(e, ziel) {
     const b = neu('div', 'baum', undefined, ziel);
-    for (const k of e.items || []) freieKette(k, neu('div', 'ast', undefined, b));
+    const stufe = e._stufe || 0;
+    for (const k of e.items || []) {
+      for (const g of k) {
+        g._stufe = stufe;
+        if (g.body) g.body._stufe = stufe + 1;
+      }
+      const ast = neu('div', stufe < FernBis ? 'ast fern' : 'ast', undefined, b);
+      freieKette(k, ast);
+    }
     return b;
   }
 
@@ -191,7 +223,7 @@
       if (e.body) t.push(figur(e.body, f));
       return t;
     };
-    if (e.bar) faltbar(e, kasten, teile);
+    if (e.bar) faltbar(e, kasten, teile, f);
     else teile();
     return f;
   }
@@ -199,7 +231,7 @@
   // A begin block or declaration section: a box with the bar at its corner.
   function block(e, ziel) {
     const f = gefaerbt('div', 'fig block', e, ziel);
-    faltbar(e, f, () => [rumpf(e, f, 'inhalt')]);
+    faltbar(e, f, () => [rumpf(e, f, (e._stufe || 0) < FernBis ? 'inhalt fern' : 'inhalt')]);
     mitEcken(e, f);
     return f;
   }
