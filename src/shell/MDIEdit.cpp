@@ -220,6 +220,7 @@ void TEditForm::createMenus() {
             &TFrameForm::DruckoptionenClick);
     PopupDrucken = PopupMenu1->addAction(QStringLiteral("&Print"));
     connect(PopupDrucken, &QAction::triggered, this, &TEditForm::Drucken1Click);
+    PopupMenu1->addAction(Vorschau1);
     createViewMenu();
 }
 

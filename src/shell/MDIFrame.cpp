@@ -125,6 +125,7 @@ TFrameForm::TFrameForm(const TStartwerte& start) : QMainWindow(nullptr) {
     createToolBar();
     createStatusBar();
     createDialogs();
+    zustandAnwenden();
     menuesMischen();
     BefehleFreigeben(true);
 }

@@ -170,6 +170,8 @@ class TFrameForm : public QMainWindow {
     // The remembered place and font, or a first size that fits the screen.
     void sitzungAnwenden();
     void sitzungMerken();
+    // The tool bar's remembered state, once the tool bar exists.
+    void zustandAnwenden();
     void FormActivate();
     void createActions();
     void createMenus();

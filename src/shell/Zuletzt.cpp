@@ -58,6 +58,10 @@ void TFrameForm::sitzungAnwenden() {
     if (Sitzung.Maximiert) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
+void TFrameForm::zustandAnwenden() {
+    if (!Sitzung.Zustand.empty()) restoreState(ausBase64(Sitzung.Zustand));
+}
+
 void TFrameForm::sitzungMerken() {
     Sitzung.Geometrie = alsBase64(saveGeometry());
     Sitzung.Zustand = alsBase64(saveState());

@@ -304,7 +304,8 @@ void RahmenTest::menuesDesAktivenDokuments() {
              (QStringList{"Tile &vertical", "Tile &horizontaly", "&Cascade", "Arrange &icons "}));
     QCOMPARE(punkte(d->MainMenu1[3]), (QStringList{"&Contents", "&Demo printout"}));
     QCOMPARE(punkte(d->PopupMenu1),
-             (QStringList{"&Monitor depiction", "Print &options", "&Print", "Show in &source",
+             (QStringList{"&Monitor depiction", "Print &options", "&Print", "Print pre&view...",
+                          "Show in &source",
                           "Unfold here", "Fold here"}));
 
     rahmen.SchliessenClick();
