@@ -2,6 +2,7 @@
 
 #include "platform/aufzeichnung.h"
 #include "platform/aufzeichnungsdrucker.h"
+#include "model/vorrat.h"
 #include "platform/meldung.h"
 #include "source/parser.h"
 
@@ -35,6 +36,7 @@ int fertig(std::ostream& aus, TDokument& d) {
 
 void setzeEinmallauf(bool ja) {
     einmalig = ja;
+    vorratMitGrossenSeiten(ja);
 }
 
 int zeigeBaum(const std::string& pfad, Regelwerk regeln, std::ostream& aus) {

@@ -9,7 +9,8 @@
 #include <string>
 
 // Marks the run as one-shot: the process ends after the mode, so a mode
-// leaves its document for the process's end to free.
+// leaves its document for the process's end to free, and its element store
+// takes huge pages.
 void setzeEinmallauf(bool ja);
 
 // The modes; each returns the exit status: 0, 1 when the source cannot be

@@ -23,6 +23,7 @@ void vorratZurueck(void* p, std::size_t) noexcept {
     ::operator delete(p);
 }
 TVorratsBereich::TVorratsBereich() : vorher_(nullptr) {}
+void vorratMitGrossenSeiten(bool) {}
 TVorratsBereich::~TVorratsBereich() = default;
 
 #else
@@ -31,7 +32,9 @@ namespace {
 
 constexpr std::size_t Stufe = 16;       // size classes step, and the header size
 constexpr std::size_t Groesste = 1024;  // larger objects use the heap
-constexpr std::size_t Block = GrossblockGroesse; // bytes per block
+constexpr std::size_t Block = 1u << 20; // bytes per ordinary block
+
+bool grosseSeiten = false; // see vorratMitGrossenSeiten
 
 struct TFrei {
     TFrei* weiter;
@@ -44,9 +47,13 @@ struct TVorrat {
     std::vector<char*> bloecke;
     std::size_t lebend = 0; // elements not yet destroyed
     bool offen = true;      // its TVorratsBereich still lives
+    const bool gross = grosseSeiten; // blocks of huge pages
     ~TVorrat() {
         for (char* b : bloecke)
-            gibGrossblock(b);
+            if (gross)
+                gibGrossblock(b);
+            else
+                ::operator delete(b);
     }
     void* holen(std::size_t n) {
         const std::size_t klasse = n / Stufe;
@@ -56,9 +63,10 @@ struct TVorrat {
             return f;
         }
         if (restGroesse < n) {
-            bloecke.push_back(static_cast<char*>(holeGrossblock()));
+            bloecke.push_back(
+                static_cast<char*>(gross ? holeGrossblock() : ::operator new(Block)));
             rest = bloecke.back();
-            restGroesse = Block;
+            restGroesse = gross ? GrossblockGroesse : Block;
         }
         void* p = rest;
         rest += n;
@@ -103,6 +111,10 @@ void vorratZurueck(void* p, std::size_t groesse) noexcept {
     f->weiter = v->frei[n / Stufe];
     v->frei[n / Stufe] = f;
     if (--v->lebend == 0 && !v->offen) delete v;
+}
+
+void vorratMitGrossenSeiten(bool ja) {
+    grosseSeiten = ja;
 }
 
 TVorratsBereich::TVorratsBereich() : vorher_(aktuell) {

@@ -11,6 +11,13 @@
 void* vorratHolen(std::size_t groesse);
 void vorratZurueck(void* p, std::size_t groesse) noexcept;
 
+// Stores made from now on take their blocks as huge pages where the system
+// offers them: a fresh process that builds one large tree fills them with a
+// page fault per 2 MB instead of one per 4 kB. Where trees come and go (the
+// desktop program) ordinary blocks are faster, as the heap hands freed ones
+// out again; they are the default.
+void vorratMitGrossenSeiten(bool ja);
+
 // While it lives, elements created on this thread come from a new store.
 class TVorratsBereich {
   public:
