@@ -653,9 +653,13 @@ TEST_F(VeltranoTest, ImagesIntoAFolderOnePerSourceWithUniqueNames) {
         namen.push_back(e.path().filename().string());
     std::sort(namen.begin(), namen.end());
     EXPECT_EQ(namen, (std::vector<std::string>{"a-2.svg", "a.svg"}));
-    // Each picture is the one its source gives alone.
+    // Each picture is the one its source gives alone, folded or unfolded.
     ASSERT_EQ(lauf({"--image", Dir / "einzeln.svg", Dir / "q/sub/a.pp"}).Status, 0);
     EXPECT_TRUE(liesBytes(Dir / "bilder/a-2.svg") == liesBytes(Dir / "einzeln.svg"));
+    ASSERT_EQ(lauf({"--image", Dir / "offen/", "--unfold", Dir / "q/sub/a.pp"}).Status, 0);
+    ASSERT_EQ(lauf({"--image", Dir / "offen.svg", "--unfold", Dir / "q/sub/a.pp"}).Status, 0);
+    EXPECT_TRUE(liesBytes(Dir / "offen/a.svg") == liesBytes(Dir / "offen.svg"));
+    EXPECT_FALSE(liesBytes(Dir / "offen.svg") == liesBytes(Dir / "einzeln.svg"));
 
     TLauf png = lauf({"--image", Dir / "png/", "--format", "png", "--include-inc", Dir / "q"});
     ASSERT_EQ(png.Status, 0) << png.Fehler;

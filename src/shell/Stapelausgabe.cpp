@@ -371,9 +371,9 @@ int schreibeBilderStapel(int& argc, char** argv, const TStapelauftrag& auftrag) 
             const TSammelwahl wahl(ziel);
             TQtCanvas seite;
             TDokument d;
-            if (ladeDokument(quellen.Dateien[i], auftrag.Regeln, &seite, d)) {
+            if (ladeDokument(quellen.Dateien[i], auftrag.Regeln, &seite, d, auftrag.Aufklappen)) {
                 b.Unbrauchbar = false;
-                const TGroesse g = bildschirmGeometrie(d, auftrag.Aufklappen);
+                const TGroesse g = bildschirmGeometrie(d, false);
                 const auto breite = static_cast<int>(std::min<std::uint32_t>(g.Breite, INT32_MAX));
                 const std::string pfad =
                     (std::filesystem::path(auftrag.Ausgabe) / namen[i]).string();
