@@ -7,6 +7,7 @@
 #include "source/parser.h"
 #include "source/symbolmengen.h"
 
+#include <array>
 #include <string_view>
 
 namespace {
@@ -159,6 +160,14 @@ constexpr TMenge KoerperHalt = {syBegin, syInitialization, syImplementation, syT
 constexpr TMenge ZeilenAnfang = {syZeilenende,   sySemikolon,       syLeer, syKommentarZu,
                                  syGeschweiftZu, syZeilenKommentar, syOhne};
 
+// What follows "dispinterface" and "packed" when they open a body; checked
+// before their bytes are read.
+constexpr TMenge DispinterfaceFolge = {syZeilenende,   syEckig,         syEckigZu,
+                                       sySemikolon,    syGeschweiftAuf, syGeschweiftZu,
+                                       syKommentarAuf, syKommentarZu,   syZeilenKommentar};
+constexpr TMenge PackedFolge = {syRecord,       syObject,       syClass,      syGeschweiftAuf,
+                                syGeschweiftZu, syKommentarAuf, syKommentarZu};
+
 // The comment entries a directive can start.
 constexpr TMenge Kommentare = {syGeschweiftAuf, syGeschweiftZu, syKommentarAuf, syKommentarZu};
 
@@ -210,10 +219,19 @@ class TModernerPass {
         return 0;
     }
     // Whether a prefixed or operator heading can start at k: "class", or a
-    // text that starts as "generic" or "operator" do.
+    // text that starts as "generic" or "operator" do. The entries around a
+    // text tell most declarations apart before its bytes are read: "generic"
+    // stands before its routine keyword, an operator's name before its
+    // parameters, "=" or ":=".
     bool kannPraefixSein(int k) const {
         if (S[k].Code == syClass) return true;
         if (S[k].Code != syText || !ZeilenAnfang.contains(S[k - 1].Code)) return false;
+        const std::uint8_t n = S[k + 1].Code;
+        const bool folge = n == syProcedure || n == syFunction || n == syKlammer ||
+                           ((n == syGleich || n == syZuweisung) &&
+                            (S[k + 2].Code == syKlammer ||
+                             (S[k + 2].Code == syLeer && S[k + 3].Code == syKlammer)));
+        if (!folge) return false;
         const char b = erstesByte(k);
         return b == 'g' || b == 'o';
     }
@@ -262,7 +280,12 @@ class TModernerPass {
 // with the count the first alternative left ("{$ifdef X} begin {$else} var
 // ... begin {$endif}" opens one block, not two, and its var is a section).
 void TModernerPass::direktive(int k, int& bloecke) {
-    switch (direktiveBei(Text, static_cast<std::size_t>(S[k].Anfang - 1))) {
+    // Most comments are no directive: "{$" or "(*$" is looked for first.
+    const auto a = static_cast<std::size_t>(S[k].Anfang - 1);
+    const bool geschweift = Text[a] == '{' && a + 1 < Text.size() && Text[a + 1] == '$';
+    const bool rund = Text[a] == '(' && a + 2 < Text.size() && Text[a + 2] == '$';
+    if (!geschweift && !rund) return;
+    switch (direktiveBei(Text, a)) {
     case TDirektive::auf:
         Bedingt.push_back({bloecke, -1});
         break;
@@ -362,7 +385,9 @@ bool TModernerPass::oeffnetKoerper(int k, std::uint8_t vor) const {
     case syInterface:
         return vor == syGleich && klassenKoerper(k);
     case syText:
-        return vor == syGleich && istText(k, "dispinterface") && klassenKoerper(k);
+        // The word stands alone before the line end, its GUID or a ";".
+        return vor == syGleich && DispinterfaceFolge.contains(S[k + 1].Code) &&
+               istText(k, "dispinterface") && klassenKoerper(k);
     case syType: { // "type helper for Integer"
         const int n = ueberFuell(S, k);
         return vor == syGleich && S[n].Code == syText && beginntMit(woerter(n), "helper");
@@ -411,6 +436,7 @@ int TModernerPass::klausel(int k, bool nachGleich) {
             continue;
         }
         if (c == syText && (vor == syGleich || vor == syDoppelpunkt || vor == syOf) &&
+            PackedFolge.contains(S[k + 1].Code) &&
             (istText(k, "packed") || istText(k, "bitpacked")))
             continue;
         if (!Bleibt.contains(c)) S[k].Code = syText;
@@ -443,20 +469,51 @@ bool TModernerPass::schritt(int& i) {
     }
 }
 
+// What the walk over the whole table does at each code; most codes ask for
+// nothing and cost one look-up.
+enum TArt : std::uint8_t {
+    Nichts = 0,
+    Abschnitt = 1, // type, var, const
+    Kommentar = 2, // may be a directive
+    Kopf = 4,      // "class" or a text: may start a prefixed heading
+    Routine = 8,   // procedure .. destructor
+    Auf = 16,      // opens a statement block
+    Zu = 32,       // closes one
+    Neu = 64,      // implementation: no block is open
+    Schluss = 128, // the end of the text
+};
+constexpr std::array<std::uint8_t, 256> Arten = [] {
+    std::array<std::uint8_t, 256> a{};
+    for (int c : {syType, syVar, syConst})
+        a[c] |= Abschnitt;
+    for (int c = 0; c < 256; ++c) {
+        if (Kommentare.contains(c)) a[c] |= Kommentar;
+        if (BlockAuf.contains(c)) a[c] |= Auf;
+        if (BlockZu.contains(c)) a[c] |= Zu;
+    }
+    a[syClass] |= Kopf;
+    a[syText] |= Kopf;
+    for (int c = syProcedure; c <= syDestructor; ++c)
+        a[c] |= Routine;
+    a[syImplementation] |= Neu;
+    a[syTextende] |= Schluss;
+    return a;
+}();
+
 void TModernerPass::laufe() {
     int i = 1;
     int bloecke = 0; // open statement blocks
-    while (S[i].Code != syTextende) {
+    for (;; ++i) {
         const std::uint8_t c = S[i].Code;
-        if (c == syVar || c == syConst) {
-            if (bloecke > 0) {
+        const std::uint8_t art = Arten[c];
+        if (art == Nichts) continue;
+        if (art & Schluss) return;
+        if (art & Abschnitt) {
+            if (bloecke > 0 && c != syType) {
                 // An inline declaration: a statement of its block.
                 S[i].Code = syText;
-                ++i;
                 continue;
             }
-        }
-        if (c == syType || c == syVar || c == syConst) {
             const int von = i;
             do {
                 ++i;
@@ -465,27 +522,27 @@ void TModernerPass::laufe() {
             if (S[i].Code == syTextende) return;
             // The directives inside the section, with no block open there.
             for (int k = von + 1; k < i; ++k)
-                if (S[k].Code == syGeschweiftZu || S[k].Code == syKommentarZu)
-                    direktive(k, bloecke);
-            continue; // the entry that ended the section is looked at next
+                if (Arten[S[k].Code] & Kommentar) direktive(k, bloecke);
+            --i; // the entry that ended the section is looked at next
+            continue;
         }
-        if (Kommentare.contains(c)) direktive(i, bloecke);
+        if (art & Kommentar) direktive(i, bloecke);
         if (bloecke == 0) {
             int folge = 0;
-            if (const int code = kannPraefixSein(i) ? routinenPraefix(i, folge) : 0) {
+            if (const int code =
+                    (art & Kopf) && kannPraefixSein(i) ? routinenPraefix(i, folge) : 0) {
                 S[i].Code = static_cast<std::uint8_t>(code);
                 if (folge) S[folge].Code = syText;
             }
-        } else if (istMethode(c) && S[vorFuell(S, i)].Code == sySemikolon) {
+        } else if ((art & Routine) && S[vorFuell(S, i)].Code == sySemikolon) {
             // A heading after a statement's ";": the count of open blocks
             // has gone wrong (an "end" the source hides), routines stand at
             // the top level.
             bloecke = 0;
         }
-        if (c == syImplementation) bloecke = 0;
-        if (BlockAuf.contains(c)) ++bloecke;
-        if (BlockZu.contains(c) && bloecke > 0) --bloecke;
-        ++i;
+        if (art & Neu) bloecke = 0;
+        if (art & Auf) ++bloecke;
+        if ((art & Zu) && bloecke > 0) --bloecke;
     }
 }
 
