@@ -634,6 +634,14 @@ TEST_F(VeltranoTest, PdfOverManySourcesStartsWithAnOverviewAndCarriesAnOutline) 
     EXPECT_NE(gliederung.find("procedure P;"), std::string::npos) << gliederung;
     EXPECT_NE(gliederung.find("procedure Q;"), std::string::npos) << gliederung;
 
+    // Settings the page cannot take: refused once, nothing written.
+    schreibeBytes(Dir / "s.ini", "[Druck]\r\nZeichenh\xF6he=700\r\n");
+    TLauf verweigert = lauf({"--settings", Dir / "s.ini", "--pdf", Dir / "alle.pdf", Dir / "q"});
+    EXPECT_EQ(verweigert.Status, 3);
+    EXPECT_EQ(zeilen(verweigert.Fehler), 1) << verweigert.Fehler;
+    EXPECT_NE(verweigert.Fehler.find("print character height 700"), std::string::npos);
+    EXPECT_TRUE(liesBytes(Dir / "alle.pdf") == pdf);
+
     // Nothing usable: no file is written.
     TLauf nichts = lauf({"--pdf", Dir / "nichts.pdf", Dir / "q/sub/leer.pas", Dir / "fehlt"});
     EXPECT_EQ(nichts.Status, 1);

@@ -230,6 +230,13 @@ TQuellenliste quellenMitMeldung(const TStapelauftrag& a, int& status) {
 int schreibePdfStapel(int& argc, char** argv, const TStapelauftrag& auftrag) {
     QGuiApplication anwendung(argc, argv);
     int status = 0;
+    {
+        // Settings the page cannot take are refused once, before any source
+        // is read, rather than for every source.
+        TQtDrucker messer(auftrag.Ausgabe); // measures only: never begun, writes nothing
+        TQtCanvas seite;
+        if (!DruckMoeglich(messer, &seite)) return NichtGemacht;
+    }
     const TQuellenliste quellen = quellenMitMeldung(auftrag, status);
     const std::size_t n = quellen.Dateien.size();
     const TArbeitsordner ordner;
