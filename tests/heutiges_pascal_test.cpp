@@ -1,7 +1,7 @@
 // Today's sources under the modern rules: conditional alternatives that open
 // the same structure twice, strings and comments inside groups, statements
 // without ";" before until, except and finally, a unit that ends after its
-// declarations. Each case
+// declarations, anonymous methods. Each case
 // asserts the shape a reader needs: the routines stay routines of their
 // section, a loop or branch is one, and what follows it is not inside it.
 #include "constructs/repeat.h"
@@ -296,6 +296,49 @@ TEST_F(HeutigesPascal, AUnitMayEndRightAfterItsDeclarations) {
     TStruk* abschnitt = erstes("TInterfRumpf");
     ASSERT_NE(abschnitt, nullptr);
     EXPECT_EQ(kettenTexte(&nth(*abschnitt, -1)), Texte{"end. "});
+}
+
+TEST_F(HeutigesPascal, AnonymousMethodsAreRoutinesWithTheirLoopsAndBranches) {
+    erfasse(mitAnweisungen("  TThread.Synchronize(nil, procedure\n"
+                           "    var i: Integer;\n"
+                           "    begin\n"
+                           "      for i := 1 to 3 do\n"
+                           "        x(i);\n"
+                           "    end);\n"
+                           "  L.Sort(function(const A, B: Integer): Integer\n"
+                           "    begin\n"
+                           "      if A < B then Result := -1 else Result := 1;\n"
+                           "    end, 3);\n"
+                           "  P := procedure begin while a do b; end;\n"
+                           "  done;\n"));
+    EXPECT_EQ(routinen(), MundN);
+    // The three anonymous methods are routines of T.M's block, each with its
+    // loop or branch inside.
+    TStruk* block = erstes("TBlock");
+    ASSERT_NE(block, nullptr);
+    Texte koepfe;
+    for (TStruk* e : elemente(koll(*block)))
+        if (std::string(e->Klassenname()) == "tProcKopf") {
+            koepfe.push_back(kettenTexte(dynamic_cast<TKopf&>(*e).KopfZeilen.get()).front());
+            int konstrukte = 0;
+            besucheAlle(*e, [&](TStruk& x) {
+                const std::string k = x.Klassenname();
+                konstrukte += k == "TWKopf" || k == "TIfKopf";
+            });
+            EXPECT_EQ(konstrukte, 1) << koepfe.back();
+        }
+    EXPECT_EQ(koepfe,
+              (Texte{"procedure ", "function(const A, B: Integer): Integer ", "procedure "}));
+    EXPECT_EQ(kettenTexte(&nth(*block, -1)), (Texte{"done;", "end;"}));
+    EXPECT_TRUE(Meldungen.Texte.empty());
+}
+
+TEST_F(HeutigesPascal, AParenthesisLeftOpenStaysInItsLine) {
+    erfasse(mitAnweisungen("  x := (a + (b) shr n;\n"
+                           "  for i := 1 to 2 do y;\n"));
+    EXPECT_EQ(routinen(), MundN);
+    EXPECT_EQ(anzahl("TWKopf"), 1);
+    EXPECT_TRUE(Meldungen.Texte.empty());
 }
 
 TEST_F(HeutigesPascal, DeepDirectivesAndGroupsStayOnTheStack) {

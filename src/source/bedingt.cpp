@@ -8,6 +8,7 @@
 #include "source/symbolmengen.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -33,6 +34,39 @@ struct TBilanz {
     }
 };
 
+// What a token does to the stretch it stands in.
+enum class TWirkung : std::uint8_t {
+    keine,
+    rumpf,     // begin, asm: opens a block and gives the heading its body
+    auf,       // try, case, repeat, record
+    zu,        // end, until
+    ohneRumpf, // forward, external
+    schnittstelle,
+    implementierung,
+    routine,
+};
+
+constexpr std::array<TWirkung, 256> Wirkung = [] {
+    std::array<TWirkung, 256> w{};
+    w[syBegin] = w[syAsm] = TWirkung::rumpf;
+    w[syTry] = w[syCase] = w[syRepeat] = w[syRecord] = TWirkung::auf;
+    w[syEnd] = w[syUntil] = TWirkung::zu;
+    w[syForward] = w[syExternal] = TWirkung::ohneRumpf;
+    w[syInterface] = TWirkung::schnittstelle;
+    w[syImplementation] = TWirkung::implementierung;
+    w[syProcedure] = w[syFunction] = w[syConstructor] = w[syDestructor] = TWirkung::routine;
+    return w;
+}();
+
+// Whether the routine keyword at i names a type ("= procedure", ": function"):
+// the token before it, a few fillers back at most.
+bool istTyp(const std::vector<TSymbol>& S, std::int32_t i) {
+    for (std::int32_t k = i - 1; k > 0 && k > i - 64; --k)
+        if (!Fuellsymbole.contains(S[k].Code))
+            return S[k].Code == syGleich || S[k].Code == syDoppelpunkt;
+    return false;
+}
+
 struct TGruppe {
     std::int32_t ersteSonst = 0; // token index of the first {$ELSE}, 0 while none
     TBilanz erste;               // the first alternative
@@ -47,9 +81,10 @@ void TParser::blendeAlternativenAus() {
     std::vector<TSymbol>& S = Symbole;
     const std::int32_t letzter = SymbolAnzahl - 1; // the last entry before the end of the text
     // The directives: comment tokens starting with "{$" or "(*$", found by a
-    // search of the text and a binary search of the token table, which is
+    // search of the text and a galloping search of the token table, which is
     // ordered by position up to the end-of-text entry.
     std::vector<std::int32_t> direktiven;
+    std::int32_t suche = 1; // no directive lies before this entry
     const char* t = Quelltext.data();
     for (const char* p = t;
          (p = static_cast<const char*>(std::memchr(p, '$', Quelltext.size() - (p - t)))) != nullptr;
@@ -62,11 +97,20 @@ void TParser::blendeAlternativenAus() {
             anfang = pos - 2;
         else
             continue;
-        const auto von = S.begin() + 1, bis = S.begin() + 1 + letzter;
-        const auto k =
-            std::lower_bound(von, bis, static_cast<std::int32_t>(anfang + 1),
-                             [](const TSymbol& a, std::int32_t w) { return a.Anfang < w; });
-        if (k == bis || k->Anfang != static_cast<std::int32_t>(anfang + 1)) continue;
+        // Galloping on from the last entry found: the positions come in
+        // order, and most lie close to the one before.
+        const auto ziel = static_cast<std::int32_t>(anfang + 1);
+        std::int32_t unten = suche, schritt = 1;
+        while (unten + schritt <= letzter && S[unten + schritt].Anfang < ziel) {
+            unten += schritt;
+            schritt *= 2;
+        }
+        const auto von = S.begin() + unten,
+                   bis = S.begin() + std::min(unten + schritt, letzter) + 1;
+        const auto k = std::lower_bound(
+            von, bis, ziel, [](const TSymbol& a, std::int32_t w) { return a.Anfang < w; });
+        suche = static_cast<std::int32_t>(k - S.begin());
+        if (k == bis || k->Anfang != ziel) continue;
         const std::uint8_t c = k->Code;
         if (c == syGeschweiftAuf || c == syGeschweiftZu || c == syKommentarAuf ||
             c == syKommentarZu)
@@ -98,60 +142,40 @@ void TParser::blendeAlternativenAus() {
             gelesen = bis;
             return;
         }
-        // The last token before that is not a filler; a few fillers back at
-        // most, so that runs of directives cost no more than their length.
-        std::uint8_t vorher = syOhne;
-        for (std::int32_t k = gelesen; k > 0 && k > gelesen - 64; --k)
-            if (!Fuellsymbole.contains(S[k].Code)) {
-                vorher = S[k].Code;
-                break;
-            }
         for (std::int32_t i = gelesen + 1; i < bis; ++i) {
-            const std::uint8_t c = S[i].Code;
-            if (Fuellsymbole.contains(c)) continue;
-            switch (c) {
-            case syBegin:
-            case syAsm:
+            switch (Wirkung[S[i].Code]) {
+            case TWirkung::keine:
+                break;
+            case TWirkung::rumpf:
                 ++b->netto;
                 b->kopfOffen = false;
                 b->kopfBeruehrt = true;
                 break;
-            case syTry:
-            case syCase:
-            case syRepeat:
-            case syRecord:
+            case TWirkung::auf:
                 ++b->netto;
                 break;
-            case syEnd:
-            case syUntil:
+            case TWirkung::zu:
                 --b->netto;
                 break;
-            case syForward:
-            case syExternal:
+            case TWirkung::ohneRumpf:
                 b->kopfOffen = false;
                 b->kopfBeruehrt = true;
                 break;
-            case syInterface:
+            case TWirkung::schnittstelle:
                 imInterface = true;
                 break;
-            case syImplementation:
+            case TWirkung::implementierung:
                 imInterface = false;
                 break;
-            case syProcedure:
-            case syFunction:
-            case syConstructor:
-            case syDestructor:
+            case TWirkung::routine:
                 // A procedural type or parameter is no heading; the
                 // interface's headings have no bodies.
-                if (!imInterface && vorher != syGleich && vorher != syDoppelpunkt) {
+                if (!imInterface && !istTyp(S, i)) {
                     b->kopfOffen = true;
                     b->kopfBeruehrt = true;
                 }
                 break;
-            default:
-                break;
             }
-            vorher = c;
         }
         gelesen = bis;
     };

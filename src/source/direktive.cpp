@@ -1,12 +1,12 @@
 #include "source/direktive.h"
 
-#include <cstring>
 #include <initializer_list>
+#include <string_view>
 
 namespace {
 
-bool gleich(const char* s, std::size_t n, const char* wort) {
-    if (std::strlen(wort) != n) return false;
+bool gleich(const char* s, std::size_t n, std::string_view wort) {
+    if (wort.size() != n) return false;
     for (std::size_t k = 0; k < n; ++k)
         if ((s[k] & ~0x20) != wort[k]) return false;
     return true;
@@ -14,6 +14,7 @@ bool gleich(const char* s, std::size_t n, const char* wort) {
 } // namespace
 
 TDirektive direktiveBei(const std::string& text, std::size_t a) {
+    using namespace std::string_view_literals;
     std::size_t p = a;
     if (text[p] == '{')
         p += 1;
@@ -27,11 +28,11 @@ TDirektive direktiveBei(const std::string& text, std::size_t a) {
         ++p;
     const char* w = text.data() + n0;
     const std::size_t n = p - n0;
-    for (const char* auf : {"IF", "IFDEF", "IFNDEF", "IFOPT", "IFC"})
+    for (std::string_view auf : {"IF"sv, "IFDEF"sv, "IFNDEF"sv, "IFOPT"sv, "IFC"sv})
         if (gleich(w, n, auf)) return TDirektive::auf;
-    for (const char* sonst : {"ELSE", "ELSEIF", "ELSEC", "ELIFC"})
+    for (std::string_view sonst : {"ELSE"sv, "ELSEIF"sv, "ELSEC"sv, "ELIFC"sv})
         if (gleich(w, n, sonst)) return TDirektive::sonst;
-    for (const char* zu : {"ENDIF", "IFEND", "ENDC"})
+    for (std::string_view zu : {"ENDIF"sv, "IFEND"sv, "ENDC"sv})
         if (gleich(w, n, zu)) return TDirektive::zu;
     return TDirektive::keine;
 }

@@ -71,7 +71,7 @@ class TParser {
     template <class Ende>
     void leseGeteilt(std::uint8_t code, std::uint8_t zuletzt, std::uint8_t amTextende,
                      const TSuchbytes& wichtig, Ende ende) {
-        leseGeteilt(code, zuletzt, amTextende, wichtig, ende, [] {});
+        leseGeteilt(code, zuletzt, amTextende, wichtig, ende, [](std::uint32_t) { return false; });
     }
     void leseGruppe(std::uint8_t code);
     void pruefeDeklarationen();

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -151,7 +152,7 @@ constexpr TSuchbytes inMarke{'}', '+', '-'};
 constexpr TSuchbytes inString{'\''};
 constexpr TSuchbytes inKlammer{'(', ')'};
 constexpr TSuchbytes inEckig{']'};
-constexpr TSuchbytes inGruppe{'(', ')', ']', '\'', '{', '}', '*', '/'};
+constexpr TSuchbytes inGruppe{'(', ')', ']', '\'', '{', '}', '*', '/', ','};
 } // namespace
 
 // A parenthesised or bracket group under the modern rules: a quoted string or
@@ -160,7 +161,12 @@ constexpr TSuchbytes inGruppe{'(', ')', ']', '\'', '{', '}', '*', '/'};
 // its first "]" outside strings and comments, as under the classic rules.
 // The alternatives of a conditional directive each count from the depth the
 // directive found, and the first one's depth holds after it, so that two ways
-// of opening the same call open it once.
+// of opening the same call open it once. No group runs into a statement: it
+// ends with a line end before a line that starts with "begin", "end", "for",
+// "while", "repeat" or "try" (so that a parenthesis left open takes no more
+// than the statement it stands in), and before an anonymous method
+// ("procedure" or "function" as an argument), whose body is scanned as any
+// other.
 void TParser::leseGruppe(std::uint8_t c) {
     const auto* s = reinterpret_cast<const unsigned char*>(Quelltext.data());
     const std::uint32_t L = TextLaenge;
@@ -204,6 +210,34 @@ void TParser::leseGruppe(std::uint8_t c) {
         case TDirektive::keine:
             break;
         }
+    };
+    const std::uint32_t anfang = LesePos - 1; // the opener, 0-based
+    // The word starting at j (0-based) after blanks on its line, as its
+    // start and length.
+    auto wortNach = [&](std::uint32_t j, std::uint32_t& n) {
+        while (j < L && (s[j] == ' ' || s[j] == '\t'))
+            ++j;
+        std::uint32_t w = j;
+        while (w < L && !symbolsuche::tafel.trenn[s[w]])
+            ++w;
+        n = w - j;
+        return j;
+    };
+    auto istWort = [&](std::uint32_t j, std::uint32_t n, std::string_view wort) {
+        if (n != wort.size()) return false;
+        for (std::uint32_t k = 0; k < n; ++k)
+            if ((s[j + k] | 0x20) != static_cast<unsigned char>(wort[k])) return false;
+        return true;
+    };
+    using namespace std::string_view_literals;
+    auto istRoutine = [&](std::uint32_t j, std::uint32_t n) {
+        return istWort(j, n, "procedure"sv) || istWort(j, n, "function"sv);
+    };
+    // The start of an anonymous method right after j (a "(" or ","), else 0.
+    auto anonymAb = [&](std::uint32_t j) -> std::uint32_t {
+        std::uint32_t n = 0;
+        const std::uint32_t w = wortNach(j + 1, n);
+        return istRoutine(w, n) ? w : 0;
     };
     auto ende = [&](std::uint32_t& j) -> std::uint32_t {
         const unsigned char b = s[j];
@@ -250,10 +284,12 @@ void TParser::leseGruppe(std::uint8_t c) {
                 if (j + 2 < L && s[j + 2] == '$') direktive(j);
                 z = Zustand::Stern;
                 ++j;
-            } else if (klammer) {
-                ++tiefe;
+                return 0;
             }
-            return 0;
+            if (klammer) ++tiefe;
+            return anonymAb(j);
+        case ',':
+            return anonymAb(j);
         case ')':
             // Inside an alternative of a directive opened before the group
             // the depth may pass 0 without closing it.
@@ -265,9 +301,27 @@ void TParser::leseGruppe(std::uint8_t c) {
             return 0;
         }
     };
-    auto zeilenwechsel = [&] {
+    // At the line end before j: whether the group ends there.
+    auto zeilenwechsel = [&](std::uint32_t j) {
         if (z == Zustand::Text || z == Zustand::Zeile) z = Zustand::Code;
+        if (z != Zustand::Code) return false;
+        std::uint32_t n = 0;
+        const std::uint32_t w = wortNach(j, n);
+        for (std::string_view wort : {"begin"sv, "end"sv, "for"sv, "while"sv, "repeat"sv, "try"sv})
+            if (istWort(w, n, wort)) return true;
+        if (!istRoutine(w, n)) return false;
+        // An anonymous method on a line of its own.
+        std::uint32_t k = j - 2; // the CR
+        while (k > anfang && (s[k - 1] == ' ' || s[k - 1] == '\t'))
+            --k;
+        return s[k - 1] == '(' || s[k - 1] == ',';
     };
+    if (anonymAb(anfang)) {
+        // "(procedure ...": the group is its opener alone.
+        neuesSymbol(c, anfang + 1, anfang + 1);
+        LesePos = anfang + 2;
+        return;
+    }
     if (klammer)
         leseGeteilt(c, c, c, inGruppe, ende, zeilenwechsel);
     else
@@ -280,8 +334,9 @@ void TParser::leseGruppe(std::uint8_t c) {
 // Examination starts at the byte after the token's first byte. ende(j) looks
 // at the 0-based index j (a byte marked in wichtig, not a line end) and
 // returns the 0-based end (exclusive) of the token when it ends there, else 0;
-// it may move j on over bytes it has dealt with; zeilenwechsel() is called at
-// every line end split off. Pieces before a line end get code, the closed last
+// it may move j on over bytes it has dealt with. zeilenwechsel(j) is called
+// at every line end split off, j the 0-based index after it; true ends the
+// token with that line end. Pieces before a line end get code, the closed last
 // piece zuletzt, a last piece cut off by the end of the text amTextende.
 template <class Ende, class Zeilenwechsel>
 void TParser::leseGeteilt(std::uint8_t code, std::uint8_t zuletzt, std::uint8_t amTextende,
@@ -300,14 +355,19 @@ void TParser::leseGeteilt(std::uint8_t code, std::uint8_t zuletzt, std::uint8_t 
                 neuesSymbol(syZeilenende, j + 1, j + 2);
                 j += 2;
                 stueck = j;
-                zeilenwechsel();
+                if (zeilenwechsel(j)) {
+                    LesePos = j + 1;
+                    return;
+                }
             } else {
                 ++j;
             }
             continue;
         }
         if (const std::uint32_t e = ende(j)) {
-            neuesSymbol(zuletzt, stueck + 1, e);
+            // A group that ends before a word at the start of a line ends
+            // with the line end before it.
+            if (e > stueck) neuesSymbol(zuletzt, stueck + 1, e);
             LesePos = e + 1;
             return;
         }
