@@ -40,11 +40,15 @@ void TEditForm::beobachte() {
         Aenderungstakt->setSingleShot(true);
         Aenderungstakt->setInterval(Ruhezeit);
         connect(Aenderungstakt, &QTimer::timeout, this, &TEditForm::dateiGeaendert);
-        const auto geaendert = [this] { Aenderungstakt->start(); };
-        connect(Waechter, &QFileSystemWatcher::fileChanged, this, geaendert);
+        // Each change of the file waits for the writes after it.
+        connect(Waechter, &QFileSystemWatcher::fileChanged, this,
+                [this] { Aenderungstakt->start(); });
         // A file replaced by another leaves the watch; its folder tells when
-        // it is back.
-        connect(Waechter, &QFileSystemWatcher::directoryChanged, this, geaendert);
+        // it is back. A busy folder (another program's files) must not put
+        // the look off for ever, so its changes only start the wait.
+        connect(Waechter, &QFileSystemWatcher::directoryChanged, this, [this] {
+            if (!Aenderungstakt->isActive()) Aenderungstakt->start();
+        });
     }
     const QString pfad = datei.absoluteFilePath();
     if (!Waechter->files().contains(pfad)) Waechter->addPath(pfad);
@@ -133,4 +137,6 @@ void TEditForm::Neuladen(bool vonSelbst) {
     DruckbarStellen();
     PaintBox1->update();
     PaintBox2->update();
+    // A diagram that changes by itself says why.
+    if (vonSelbst) Meldung(QStringLiteral("%1 changed on disk and is shown anew.").arg(windowTitle()));
 }

@@ -25,6 +25,7 @@
 #include <QMdiSubWindow>
 #include <QImage>
 #include <QLabel>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QWheelEvent>
 #include <QLineEdit>
@@ -246,10 +247,21 @@ void BefehleTest::aenderungAufDerPlatteLaedtNeu() {
     QVERIFY(QFile::rename(neu, pfad));
     QTRY_VERIFY_WITH_TIMEOUT(routinenLeiste(d, "B"), 5000);
     QVERIFY(!routinenLeiste(d, "A")->gefaltet);
-    // The new file is watched in turn.
+    QCOMPARE(rahmen.statusBar()->currentMessage(),
+             QStringLiteral("u.pas changed on disk and is shown anew."));
+    // The new file is watched in turn, also while other files of its folder
+    // change all the time.
+    QTimer laerm;
+    int n = 0;
+    connect(&laerm, &QTimer::timeout, this, [&] {
+        // A file made and removed: the folder changes.
+        QFile::remove(schreibe(ordner, QStringLiteral("anderes%1.txt").arg(++n), "x"));
+    });
+    laerm.start(50);
     QVERIFY(!schreibe(ordner, QStringLiteral("u.pas"), einheit({"A", "B", "C"})).isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(routinenLeiste(d, "C"), 5000);
     QVERIFY(!routinenLeiste(d, "A")->gefaltet);
+    QVERIFY(n > 3);
 }
 
 void BefehleTest::neuladenOhneDateiBehaeltDasDiagramm() {
