@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
 namespace {
@@ -382,6 +383,35 @@ TEST_F(VeltranoTest, AFailedWriteOrFlushKeepsTheOlderOutputAndExitsWithThree) {
             for (const auto& e : std::filesystem::directory_iterator(voll))
                 EXPECT_EQ(e.path().stem(), "a") << "left behind: " << e.path();
         }
+    }
+}
+
+// An output onto something that is not a regular file: a FIFO is refused
+// and stays a FIFO; a character device is written into, never replaced by a
+// file (one made with mknod stands in for /dev/null where that is allowed).
+TEST_F(VeltranoTest, AnOutputNeverReplacesAFifoOrADevice) {
+    schreibeBytes(Dir / "a.pas", KleineUnit);
+    ASSERT_EQ(::mkfifo((Dir / "fifo.png").c_str(), 0600), 0);
+    const bool geraet = ::mknod((Dir / "null.png").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+    for (const std::vector<std::string>& modus : std::vector<std::vector<std::string>>{
+             {"--pdf"}, {"--image", "--unfold"}}) {
+        std::vector<std::string> woerter = modus;
+        woerter.insert(woerter.begin() + 1, Dir / "fifo.png");
+        woerter.push_back(Dir / "a.pas");
+        TLauf fifo = lauf(woerter, {"timeout", "20"});
+        EXPECT_EQ(fifo.Status, 3) << fifo.Fehler;
+        EXPECT_NE(fifo.Fehler.find(Dir / "fifo.png" + ": not a regular file but a FIFO"),
+                  std::string::npos)
+            << fifo.Fehler;
+        struct stat st {};
+        ASSERT_EQ(::lstat((Dir / "fifo.png").c_str(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode));
+        if (!geraet) continue;
+        woerter[1] = Dir / "null.png";
+        TLauf null = lauf(woerter);
+        EXPECT_EQ(null.Status, 0) << null.Fehler;
+        ASSERT_EQ(::lstat((Dir / "null.png").c_str(), &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode));
     }
 }
 

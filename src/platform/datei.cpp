@@ -49,6 +49,8 @@ class TDateiHandle {
 
 constexpr std::size_t BomLaenge = 3;
 
+} // namespace
+
 const char* keineDateiGrund(unsigned art) {
     switch (art & S_IFMT) {
     case S_IFIFO:
@@ -62,8 +64,6 @@ const char* keineDateiGrund(unsigned art) {
         return "not a regular file";
     }
 }
-
-} // namespace
 
 int oeffneZumLesen(const std::string& pfad, std::string& grund) {
     // The type is checked before the opening, which would block on a FIFO

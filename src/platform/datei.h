@@ -31,6 +31,10 @@ std::string ladeQuelltext(const std::string& pfad);
 // waiting for it: -1, with grund the reason for the user.
 int oeffneZumLesen(const std::string& pfad, std::string& grund);
 
+// Why a file of this type (st_mode) cannot be used: "not a regular file but
+// a FIFO", a socket or a device.
+const char* keineDateiGrund(unsigned art);
+
 // The file's name as it appears in a message: control bytes would break the
 // one-line message, so they are shown as '?'.
 std::string Anzeigename(const std::string& pfad);

@@ -90,6 +90,8 @@ bool TErsetzung::oeffne() {
     namespace fs = std::filesystem;
     verwirf();
     Fehlernummer = 0;
+    Sondergrund.clear();
+    Direkt = false;
     std::error_code ec;
     fs::path ziel(Pfad);
     if (fs::is_symlink(ziel, ec)) {
@@ -108,6 +110,18 @@ bool TErsetzung::oeffne() {
     if (gabEs && S_ISREG(alt.st_mode)) {
         if ((alt.st_mode & 0222) == 0) return scheitere(EACCES);
         if (::access(Ziel.c_str(), W_OK) != 0) return scheitere(errno);
+    } else if (gabEs && S_ISCHR(alt.st_mode)) {
+        // A character device (/dev/null, a terminal) is written into: a file
+        // renamed over it would replace the device itself.
+        Direkt = true;
+        Fd = ::open(Ziel.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+        if (Fd < 0) return scheitere(errno);
+        Puffer.reserve(PufferGroesse);
+        return true;
+    } else if (gabEs) {
+        if (S_ISDIR(alt.st_mode)) return scheitere(EISDIR);
+        Sondergrund = keineDateiGrund(alt.st_mode);
+        return scheitere(EINVAL);
     }
 
     entferneVerwaiste(verzeichnis, name);
@@ -155,6 +169,11 @@ bool TErsetzung::schreibe(const char* daten, std::size_t laenge) {
 bool TErsetzung::schliesseAb() {
     if (Fd < 0) return scheitere(Fehlernummer ? Fehlernummer : EBADF);
     if (!leere()) return false;
+    if (Direkt) {
+        const int fd = Fd;
+        Fd = -1;
+        return ::close(fd) == 0 || scheitere(errno);
+    }
     // Without the flush a crash right after the rename could leave an empty file.
     if (::fsync(Fd) != 0) return scheitere(errno);
     const int fd = Fd;
@@ -177,7 +196,7 @@ std::string TErsetzung::fehler() const {
 }
 
 std::string TErsetzung::grund() const {
-    return std::strerror(Fehlernummer);
+    return Sondergrund.empty() ? std::strerror(Fehlernummer) : Sondergrund;
 }
 
 bool ersetzeDatei(const std::string& pfad, const std::string& inhalt) {

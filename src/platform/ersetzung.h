@@ -17,7 +17,9 @@ class TErsetzung {
 
     // Creates the temporary file. A symbolic link at the path is followed:
     // its target is replaced. An existing file that grants no write permission
-    // is refused. The permissions of an existing file are kept. Temporary
+    // is refused, and so is a FIFO, socket or block device; a character
+    // device (/dev/null) is written into directly, for a file renamed over it
+    // would replace the device. The permissions of an existing file are kept. Temporary
     // files of earlier runs of this program that ended without removing them
     // are removed first.
     bool oeffne();
@@ -43,6 +45,8 @@ class TErsetzung {
     std::string Pfad, Ziel, Temp;
     int Fd = -1;
     int Fehlernummer = 0;
+    std::string Sondergrund; // a reason strerror has no words for
+    bool Direkt = false;     // written into a character device, not replaced
     std::string Puffer;
 };
 
