@@ -139,6 +139,11 @@ void BefehleTest::tastenWirken() {
     QCOMPARE(rahmen.Dokumente().size(), 2);
     QTest::keyClick(rahmen.aktivesDokument()->PaintBox1, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(drucker.Auftraege, 1);
+    // Ctrl+Tab still moves between the documents.
+    TEditForm* zweites = rahmen.aktivesDokument();
+    QVERIFY(zweites != d);
+    QTest::keyClick(zweites->PaintBox1, Qt::Key_Tab, Qt::ControlModifier);
+    QTRY_COMPARE(rahmen.aktivesDokument(), d);
     QTest::keyClick(rahmen.aktivesDokument()->PaintBox1, Qt::Key_W, Qt::ControlModifier);
     QTRY_COMPARE(rahmen.Dokumente().size(), 1);
     QTest::keyClick(rahmen.aktivesDokument()->PaintBox1, Qt::Key_F4, Qt::ControlModifier);
