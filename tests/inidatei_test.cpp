@@ -86,6 +86,9 @@ TEST(IniDatei, AFileOverTheLimitOrNotARegularFileIsNotRead) {
     EXPECT_TRUE(gross.zuGross());
     EXPECT_EQ(gross.liesInteger("S", "k", 0), 0);
     EXPECT_EQ(gross.inhalt(), "");
+    gross.schreibeInteger("S", "k", 2);
+    EXPECT_FALSE(gross.speichere());
+    EXPECT_EQ(liesBytes(dir / "gross.ini").size(), TIniDatei::MaxIniGroesse + 1);
     ASSERT_EQ(::mkfifo((dir / "fifo.ini").c_str(), 0600), 0);
     TIniDatei fifo(dir / "fifo.ini");
     EXPECT_FALSE(fifo.zuGross());

@@ -222,5 +222,7 @@ std::string TIniDatei::inhalt() const {
 }
 
 bool TIniDatei::speichere() const {
+    // Whatever that file is, it is not ours to replace by the few lines read.
+    if (ZuGross) return false;
     return ersetzeDatei(Pfad, inhalt());
 }

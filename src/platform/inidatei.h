@@ -45,7 +45,8 @@ class TIniDatei {
     // The file's bytes as speichere writes them.
     std::string inhalt() const;
     // Replaces the file with inhalt(); false when that failed, and then the
-    // file on disk is as it was before.
+    // file on disk is as it was before. A file that was too large to read is
+    // never replaced.
     bool speichere() const;
 
   private:
