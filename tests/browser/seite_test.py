@@ -18,6 +18,7 @@ from browser import Browser  # noqa: E402
 
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
+from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 VELTRANO, QUELLE = sys.argv[1], sys.argv[2]
 
@@ -143,8 +144,11 @@ class Seite(SeitenTest):
                     if k.is_displayed()}
 
         # The type section of the interface is taller than 200 and wider than
-        # 300 pixels, the const section before it neither.
-        self.assertEqual(sorted(ecken('type...')), ['oben-rechts', 'unten-links', 'unten-rechts'])
+        # 300 pixels, the const section before it neither. The boxes follow
+        # the sizes the browser reports at its next frame.
+        alle = ['oben-rechts', 'unten-links', 'unten-rechts']
+        WebDriverWait(d, 10).until(lambda _: sorted(ecken('type...')) == alle)
+        self.assertEqual(sorted(ecken('type...')), alle)
         self.assertEqual(ecken('const...'), {})
         ecke = ecken('type...')['unten-rechts']
         d.execute_script('arguments[0].scrollIntoView({block: "end"})', ecke)
@@ -157,7 +161,7 @@ class Seite(SeitenTest):
             'return [arguments[0].getBoundingClientRect().top,'
             ' document.querySelector(".leiste-oben").getBoundingClientRect().bottom, innerHeight]', k)
         self.assertTrue(leiste <= oben < fenster, (oben, leiste, fenster))
-        self.assertEqual(ecken('type...'), {})
+        WebDriverWait(d, 10).until(lambda _: not ecken('type...'))
 
     def test_find_unfolds_the_constructs_around_a_folded_match(self):
         self.assertFalse(self.sichtbar(304))
