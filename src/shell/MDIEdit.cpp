@@ -532,7 +532,8 @@ QSize TEditForm::sizeHint() const {
 
 void TEditForm::Open(const QString& dateiname) {
     Dateiname = dateiname;
-    setWindowTitle(QFileInfo(dateiname).fileName());
+    // A name that is not UTF-8 shows as the diagram's texts do.
+    setWindowTitle(alsAnzeigetext(dateinameAlsBytes(QFileInfo(dateiname).fileName())));
     try {
         Laden();
     } catch (const TDateiZuGross& fehler) {

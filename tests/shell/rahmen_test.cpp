@@ -238,6 +238,8 @@ void RahmenTest::befehlszeilendateiMitBytesAusserhalbVonUtf8() {
         rahmen.show();
         QTRY_COMPARE(rahmen.Dokumente().size(), 1);
         QVERIFY(rahmen.Dokumente()[0]->Wurzel);
+        // The title shows the bytes as Windows-1252, as the diagram does.
+        QCOMPARE(rahmen.Dokumente()[0]->windowTitle(), QStringLiteral("\u00E4rger\u00FF.pas"));
         rahmen.close();
     }
     QVERIFY2(meldungen.Texte.empty(), meldungen.Texte.empty() ? "" : meldungen.Texte[0].c_str());
