@@ -37,6 +37,7 @@ class QtCanvasTest : public QObject {
     void rectangleOutlinesFillsAndFloodFillsItsInterior();
     void highDpiPensScaleAndOutlinesStay_data();
     void highDpiPensScaleAndOutlinesStay();
+    void scaledDownLinesStayOneDevicePixel();
     void textTopIsAtYWithColourAndBackground();
     void dottedLinesHaveGaps();
     void writesPngWithDrawnPixels();
@@ -235,6 +236,29 @@ void QtCanvasTest::highDpiPensScaleAndOutlinesStay() {
     QCOMPARE(bild.pixel(mx, my), qRgb(255, 255, 0));
     // The line is as thick as the pen scaled.
     QVERIFY(dick(kante(qRound(25 * dpr), qRound(30 * dpr), 0, 1)));
+}
+
+void QtCanvasTest::scaledDownLinesStayOneDevicePixel() {
+    // An image scaled down to its cap, a page zoomed out: thin lines must
+    // not vanish between the device pixels.
+    QImage bild = weissesBild(40, 40);
+    {
+        QPainter p(&bild);
+        p.scale(0.3, 0.3);
+        TQtCanvas c(&p);
+        c.setBrushStyle(TPinselStil::clear);
+        c.rectangle(0, 0, 120, 120);
+        c.moveTo(0, 61);
+        c.lineTo(120, 61);
+    }
+    int oben = 0, mitte = 0;
+    for (int x = 5; x < 30; ++x) {
+        oben += qGray(bild.pixel(x, 0)) < 100;
+        for (int y = 15; y < 22; ++y)
+            mitte += qGray(bild.pixel(x, y)) < 100;
+    }
+    QCOMPARE(oben, 25);
+    QCOMPARE(mitte, 25);
 }
 
 void QtCanvasTest::rectangleOutlinesFillsAndFloodFillsItsInterior() {

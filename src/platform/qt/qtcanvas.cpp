@@ -120,8 +120,11 @@ void TQtCanvas::lineTo(int x, int y) {
 
 bool TQtCanvas::skaliert() const {
     if (!maler_) return false;
+    // Only an enlarging one: drawn smaller (a page zoomed out, an image
+    // scaled down to its cap) one-pixel lines stay one device pixel, so
+    // that they do not vanish.
     const QTransform t = maler_->deviceTransform();
-    return std::abs(t.m11() - 1) > 1e-9 || std::abs(t.m22() - 1) > 1e-9 || t.isRotating();
+    return !t.isRotating() && t.m11() > 1 + 1e-9 && t.m22() > 1 + 1e-9;
 }
 
 void TQtCanvas::feineLinie(int x0, int y0, int x1, int y1) {

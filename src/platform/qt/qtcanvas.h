@@ -97,8 +97,8 @@ class TQtCanvas : public TQtCanvasBasis {
     void setLometric() override {}
 
   private:
-    // True while the painter maps a pixel of the canvas onto other than one
-    // device pixel (a high-DPI screen, a zoomed page). One-pixel pens then
+    // True while the painter maps a pixel of the canvas onto more than one
+    // device pixel (a high-DPI screen, a page zoomed in). One-pixel pens then
     // cover the canvas pixel they stand for, as wide as it is on the device,
     // instead of one device pixel: lines keep their weight beside the text,
     // and an outline and the fill inside it never share a device pixel.
