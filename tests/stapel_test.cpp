@@ -107,14 +107,16 @@ std::string beschreibe(const std::string& pfad) {
     std::ostringstream aus;
     aus << zeigeBaum(pfad, Regelwerk::modern, aus) << '\n';
     aus << zeigeDruckspur(pfad, Regelwerk::modern, false, aus) << '\n';
+    aus << zeigeSpur(pfad, Regelwerk::modern, true, aus) << '\n'; // every bar open
     return aus.str();
 }
 
 } // namespace
 
 // The core's program-wide values (token-code sets, unit-section flags, page
-// metrics, the printer, the print window) are each thread's own: diagrams
-// made side by side come out as they do one after the other.
+// metrics, the printer, the print window, bars captured open) are each
+// thread's own: diagrams made side by side come out as they do one after the
+// other.
 TEST(Arbeit, DiagramsMadeSideBySideEqualThoseMadeOneAfterTheOther) {
     TTestVerzeichnis dir;
     std::vector<std::string> pfade;

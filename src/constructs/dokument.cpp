@@ -7,10 +7,10 @@
 bool ladeDokument(const std::string& pfad, Regelwerk regeln, Canvas* leinwand, TDokument& d,
                   bool offen) {
     struct TZurueck {
-        bool gefaltet = Einstellungen.gefBeiStart;
-        ~TZurueck() { Einstellungen.gefBeiStart = gefaltet; }
+        bool vorher = LeistenOffenErfassen;
+        ~TZurueck() { LeistenOffenErfassen = vorher; }
     } zurueck;
-    if (offen) Einstellungen.gefBeiStart = false;
+    if (offen) LeistenOffenErfassen = true;
     try {
         d = erfasseDatei(pfad, regeln, leinwand);
     } catch (const TDateiFehler& f) {

@@ -3,6 +3,8 @@
 #include "platform/einstellungen.h"
 #include "platform/kurztext.h"
 
+thread_local bool LeistenOffenErfassen = false;
+
 // --- TLeiste ---
 
 void TLeiste::erzeuge(const std::string& text, Canvas* paintBox, std::uint8_t tiefe,
@@ -13,7 +15,7 @@ void TLeiste::erzeuge(const std::string& text, Canvas* paintBox, std::uint8_t ti
     Eckknoepfe = eckknoepfe;
     Kastengroesse = 15;
     Fuellfarbe = 0x00FFFF;
-    gefaltet = Einstellungen.gefBeiStart;
+    gefaltet = Einstellungen.gefBeiStart && !LeistenOffenErfassen;
 }
 
 std::unique_ptr<TLeiste> erzeugeLeiste(const std::string& text, Canvas* paintBox,
