@@ -218,6 +218,28 @@ TEST_F(Scanner, ModernGroupsPassOverStringsAndComments) {
         Regelwerk::modern);
 }
 
+TEST_F(Scanner, BraceCommentsNestInFreePascalsOwnModes) {
+    pruefe(
+        {
+            {"nested in mode objfpc",
+             "{$mode objfpc}{ a {b} c } x",
+             {{20, 1, 14}, {20, 15, 25}, {251, 26, 27}}},
+            {"nested in mode fpc",
+             "{$MODE FPC}{ {b} } x",
+             {{20, 1, 11}, {20, 12, 18}, {251, 19, 20}}},
+            {"nested inside a group",
+             "{$mode objfpc}f({a{)}b}, c) x",
+             {{20, 1, 14}, {251, 15, 15}, {25, 16, 27}, {251, 28, 29}}},
+            {"not in mode delphi",
+             "{$mode delphi}{ a {b} c } x",
+             {{20, 1, 14}, {20, 15, 21}, {251, 22, 24}, {20, 25, 25}, {251, 26, 27}}},
+            {"not without a mode", "{ a {b} c }", {{20, 1, 7}, {251, 8, 10}, {20, 11, 11}}},
+        },
+        Regelwerk::modern);
+    // The classic rules never nest.
+    EXPECT_EQ(lex("{$mode objfpc}{ {b} } x")[1], (E{20, 15, 19}));
+}
+
 // The source again, token by token, with "#" before every keyword or symbol
 // that the declaration pass turned into text.
 std::string sicht(const std::string& text) {

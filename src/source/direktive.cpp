@@ -36,3 +36,21 @@ TDirektive direktiveBei(const std::string& text, std::size_t a) {
         if (gleich(w, n, zu)) return TDirektive::zu;
     return TDirektive::keine;
 }
+
+bool schachteltKommentare(const std::string& text) {
+    using namespace std::string_view_literals;
+    for (std::size_t p = text.find("{$"); p != std::string::npos; p = text.find("{$", p + 2)) {
+        std::size_t w = p + 2;
+        while (w < text.size() && ((text[w] | 0x20) >= 'a' && (text[w] | 0x20) <= 'z'))
+            ++w;
+        if (!gleich(text.data() + p + 2, w - p - 2, "MODE"sv)) continue;
+        while (w < text.size() && (text[w] == ' ' || text[w] == '\t'))
+            ++w;
+        std::size_t e = w;
+        while (e < text.size() && ((text[e] | 0x20) >= 'a' && (text[e] | 0x20) <= 'z'))
+            ++e;
+        return gleich(text.data() + w, e - w, "OBJFPC"sv) ||
+               gleich(text.data() + w, e - w, "FPC"sv);
+    }
+    return false;
+}

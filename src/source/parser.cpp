@@ -2,6 +2,7 @@
 
 #include "platform/einstellungen.h"
 #include "platform/kurztext.h"
+#include "source/direktive.h"
 #include "source/fehlermeldung.h"
 
 #include <algorithm>
@@ -72,6 +73,7 @@ void TParser::aufbauen(bool& Ok) {
     TextZeilenAnfang = 1;
     setzeZeilenEnde();
     try {
+        GeschachtelteKommentare = Regeln == Regelwerk::modern && schachteltKommentare(Quelltext);
         leseSymbole();
         if (Regeln == Regelwerk::modern) blendeAlternativenAus();
         pruefeDeklarationen();

@@ -81,6 +81,8 @@ class TParser {
     void blendeAlternativenAus();
 
     Regelwerk Regeln = Regelwerk::modern;
+    // Brace comments nest (modern rules, a file in Free Pascal's own modes).
+    bool GeschachtelteKommentare = false;
     std::uint32_t LesePos = 1;
     std::int32_t TextZeile = 1;
     std::uint32_t TextZeilenAnfang = 1;

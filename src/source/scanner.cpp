@@ -148,6 +148,7 @@ struct TSuchbytes {
 namespace {
 constexpr TSuchbytes inKlammerKommentar{'*'};
 constexpr TSuchbytes inGeschweift{'}'};
+constexpr TSuchbytes inGeschweiftGeschachtelt{'{', '}'};
 constexpr TSuchbytes inMarke{'}', '+', '-'};
 constexpr TSuchbytes inString{'\''};
 constexpr TSuchbytes inKlammer{'(', ')'};
@@ -173,6 +174,7 @@ void TParser::leseGruppe(std::uint8_t c) {
     enum class Zustand : std::uint8_t { Code, Text, Geschweift, Stern, Zeile };
     Zustand z = Zustand::Code;
     std::uint32_t tiefe = 1;
+    std::uint32_t kommentarTiefe = 0; // open brace comments, while in one
     const bool klammer = c == syKlammer;
     struct TVerzweigung {
         std::uint32_t amAnfang; // the depth at the directive
@@ -252,7 +254,8 @@ void TParser::leseGruppe(std::uint8_t c) {
             }
             return 0;
         case Zustand::Geschweift:
-            if (b == '}') z = Zustand::Code;
+            if (b == '{' && GeschachtelteKommentare) ++kommentarTiefe;
+            if (b == '}' && --kommentarTiefe == 0) z = Zustand::Code;
             return 0;
         case Zustand::Stern:
             if (b == '*' && danach == ')') {
@@ -272,6 +275,7 @@ void TParser::leseGruppe(std::uint8_t c) {
         case '{':
             if (danach == '$') direktive(j);
             z = Zustand::Geschweift;
+            kommentarTiefe = 1;
             return 0;
         case '/':
             if (danach == '/') {
@@ -391,6 +395,15 @@ void TParser::leseSonderfall(std::uint8_t c) {
                     [&](std::uint32_t& j) { return j + 1 < L && s[j + 1] == ')' ? j + 2 : 0; });
         break;
     case syGeschweiftAuf:
+        if (GeschachtelteKommentare) {
+            std::uint32_t tiefe = 1;
+            leseGeteilt(c, syGeschweiftZu, c, inGeschweiftGeschachtelt,
+                        [&](std::uint32_t& j) -> std::uint32_t {
+                            if (s[j] == '{') ++tiefe;
+                            return s[j] == '}' && --tiefe == 0 ? j + 1 : 0;
+                        });
+            break;
+        }
         leseGeteilt(c, syGeschweiftZu, c, inGeschweift, [](std::uint32_t& j) { return j + 1; });
         break;
     case syMarkePlus:
