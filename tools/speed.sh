@@ -11,7 +11,10 @@
 # command line is timed against Free Pascal's formatter ptop (Debian fp-utils,
 # installed when missing), CPU time (user + system) and peak memory of the
 # whole process; the in-process figures come from the Google benchmarks.
-# SPEED_ROWS selects rows (default: "cli capture fold image pdf growth").
+# SPEED_ROWS selects rows (default: "cli capture fold image pdf growth");
+# SPEED_RULES=classic runs the command line of every build that knows the
+# classic rules under --classic, so that it compares with a build older than
+# them.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 neu=$(cd "${1:-$top/build}" && pwd)
@@ -89,6 +92,13 @@ for b in json.load(sys.stdin)["benchmarks"]:
 ' "$@"
 }
 
+# regeln BUILD: the words that choose the rule set for BUILD's veltrano.
+regeln() {
+    if [ "${SPEED_RULES:-}" = classic ] && "$1/veltrano" --help 2>&1 | grep -q -- --classic; then
+        echo --classic
+    fi
+}
+
 builds() {
     echo "$neu"
     [ -z "$alt" ] || echo "$alt"
@@ -102,9 +112,10 @@ for zeile in $zeilen; do
             if command -v farm-bench >/dev/null; then
                 echo "-- $b"
                 farm-bench -n 11 --vs "ptop $gross $arbeit/ptop.out" -- \
-                    "$b/veltrano" --stats --unfold "$gross" | grep -E "cpu|peak"
+                    "$b/veltrano" $(regeln "$b") --stats --unfold "$gross" | grep -E "cpu|peak"
             else
-                echo "  $b: veltrano $(laeufe 11 "$b/veltrano" --stats --unfold "$gross")" \
+                echo "  $b: veltrano $(laeufe 11 "$b/veltrano" $(regeln "$b") --stats --unfold \
+                    "$gross")" \
                     " ptop $(laeufe 11 ptop "$gross" "$arbeit/ptop.out")"
             fi
         done
@@ -129,8 +140,8 @@ for zeile in $zeilen; do
         echo "== --image OUT --unfold BIG (CPU ms, peak MiB; median of 3)"
         for b in $(builds); do
             for art in png svg; do
-                echo "  $b $art: $(laeufe 3 "$b/veltrano" --image "$arbeit/bild.$art" --unfold \
-                    "$gross") file $(stat -c %s "$arbeit/bild.$art") bytes"
+                echo "  $b $art: $(laeufe 3 "$b/veltrano" $(regeln "$b") --image \
+                    "$arbeit/bild.$art" --unfold "$gross") file $(stat -c %s "$arbeit/bild.$art") bytes"
             done
         done
         ;;
@@ -147,7 +158,8 @@ for zeile in $zeilen; do
             bytes=$(python3 -c "print(int($mb * 1000000))")
             head -c "$bytes" "$gross" >"$arbeit/teil.pas"
             for b in $(builds); do
-                echo "  $mb MB prefix  $b: $(laeufe 5 "$b/veltrano" --stats --unfold "$arbeit/teil.pas")"
+                echo "  $mb MB prefix  $b: $(laeufe 5 "$b/veltrano" $(regeln "$b") --stats --unfold \
+                    "$arbeit/teil.pas")"
             done
         done
         python3 -c '
@@ -163,7 +175,7 @@ open(sys.argv[2], "wb").write(flach)
         for f in geschachtelt flach; do
             for b in $(builds); do
                 echo "  $f ($(stat -c %s "$arbeit/$f.pas") bytes)  $b: $(laeufe 5 "$b/veltrano" \
-                    --stats --unfold "$arbeit/$f.pas")"
+                    $(regeln "$b") --stats --unfold "$arbeit/$f.pas")"
             done
         done
         ;;
