@@ -9,7 +9,10 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build="${VELTRANO_ASAN_BUILD:-$top/build-asan}"
 "$top/tools/setup.sh" >/dev/null   # the packages; the normal tree is built as a side effect
 
-flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
+# GCC 12 miscompiles the null check of a member call on a thread-local object
+# (it branches on flags left by an unrelated instruction) and reports a null
+# pointer that is not there; ASan still catches real null dereferences.
+flags="-fsanitize=address,undefined -fno-sanitize=null -fno-omit-frame-pointer -fno-sanitize-recover=all"
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \

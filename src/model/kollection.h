@@ -36,10 +36,10 @@ struct tKnoten {
 // The lowest visible y of the structure page while it is drawn (paint-box
 // coordinates). The document root sets it before every drawing; until then
 // everything counts as visible.
-extern thread_local std::int32_t Zeichengrenze;
+extern thread_local constinit std::int32_t Zeichengrenze;
 // Raised by every screen drawing of a document root; the elements it places
 // take it into their Zeichenstand.
-extern thread_local std::uint32_t Zeichenlauf;
+extern thread_local constinit std::uint32_t Zeichenlauf;
 
 // Screen geometry that measures only what changed, for the desktop program.
 // While Geometriestand is not 0, a collection keeps each element's screen size
@@ -47,15 +47,15 @@ extern thread_local std::uint32_t Zeichenlauf;
 // click changed a command bar (Maus); whoever changes what every size depends
 // on (the canvas font, the line-number setting, the if labels) raises the
 // stand. 0, the default, measures everything in every pass.
-extern thread_local std::uint32_t Geometriestand;
+extern thread_local constinit std::uint32_t Geometriestand;
 // Raised by every fold change that a click makes.
-extern thread_local std::uint32_t Faltwechsel;
+extern thread_local constinit std::uint32_t Faltwechsel;
 
 // While set, the contents list is a reference diagram that loses no entry:
 // InhaltBerechnen gives each listed node the larger of the size it held
 // before (its element's printed size, when DruckBerechnen ran last) and its
 // entry's size, in width and in height. Off, a node takes its entry's size.
-extern thread_local bool InhaltMitDruckgroesse;
+extern thread_local constinit bool InhaltMitDruckgroesse;
 
 class tKollection {
   public:

@@ -100,7 +100,7 @@ class tTextZeile : public tRumpfZeile {
 };
 
 // Constructs being captured inside each other right now.
-extern thread_local int Schachtelung;
+extern thread_local constinit int Schachtelung;
 // The nesting depth beyond which construct keywords are taken as text.
 constexpr int MaxSchachtelung = 1000;
 // Starts a capture: no construct open, the user not yet told of the bound.

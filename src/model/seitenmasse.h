@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cstdint>
 
-extern thread_local std::int32_t Blattbreite; // printable width, print units
-extern thread_local std::int32_t Blatthoehe;  // printable height, print units
-extern thread_local std::uint16_t NBreite;    // printed width of "N"
+extern thread_local constinit std::int32_t Blattbreite; // printable width, print units
+extern thread_local constinit std::int32_t Blatthoehe;  // printable height, print units
+extern thread_local constinit std::uint16_t NBreite;    // printed width of "N"
 
 void setzeSeitenmasseZurueck();
 

@@ -118,7 +118,7 @@ class tkompZeile : public tZeile {
 
 // The pen style saved while a dotted box is drawn; shared by the elements
 // that draw dotted boxes.
-extern thread_local TStiftStil GespeicherterStiftStil;
+extern thread_local constinit TStiftStil GespeicherterStiftStil;
 
 template <class Schritt>
 std::uint8_t tZeile::kettenschleife(std::int32_t start, std::int32_t& last, Schritt schritt) {

@@ -6,15 +6,15 @@
 
 // Codes at which a body starts a construct element; the dispatch widens it
 // inside a unit's interface and implementation sections.
-extern thread_local TMenge StrukturAnfaenge;
+extern thread_local constinit TMenge StrukturAnfaenge;
 // Blanks, line ends, comments and marked comments: skipped when looking for
 // the next significant token.
-extern thread_local TMenge Fuellsymbole;
+extern thread_local constinit TMenge Fuellsymbole;
 // Start codes of the elements listed in the printed contents.
-extern thread_local TMenge InhaltsSymbole;
+extern thread_local constinit TMenge InhaltsSymbole;
 
-extern thread_local bool imInterface;
-extern thread_local bool imImplementation;
+extern thread_local constinit bool imInterface;
+extern thread_local constinit bool imImplementation;
 
 // Builds the three sets with their initial members and clears both flags.
 void initSymbolMengen();
