@@ -41,18 +41,33 @@ inline int ueberFuell(const std::vector<TSymbol>& S, int k) {
     return k;
 }
 
+// After the "of" at i: an object or class right after it ("class of",
+// "procedure ... of object") opens no body. Puts i before that entry; false
+// when the table ends there.
+bool nachOf(std::vector<TSymbol>& S, int& i) {
+    const int k = ueberFuell(S, i);
+    if (S[k].Code == syTextende) return false;
+    if (S[k].Code == syObject || S[k].Code == syClass) S[k].Code = syText;
+    i = k - 1;
+    return true;
+}
+
+// The entry k that ends a class, object or record body: its "end" becomes
+// text and i is put before it; false when the table ends there.
+bool schliesseKoerper(std::vector<TSymbol>& S, int k, int& i) {
+    if (S[k].Code == syTextende) return false;
+    if (S[k].Code == syEnd) S[k].Code = syText;
+    i = k - 1;
+    return true;
+}
+
 // One step at the cursor i; false when the pass ends.
 bool pruefeDeklaration(std::vector<TSymbol>& S, int& i) {
     switch (S[i].Code) {
     case syTextende:
         return false;
-    case syOf: {
-        const int k = ueberFuell(S, i);
-        if (S[k].Code == syTextende) return false;
-        if (S[k].Code == syObject || S[k].Code == syClass) S[k].Code = syText;
-        i = k - 1;
-        return true;
-    }
+    case syOf:
+        return nachOf(S, i);
     case syGleich:
     case syDoppelpunkt:
         for (int k = i + 1; S[k].Code != sySemikolon && S[k].Code != syTextende; ++k)
@@ -84,10 +99,7 @@ bool pruefeDeklaration(std::vector<TSymbol>& S, int& i) {
             ++k;
             if (istMethode(S[k].Code)) S[k].Code = syText;
         }
-        if (S[k].Code == syTextende) return false;
-        if (S[k].Code == syEnd) S[k].Code = syText;
-        i = k - 1;
-        return true;
+        return schliesseKoerper(S, k, i);
     }
     case syRecord: {
         int k = i + 1;
@@ -95,10 +107,7 @@ bool pruefeDeklaration(std::vector<TSymbol>& S, int& i) {
             if (istMethode(S[k].Code)) S[k].Code = syText;
             ++k;
         }
-        if (S[k].Code == syTextende) return false;
-        if (S[k].Code == syEnd) S[k].Code = syText;
-        i = k - 1;
-        return true;
+        return schliesseKoerper(S, k, i);
     }
     default:
         return true;
@@ -450,13 +459,8 @@ bool TModernerPass::schritt(int& i) {
     switch (S[i].Code) {
     case syTextende:
         return false;
-    case syOf: {
-        const int k = ueberFuell(S, i);
-        if (S[k].Code == syTextende) return false;
-        if (S[k].Code == syObject || S[k].Code == syClass) S[k].Code = syText;
-        i = k - 1;
-        return true;
-    }
+    case syOf:
+        return nachOf(S, i);
     case syGleich:
     case syDoppelpunkt: {
         const int k = klausel(i + 1, S[i].Code == syGleich);
