@@ -127,6 +127,12 @@ TEST(Kommandozeile, WrongWordsSayWhatIsWrong) {
         {{"--unfold", "a.pas"}, "--unfold belongs to"},
         {{"--image", "o.jpg", "a.pas"}, "--image writes a .png or a .svg file"},
         {{"--image", "png", "a.pas"}, "--image writes"},
+        // OUT forgotten: the first source would become the output.
+        {{"--pdf", "a.pas", "b.pas", "c.pas"}, "--pdf would write over the source a.pas"},
+        {{"--pdf", "src/Unit.PP", "src/"}, "--pdf would write over the source src/Unit.PP"},
+        {{"--html", "a.inc", "b.pas"}, "--html would write over the source a.inc"},
+        {{"--html=./notes.txt", "notes.txt"}, "--html would write over the source ./notes.txt"},
+        {{"--pdf", "d/../x", "b.dpr", "x"}, "--pdf would write over the source d/../x"},
     };
     for (const Fall& f : faelle) {
         const TAuswertung a = werteAus(f.woerter);

@@ -678,6 +678,18 @@ TEST_F(VeltranoTest, PdfOverManySourcesStartsWithAnOverviewAndCarriesAnOutline) 
     EXPECT_FALSE(std::filesystem::exists(Dir / "nichts.pdf"));
 }
 
+TEST_F(VeltranoTest, ASourceIsNeverWrittenOverByAForgottenOutputName) {
+    // "--pdf *.pas" without OUT names the first source as the output.
+    for (const char* modus : {"--pdf", "--html"}) {
+        schreibeBytes(Dir / "a.pas", KleineUnit);
+        schreibeBytes(Dir / "b.pas", KleinesProgramm);
+        TLauf l = lauf({modus, Dir / "a.pas", Dir / "b.pas"});
+        EXPECT_EQ(l.Status, 2) << modus;
+        EXPECT_NE(l.Fehler.find("would write over the source"), std::string::npos) << l.Fehler;
+        EXPECT_EQ(liesBytes(Dir / "a.pas"), KleineUnit) << modus;
+    }
+}
+
 TEST_F(VeltranoTest, ImagesIntoAFolderOnePerSourceWithUniqueNames) {
     std::filesystem::create_directories(Dir.pfad() / "q/sub");
     schreibeBytes(Dir / "q/a.pas", KleineUnit);

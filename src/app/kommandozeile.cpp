@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -40,6 +41,20 @@ TAuswertung falsch(std::string grund) {
     TAuswertung a;
     a.Fehler = std::move(grund);
     return a;
+}
+
+// Named as a Pascal source or include file, the endings folders are searched for.
+bool istQuellname(const std::string& datei) {
+    for (const char* e : {".pas", ".pp", ".p", ".dpr", ".lpr", ".inc"})
+        if (endetAuf(datei, e)) return true;
+    return false;
+}
+
+bool istEineDer(const std::string& datei, const std::vector<std::string>& quellen) {
+    const std::filesystem::path p = std::filesystem::path(datei).lexically_normal();
+    return std::any_of(quellen.begin(), quellen.end(), [&](const std::string& q) {
+        return std::filesystem::path(q).lexically_normal() == p;
+    });
 }
 
 } // namespace
@@ -129,6 +144,13 @@ TAuswertung werteAus(const std::vector<std::string>& woerter) {
         return falsch(std::string(modusName) +
                       (quellen.empty() ? " needs a SOURCE" : " takes exactly one SOURCE"));
     }
+    // A forgotten OUT ("--pdf *.pas") must not turn the first source into
+    // the output: a file named as a source is never written over.
+    if ((m == TModus::Pdf || m == TModus::Html) &&
+        (istQuellname(auf.Ausgabe) || istEineDer(auf.Ausgabe, quellen)))
+        return falsch(std::string(modusName) + " would write over the source " + auf.Ausgabe +
+                      ": the output comes first, as in " + modusName +
+                      (m == TModus::Pdf ? " OUT.pdf" : " OUT.html") + " SOURCE");
     if (!quellen.empty()) auf.Quelle = quellen.front();
     auf.Quellen = std::move(quellen);
 
