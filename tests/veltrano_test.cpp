@@ -690,6 +690,22 @@ TEST_F(VeltranoTest, ASourceIsNeverWrittenOverByAForgottenOutputName) {
     }
 }
 
+TEST_F(VeltranoTest, FoldersWithoutASourceSaySoAndWriteNothing) {
+    std::filesystem::create_directories(Dir.pfad() / "leer/sub");
+    schreibeBytes(Dir / "leer/sub/notiz.txt", "no source");
+    const std::vector<std::pair<std::vector<std::string>, std::string>> faelle = {
+        {{"--pdf", Dir / "nichts.pdf", Dir / "leer"}, "nichts.pdf"},
+        {{"--image", Dir / "bilder/", Dir / "leer"}, "bilder/"},
+    };
+    for (const auto& [woerter, ausgabe] : faelle) {
+        TLauf l = lauf(woerter);
+        EXPECT_EQ(l.Status, 1) << ausgabe;
+        EXPECT_EQ(zeilen(l.Fehler), 1) << l.Fehler;
+        EXPECT_NE(l.Fehler.find(ausgabe), std::string::npos) << l.Fehler;
+        EXPECT_FALSE(std::filesystem::exists(Dir / ausgabe)) << ausgabe;
+    }
+}
+
 TEST_F(VeltranoTest, ImagesIntoAFolderOnePerSourceWithUniqueNames) {
     std::filesystem::create_directories(Dir.pfad() / "q/sub");
     schreibeBytes(Dir / "q/a.pas", KleineUnit);

@@ -353,7 +353,12 @@ int schreibeBilderStapel(int& argc, char** argv, const TStapelauftrag& auftrag) 
     int status = 0;
     const TQuellenliste quellen = quellenMitMeldung(auftrag, status);
     const std::size_t n = quellen.Dateien.size();
-    if (n == 0) return status == 0 ? Unbrauchbar : status;
+    if (n == 0) {
+        if (status == 0) // folders without a source: nothing else was said
+            Meldungsziel().zeige(TMeldungsArt::Fehler,
+                                 "There is nothing to draw into " + auftrag.Ausgabe);
+        return status == 0 ? Unbrauchbar : status;
+    }
 
     std::error_code ec;
     std::filesystem::create_directories(auftrag.Ausgabe, ec);
