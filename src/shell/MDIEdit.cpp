@@ -596,21 +596,27 @@ void TEditForm::Laden() {
     NavigationVergessen();
     Wurzel = erfasseDatei(Quelle, ok);
     if (!ok) {
-        // A window that vanishes without a word looks like a fault; a buffer
-        // that could not be had has been reported already.
-        if (Quelle && Quelle->TextLaenge == 0)
-            Meldungsziel().zeige(TMeldungsArt::Information,
-                                 dateinameAlsBytes(Dateiname) +
-                                     " is empty: there is nothing to show.");
+        // A window that vanishes without a word looks like a fault.
+        meldeLeer(Quelle.get());
         schliessen();
         return;
     }
+    zeigeErfasst();
+    beobachte();
+}
+
+void TEditForm::meldeLeer(const TParser* quelle) const {
+    if (quelle && quelle->TextLaenge == 0)
+        Meldungsziel().zeige(TMeldungsArt::Information,
+                             dateinameAlsBytes(Dateiname) + " is empty: there is nothing to show.");
+}
+
+void TEditForm::zeigeErfasst() {
     Textansicht = std::make_unique<tBrowserZeilen>(&Leinwand2(), Quelle.get());
     gibSchrift(Leinwand1());
     gibSchrift(Leinwand2());
     StrukturBereiche();
     TextBereiche();
-    beobachte();
 }
 
 bool TEditForm::gibSchrift(Canvas& c) {

@@ -164,6 +164,12 @@ class TEditForm : public QWidget {
     // memory), and then nothing is captured. A file that cannot be read
     // throws, leaving quelle empty.
     std::unique_ptr<TProgrammRumpf> erfasseDatei(std::unique_ptr<TParser>& quelle, bool& ok);
+    // Why nothing was captured, when the file is empty (a buffer that could
+    // not be had has been reported already).
+    void meldeLeer(const TParser* quelle) const;
+    // Shows the root and buffer just captured: the source page's view of the
+    // buffer, the display font on both pages and their ranges.
+    void zeigeErfasst();
     // Watches the file for changes from outside; each one reloads after a
     // pause (editors write a file in steps, or replace it).
     void beobachte();

@@ -98,9 +98,7 @@ void TEditForm::Neuladen(bool vonSelbst) {
         return;
     }
     if (!ok) {
-        if (!vonSelbst && quelle && quelle->TextLaenge == 0)
-            Meldungsziel().zeige(TMeldungsArt::Information,
-                                 Dateiname.toStdString() + " is empty: there is nothing to show.");
+        if (!vonSelbst) meldeLeer(quelle.get());
         beobachte();
         return;
     }
@@ -112,12 +110,8 @@ void TEditForm::Neuladen(bool vonSelbst) {
     Textansicht.reset();
     Quelle = std::move(quelle);
     Wurzel = std::move(wurzel);
-    Textansicht = std::make_unique<tBrowserZeilen>(&Leinwand2(), Quelle.get());
-    gibSchrift(Leinwand1());
-    gibSchrift(Leinwand2());
     GeometrieVeraltet();
-    StrukturBereiche();
-    TextBereiche();
+    zeigeErfasst();
     // The line that was at the top comes there again, where it is still
     // shown (its own text may have moved down or up).
     if (obenNr > 0)
