@@ -16,3 +16,18 @@ public:
 TMeldungsziel& Meldungsziel();
 // Installs a sink (not owned); nullptr restores the default.
 void setzeMeldungsziel(TMeldungsziel* ziel);
+
+// Installs a sink (not owned) for the life of this object, on this thread,
+// and puts the previous one back afterwards.
+class TMeldungszielWahl {
+public:
+    explicit TMeldungszielWahl(TMeldungsziel& ziel) : vorher_(&Meldungsziel()) {
+        setzeMeldungsziel(&ziel);
+    }
+    ~TMeldungszielWahl() { setzeMeldungsziel(vorher_); }
+    TMeldungszielWahl(const TMeldungszielWahl&) = delete;
+    TMeldungszielWahl& operator=(const TMeldungszielWahl&) = delete;
+
+private:
+    TMeldungsziel* vorher_;
+};

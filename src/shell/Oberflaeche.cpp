@@ -1,5 +1,6 @@
 #include "shell/Oberflaeche.h"
 
+#include "platform/meldung.h"
 #include "platform/qt/dateiname.h"
 #include "platform/qt/qtmeldung.h"
 #include "shell/Hilfe.h"
@@ -16,10 +17,7 @@ int starteOberflaeche(int& argc, char** argv, const std::string& einstellungsPfa
     QApplication anwendung(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VTN"));
     TQtMeldungsziel meldungen;
-    setzeMeldungsziel(&meldungen);
-    struct Ruecksetzen {
-        ~Ruecksetzen() { setzeMeldungsziel(nullptr); }
-    } ruecksetzen;
+    const TMeldungszielWahl meldungsWahl(meldungen);
 
     // VELTRANO_FOTO=FILE.png: a picture of the whole screen once the program
     // has run VELTRANO_FOTO_MS milliseconds (default 1500), then every window

@@ -40,15 +40,6 @@ class TSammelziel : public TMeldungsziel {
     std::vector<std::string> Texte;
 };
 
-// Installs a collecting sink on this thread for the life of the object.
-class TSammelwahl {
-  public:
-    explicit TSammelwahl(TSammelziel& ziel) { setzeMeldungsziel(&ziel); }
-    ~TSammelwahl() { setzeMeldungsziel(nullptr); }
-    TSammelwahl(const TSammelwahl&) = delete;
-    TSammelwahl& operator=(const TSammelwahl&) = delete;
-};
-
 // The progress line on stderr, only when it is a terminal; messages shown
 // meanwhile take the line and the progress follows below them.
 class TFortschrittszeile {
@@ -157,7 +148,7 @@ std::string dateiname(const std::string& pfad) {
 void druckeQuelle(const std::string& quelle, Regelwerk regeln, const std::string& teil,
                   TGedruckt& e) {
     TSammelziel ziel;
-    const TSammelwahl wahl(ziel);
+    const TMeldungszielWahl wahl(ziel);
     TQtCanvas seite;
     TDokument d;
     if (ladeDokument(quelle, regeln, &seite, d)) {
@@ -380,7 +371,7 @@ int schreibeBilderStapel(int& argc, char** argv, const TStapelauftrag& auftrag) 
         [&](std::size_t i) {
             TBild& b = bilder[i];
             TSammelziel ziel;
-            const TSammelwahl wahl(ziel);
+            const TMeldungszielWahl wahl(ziel);
             TQtCanvas seite;
             TDokument d;
             if (ladeDokument(quellen.Dateien[i], auftrag.Regeln, &seite, d, auftrag.Aufklappen)) {

@@ -17,14 +17,7 @@ namespace {
 // print itself will tell them.
 class TStilleMeldungen : public TMeldungsziel {
   public:
-    TStilleMeldungen() : vorher_(&Meldungsziel()) { setzeMeldungsziel(this); }
-    ~TStilleMeldungen() override { setzeMeldungsziel(vorher_); }
-    TStilleMeldungen(const TStilleMeldungen&) = delete;
-    TStilleMeldungen& operator=(const TStilleMeldungen&) = delete;
     void zeige(TMeldungsArt, const std::string&) override {}
-
-  private:
-    TMeldungsziel* vorher_;
 };
 } // namespace
 
@@ -42,6 +35,7 @@ int TEditForm::Seitenzahl() {
     bool gedruckt = false;
     {
         TStilleMeldungen still;
+        const TMeldungszielWahl stille(still);
         TDruckerWahl wahl(zaehler);
         gedruckt = Wurzel->Druck(windowTitle().toStdString());
     }
