@@ -19,6 +19,13 @@ bool wortzeichen(char c) {
 bool gesetzt(const TStruk& e) {
     return e.Zeichenstand == Zeichenlauf;
 }
+
+// A bar on the way changed: the nodes on it are measured again by the next
+// geometry pass.
+void neuVermessen(const TWeg& weg) {
+    for (const TWegSchritt& s : weg.Schritte)
+        if (s.Knoten) s.Knoten->GeoStand = 0;
+}
 } // namespace
 
 std::size_t findeText(std::string_view text, const TSuchmuster& muster, std::size_t ab) {
@@ -136,9 +143,7 @@ bool oeffneWeg(const TWeg& weg) {
             geaendert = true;
         }
     }
-    if (geaendert)
-        for (const TWegSchritt& s : weg.Schritte)
-            if (s.Knoten) s.Knoten->GeoStand = 0;
+    if (geaendert) neuVermessen(weg);
     return geaendert;
 }
 
@@ -158,9 +163,7 @@ bool setzeLeisten(const TWeg& weg, bool gefaltet) {
         return TGang::Weiter;
     };
     durchlaufeElement(*e, unten, setze);
-    if (geaendert)
-        for (const TWegSchritt& s : weg.Schritte)
-            if (s.Knoten) s.Knoten->GeoStand = 0;
+    if (geaendert) neuVermessen(weg);
     return geaendert;
 }
 
