@@ -2,8 +2,9 @@
 # Builds the whole suite with AddressSanitizer and UndefinedBehaviorSanitizer
 # in its own tree (build-asan/) and runs it. Any report fails the run.
 # usage: tools/sanitize.sh [CTEST ARGS...]     e.g. tools/sanitize.sh -R Rahmen
-# From scratch it takes about 6 minutes on 8 cores (build) plus 2 minutes
-# (tests); it is not part of tools/test.sh.
+# From scratch it takes about 4 to 11 minutes (build and tests, 8 cores of a
+# busy machine; ccache makes later runs quicker); it is not part of
+# tools/test.sh.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="${VELTRANO_ASAN_BUILD:-$top/build-asan}"
