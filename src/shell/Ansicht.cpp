@@ -11,8 +11,10 @@ constexpr int MenueKontext = 103;
 }
 
 QList<QAction*> TAnsichtBefehle::alle() const {
-    return {Suchen,   WeiterSuchen, ZurueckSuchen, GeheZu,      ImQuelltext,    InStruktur,
-            AllesAuf, AllesZu,      Vergroessern,  Verkleinern, Originalgroesse};
+    QList<QAction*> l;
+    for (QAction* TAnsichtBefehle::*glied : Ansichtsbefehle)
+        l.push_back(this->*glied);
+    return l;
 }
 
 TAnsichtBefehle baueAnsichtMenue(QMenu* m) {

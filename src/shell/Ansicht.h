@@ -24,6 +24,13 @@ struct TAnsichtBefehle {
     QList<QAction*> alle() const;
 };
 
+// Every item, in the menu's order.
+inline constexpr QAction* TAnsichtBefehle::*Ansichtsbefehle[] = {
+    &TAnsichtBefehle::Suchen,      &TAnsichtBefehle::WeiterSuchen, &TAnsichtBefehle::ZurueckSuchen,
+    &TAnsichtBefehle::GeheZu,      &TAnsichtBefehle::ImQuelltext,  &TAnsichtBefehle::InStruktur,
+    &TAnsichtBefehle::AllesAuf,    &TAnsichtBefehle::AllesZu,      &TAnsichtBefehle::Vergroessern,
+    &TAnsichtBefehle::Verkleinern, &TAnsichtBefehle::Originalgroesse};
+
 // Gives menue the title "&View" and the items, with keys, hints and help
 // context.
 TAnsichtBefehle baueAnsichtMenue(QMenu* menue);

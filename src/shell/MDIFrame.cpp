@@ -281,22 +281,10 @@ void TFrameForm::createViewMenu() {
     Ansicht = baueAnsichtMenue(Ansicht1);
     // The frame shows its own menus only while no document is active; its
     // items hand the command to the active document all the same.
-    const auto weiter = [this](QAction* a, QAction* TAnsichtBefehle::*befehl) {
-        connect(a, &QAction::triggered, this, [this, befehl] {
+    for (QAction* TAnsichtBefehle::*befehl : Ansichtsbefehle)
+        connect(Ansicht.*befehl, &QAction::triggered, this, [this, befehl] {
             if (TEditForm* d = aktivesDokument()) (d->Ansicht.*befehl)->trigger();
         });
-    };
-    weiter(Ansicht.Suchen, &TAnsichtBefehle::Suchen);
-    weiter(Ansicht.WeiterSuchen, &TAnsichtBefehle::WeiterSuchen);
-    weiter(Ansicht.ZurueckSuchen, &TAnsichtBefehle::ZurueckSuchen);
-    weiter(Ansicht.GeheZu, &TAnsichtBefehle::GeheZu);
-    weiter(Ansicht.ImQuelltext, &TAnsichtBefehle::ImQuelltext);
-    weiter(Ansicht.InStruktur, &TAnsichtBefehle::InStruktur);
-    weiter(Ansicht.AllesAuf, &TAnsichtBefehle::AllesAuf);
-    weiter(Ansicht.AllesZu, &TAnsichtBefehle::AllesZu);
-    weiter(Ansicht.Vergroessern, &TAnsichtBefehle::Vergroessern);
-    weiter(Ansicht.Verkleinern, &TAnsichtBefehle::Verkleinern);
-    weiter(Ansicht.Originalgroesse, &TAnsichtBefehle::Originalgroesse);
 }
 
 void TFrameForm::createToolBar() {
