@@ -129,8 +129,9 @@ TEST_F(Navigation, OpeningTheWayShowsAMatchAndMeasuresOnlyWhatChanged) {
     EXPECT_TRUE(oeffneWeg(weg));
     EXPECT_FALSE(oeffneWeg(weg));
     for (const TWegSchritt& s : weg.Schritte)
-        if (TKomplex* k = s.Element->alsKomplex(); k && k->BefehlLeiste)
+        if (TKomplex* k = s.Element->alsKomplex(); k && k->BefehlLeiste) {
             EXPECT_FALSE(k->BefehlLeiste->gefaltet) << k->Klassenname();
+        }
     // The interface is not on the way and stays folded.
     const std::vector<bool> f = gefaltet(w);
     EXPECT_EQ(f, (std::vector<bool>{false, true, false, false, false}));

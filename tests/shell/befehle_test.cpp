@@ -216,7 +216,7 @@ void BefehleTest::neuladenBehaeltOffeneBalken() {
     QVERIFY(d->Wurzel);
     QCOMPARE(d->Neuladen1->shortcut(), QKeySequence(Qt::Key_F5));
     // Every bar starts folded; B is opened by a click's worth of change.
-    for (const QString& n : {"A", "B", "C"})
+    for (const char* n : {"A", "B", "C"})
         QVERIFY(routinenLeiste(d, n)->gefaltet);
     routinenLeiste(d, "B")->gefaltet = false;
     d->Auffrischen();
@@ -319,7 +319,7 @@ void BefehleTest::neuladenBleibtBeiDerQuellzeile() {
     QCOMPARE(oben(), vorher);
     // Routines folded above, then empty lines added at the start: the same
     // source line comes to the top again, at another place of the diagram.
-    for (const QString& n : {"R0", "R1", "R2", "R3", "R4"})
+    for (const char* n : {"R0", "R1", "R2", "R3", "R4"})
         routinenLeiste(d, n)->gefaltet = true;
     GeometrieVeraltet();
     d->Auffrischen();
