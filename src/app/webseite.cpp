@@ -13,8 +13,7 @@ int schreibeWebseite(const std::string& pfad, Regelwerk regeln, bool aufklappen,
                      const std::string& ziel) {
     TAufzeichnungsCanvas leinwand(nullptr, false);
     TDokument d;
-    if (!ladeDokument(pfad, regeln, &leinwand, d)) return 1;
-    if (aufklappen) oeffneAlleLeisten(*d.Wurzel);
+    if (!ladeDokument(pfad, regeln, &leinwand, d, aufklappen)) return 1;
 
     THtmlInhalt inhalt;
     inhalt.Titel = std::filesystem::path(pfad).filename().string();
