@@ -4,6 +4,7 @@
 
 #include "platform/datei.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 
@@ -103,6 +104,8 @@ TIniDatei::TIniDatei(std::string pfad) : Pfad(std::move(pfad)) {
     ::close(fd);
 
     // CR LF, LF and CR alone each end a line; the first one met is written.
+    Zeilen.reserve(static_cast<std::size_t>(
+        std::count_if(alles.begin(), alles.end(), [](char c) { return c == '\n' || c == '\r'; }) + 1));
     std::size_t anfang = 0;
     bool erstesEnde = true;
     while (anfang < alles.size()) {
@@ -121,6 +124,11 @@ TIniDatei::TIniDatei(std::string pfad) : Pfad(std::move(pfad)) {
     }
 }
 
+std::string TIniDatei::wertVon(const TZeile& eintrag) {
+    const std::string& t = eintrag.Text;
+    return beschnitten(t.substr(t.find('=') + 1));
+}
+
 TIniDatei::TZeile TIniDatei::zerlege(std::string text) {
     TZeile z;
     std::string inhalt = beschnitten(text);
@@ -135,7 +143,6 @@ TIniDatei::TZeile TIniDatei::zerlege(std::string text) {
         if (gleich != std::string::npos) {
             z.Art = TArt::Eintrag;
             z.Name = vergleichsform(beschnitten(inhalt.substr(0, gleich)));
-            z.Wert = beschnitten(inhalt.substr(gleich + 1));
         }
     }
     z.Text = std::move(text);
@@ -163,14 +170,14 @@ int TIniDatei::finde(const std::string& sektion, const std::string& schluessel) 
 std::string TIniDatei::liesString(const std::string& sektion, const std::string& schluessel,
                                   const std::string& vorgabe) const {
     int i = finde(sektion, schluessel);
-    return i < 0 ? vorgabe : Zeilen[static_cast<std::size_t>(i)].Wert;
+    return i < 0 ? vorgabe : wertVon(Zeilen[static_cast<std::size_t>(i)]);
 }
 
 std::int32_t TIniDatei::liesInteger(const std::string& sektion, const std::string& schluessel,
                                     std::int32_t vorgabe) const {
     int i = finde(sektion, schluessel);
     std::int32_t wert = vorgabe;
-    if (i < 0 || !alsInteger(Zeilen[static_cast<std::size_t>(i)].Wert, wert)) return vorgabe;
+    if (i < 0 || !alsInteger(wertVon(Zeilen[static_cast<std::size_t>(i)]), wert)) return vorgabe;
     return wert;
 }
 

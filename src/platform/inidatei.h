@@ -55,10 +55,12 @@ class TIniDatei {
         TArt Art = TArt::Sonstiges;
         std::string Text; // the line as in the file, without its line end
         std::string Name; // section or key in comparison form
-        std::string Wert; // an entry's value, blanks around it removed
     };
 
     static TZeile zerlege(std::string text);
+    // An entry's value, blanks around it removed (kept in its text only, so
+    // that a line costs its text and name).
+    static std::string wertVon(const TZeile& eintrag);
     // Index of the entry, or -1.
     int finde(const std::string& sektion, const std::string& schluessel) const;
     // Index of the section header, or -1.
