@@ -1,5 +1,6 @@
 // What the frame remembers between runs: its place, the display font, the
 // printer's output file, the open dialog's folder, and the recent files.
+#include "platform/datei.h"
 #include "platform/meldung.h"
 #include "platform/qt/dateiname.h"
 #include "shell/Hinweis.h"
@@ -15,8 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <filesystem>
-#include <system_error>
+#include <sys/stat.h>
 
 namespace {
 constexpr int MenueKontext = 103;
@@ -76,12 +76,17 @@ void TFrameForm::sitzungMerken() {
 
 void TFrameForm::ZuletztOeffnen(const QString& pfad) {
     const std::string bytes = dateinameAlsBytes(pfad);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(bytes, ec)) {
+    // A name still there but no file to read (a FIFO, a folder) is named
+    // with what it is, not said to be gone.
+    struct stat st {};
+    const bool da = ::stat(bytes.c_str(), &st) == 0;
+    if (!da || !S_ISREG(st.st_mode)) {
         vergissDatei(Sitzung.Zuletzt, bytes);
         Meldungsziel().zeige(TMeldungsArt::Information,
                              bytes +
-                                 " no longer exists; it is removed from the recent files.");
+                                 (da ? std::string(" is ") + keineDateiGrund(st.st_mode)
+                                     : std::string(" no longer exists")) +
+                                 "; it is removed from the recent files.");
         return;
     }
     oeffneDokument(pfad);

@@ -9,11 +9,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 // A frame whose settings live in ordner.
@@ -45,6 +48,8 @@ class GedaechtnisTest : public QObject {
 
     void zuletztGeoeffnetUeberZweiStarts();
     void fehlendeDateiVerlaesstDieListe();
+    void keineGewoehnlicheDateiNenntIhrenGrund_data();
+    void keineGewoehnlicheDateiNenntIhrenGrund();
     void ohneOderMitKaputterDateiDieVorgaben_data();
     void ohneOderMitKaputterDateiDieVorgaben();
     void lageSchriftZoomUndDruckdateiBleiben();
@@ -107,6 +112,40 @@ void GedaechtnisTest::fehlendeDateiVerlaesstDieListe() {
     QCOMPARE(meldungen.Texte.size(), std::size_t{1});
     QVERIFY(QString::fromStdString(meldungen.Texte[0]).contains(geht + " no longer exists"));
     QCOMPARE(eintraege(rahmen.MainMenu1[0], rahmen.Zuletzt1), QStringList{"&1 " + bleibt});
+}
+
+void GedaechtnisTest::keineGewoehnlicheDateiNenntIhrenGrund_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("grund");
+    QTest::newRow("FIFO") << QStringLiteral("rohr.pas")
+                          << QStringLiteral("is not a regular file but a FIFO");
+    QTest::newRow("folder") << QStringLiteral("ordner.pas")
+                            << QStringLiteral("is not a regular file");
+}
+
+// A name that is there but no file to read is not said to be gone.
+void GedaechtnisTest::keineGewoehnlicheDateiNenntIhrenGrund() {
+    QFETCH(QString, name);
+    QFETCH(QString, grund);
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(name);
+    if (name.startsWith(QStringLiteral("rohr")))
+        QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkdir(pfad));
+    TFrameForm rahmen(mitEinstellungen(ordner));
+    rahmen.show();
+    rahmen.Sitzung.Zuletzt = {QFile::encodeName(pfad).toStdString()};
+    QCOMPARE(eintraege(rahmen.MainMenu1[0], rahmen.Zuletzt1), QStringList{"&1 " + pfad});
+    TMeldungsliste meldungen;
+    rahmen.Zuletzt1->actions()[0]->trigger();
+    QCOMPARE(rahmen.Dokumente().size(), qsizetype{0});
+    QCOMPARE(meldungen.Texte.size(), std::size_t{1});
+    const QString text = QString::fromStdString(meldungen.Texte[0]);
+    QVERIFY2(text.contains(pfad + " " + grund) &&
+                 !text.contains(QStringLiteral("no longer exists")),
+             qPrintable(text));
+    QCOMPARE(eintraege(rahmen.MainMenu1[0], rahmen.Zuletzt1), QStringList{});
 }
 
 void GedaechtnisTest::ohneOderMitKaputterDateiDieVorgaben_data() {
