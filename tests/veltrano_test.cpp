@@ -84,6 +84,16 @@ TEST_F(VeltranoTest, WrongWordsExitWithTwoAndTheUsage) {
     }
 }
 
+TEST_F(VeltranoTest, TheDesktopWithoutADisplaySaysSoInsteadOfAborting) {
+    for (const std::vector<std::string>& w :
+         std::vector<std::vector<std::string>>{{}, {"--classic", Dir / "a.pas"}}) {
+        TLauf l = lauf(w, {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="}, true);
+        EXPECT_EQ(l.Status, 3) << ::testing::PrintToString(w);
+        EXPECT_EQ(zeilen(l.Fehler), 1) << l.Fehler;
+        EXPECT_NE(l.Fehler.find("no display"), std::string::npos) << l.Fehler;
+    }
+}
+
 TEST_F(VeltranoTest, TreeTraceAndStatsDescribeTheCapturedDiagram) {
     schreibeBytes(Dir / "a.pas", "program P;\r\nbegin\r\n  while x do y;\r\nend.\r\n");
 

@@ -23,14 +23,20 @@ namespace {
 
 constexpr int NichtMoeglich = 3;
 
+bool gesetzt(const char* name) {
+    const char* w = std::getenv(name);
+    return w && *w;
+}
+
+// Whether Qt has a display to open windows on, or a platform the caller chose.
+bool hatBildschirm() {
+    return gesetzt("DISPLAY") || gesetzt("WAYLAND_DISPLAY") || gesetzt("QT_QPA_PLATFORM");
+}
+
 // Headless modes draw through Qt: without a display they must run on the
 // offscreen platform, chosen before the QGuiApplication is created. A
 // platform the caller chose explicitly is left alone.
 void waehleBildschirmlosePlattform() {
-    auto gesetzt = [](const char* name) {
-        const char* w = std::getenv(name);
-        return w && *w;
-    };
     if (!gesetzt("DISPLAY") && !gesetzt("WAYLAND_DISPLAY") && !gesetzt("QT_QPA_PLATFORM"))
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // Without a desktop session Qt falls back to /tmp/runtime-<uid> for its
@@ -49,6 +55,13 @@ void waehleBildschirmlosePlattform() {
 // One function per mode; each returns the exit status.
 
 int laufeFenster(const TAufruf& a, int& argc, char** argv) {
+    // Qt would abort with its own advice on reinstalling; say what is missing.
+    if (!hatBildschirm()) {
+        Meldungsziel().zeige(TMeldungsArt::Fehler,
+                             "there is no display for the window (DISPLAY and WAYLAND_DISPLAY "
+                             "are not set); --pdf, --image and --html need none");
+        return NichtMoeglich;
+    }
     const TOberflaeche* qt = ladeOberflaeche();
     if (!qt) return NichtMoeglich;
     return qt->starte(argc, argv,
