@@ -107,6 +107,8 @@ TEST(Kommandozeile, WrongWordsSayWhatIsWrong) {
         {{"a.pas", "b.pas"}, "only one SOURCE"},
         {{"--tokens", "--tree", "a"}, "--tokens and --tree cannot be combined"},
         {{"--help", "--version"}, "cannot be combined"},
+        {{"--tokens", "a.pas", "--tokens"}, "--tokens is given twice"},
+        {{"--pdf=o.pdf", "--pdf", "p.pdf", "a.pas"}, "--pdf is given twice"},
         {{"--help", "a.pas"}, "--help takes no SOURCE"},
         {{"--frobnicate", "a"}, "unknown option --frobnicate"},
         {{"-x", "a"}, "unknown option -x"},

@@ -97,6 +97,7 @@ TAuswertung werteAus(const std::vector<std::string>& woerter) {
         }
 
         if (o->Modus) {
+            if (modusName && name == modusName) return falsch(name + " is given twice");
             if (modusName)
                 return falsch(std::string(modusName) + " and " + name + " cannot be combined");
             modusName = o->Name;
