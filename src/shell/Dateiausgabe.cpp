@@ -45,19 +45,22 @@ int schreibePdf(int& argc, char** argv, const std::string& quelle, Regelwerk reg
 int schreibeBilddatei(int& argc, char** argv, const std::string& quelle, Regelwerk regeln,
                       const std::string& ausgabe, bool aufklappen) {
     QGuiApplication anwendung(argc, argv);
-    // The elements draw on the canvas they were captured with; while the
-    // picture is painted it carries the picture's painter.
     TQtCanvas seite;
     TDokument d;
     if (!ladeDokument(quelle, regeln, &seite, d, aufklappen)) return Unbrauchbar;
+    const std::string fehler = schreibeDiagrammbild(d, seite, ausgabe);
+    if (!fehler.empty()) return scheitert(fehler);
+    return 0;
+}
+
+std::string schreibeDiagrammbild(TDokument& d, TQtCanvas& seite, const std::string& ausgabe) {
+    // The elements draw on the canvas they were captured with; while the
+    // picture is painted it carries the picture's painter.
     const TGroesse g = bildschirmGeometrie(d, false);
     const auto breite = static_cast<int>(std::min<std::uint32_t>(g.Breite, INT32_MAX));
-    const std::string fehler = schreibeBild(ausgabe, breite, g.Hoehe, [&](Canvas& bild) {
-        auto* maler = dynamic_cast<TQtCanvasBasis&>(bild).maler();
-        seite.setzeMaler(maler);
+    return schreibeBild(ausgabe, breite, g.Hoehe, [&](Canvas& bild) {
+        seite.setzeMaler(dynamic_cast<TQtCanvasBasis&>(bild).maler());
         d.Wurzel->zeichne(0, 0, breite, g.Hoehe);
         seite.setzeMaler(nullptr);
     });
-    if (!fehler.empty()) return scheitert(fehler);
-    return 0;
 }

@@ -10,6 +10,9 @@
 
 #include "source/regelwerk.h"
 
+class TQtCanvas;
+struct TDokument;
+
 // The printed document, exactly as a print gives it, into an A4 portrait PDF
 // file at ausgabe. An existing file there is replaced only by a complete new
 // one.
@@ -20,3 +23,7 @@ int schreibePdf(int& argc, char** argv, const std::string& quelle, Regelwerk reg
 // aufklappen is set, into a PNG or SVG file at ausgabe.
 int schreibeBilddatei(int& argc, char** argv, const std::string& quelle, Regelwerk regeln,
                       const std::string& ausgabe, bool aufklappen);
+
+// The whole screen diagram of d, captured with seite as its structure page,
+// into a PNG or SVG file at ausgabe; empty when done, else the reason.
+std::string schreibeDiagrammbild(TDokument& d, TQtCanvas& seite, const std::string& ausgabe);

@@ -10,10 +10,10 @@
 #include "platform/drucker.h"
 #include "platform/ersetzung.h"
 #include "platform/meldung.h"
-#include "platform/qt/bild.h"
 #include "platform/qt/qtcanvas.h"
 #include "platform/qt/qtdrucker.h"
 #include "printing/seite.h"
+#include "shell/Dateiausgabe.h"
 #include "source/parser.h"
 #include "source/symbole.h"
 
@@ -376,15 +376,8 @@ int schreibeBilderStapel(int& argc, char** argv, const TStapelauftrag& auftrag) 
             TDokument d;
             if (ladeDokument(quellen.Dateien[i], auftrag.Regeln, &seite, d, auftrag.Aufklappen)) {
                 b.Unbrauchbar = false;
-                const TGroesse g = bildschirmGeometrie(d, false);
-                const auto breite = static_cast<int>(std::min<std::uint32_t>(g.Breite, INT32_MAX));
-                const std::string pfad =
-                    (std::filesystem::path(auftrag.Ausgabe) / namen[i]).string();
-                const std::string fehler = schreibeBild(pfad, breite, g.Hoehe, [&](Canvas& bild) {
-                    seite.setzeMaler(dynamic_cast<TQtCanvasBasis&>(bild).maler());
-                    d.Wurzel->zeichne(0, 0, breite, g.Hoehe);
-                    seite.setzeMaler(nullptr);
-                });
+                const std::string fehler = schreibeDiagrammbild(
+                    d, seite, (std::filesystem::path(auftrag.Ausgabe) / namen[i]).string());
                 if (fehler.empty())
                     b.Geschrieben = true;
                 else
