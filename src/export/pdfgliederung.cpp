@@ -59,14 +59,7 @@ class TGliederungsSchreiber {
 
 std::string pdfTitel(std::string_view text) {
     std::string z = "<FEFF";
-    const bool utf8 = [&] {
-        for (std::size_t i = 0; i < text.size();) {
-            const int n = utf8Zeichen(text, i);
-            if (n <= 0) return false;
-            i += static_cast<std::size_t>(n);
-        }
-        return true;
-    }();
+    const bool utf8 = istUtf8(text);
     for (std::size_t i = 0; i < text.size();) {
         std::uint32_t cp;
         const auto b = static_cast<unsigned char>(text[i]);

@@ -22,15 +22,6 @@ void kodiere(std::string& z, std::uint32_t cp) {
     }
 }
 
-bool istUtf8(const std::string& s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const int n = utf8Zeichen(s, i);
-        if (n <= 0) return false;
-        i += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 class TBaumSchreiber {
   public:
     TBaumSchreiber(std::ostream& aus, bool utf8) : aus_(aus), utf8_(utf8) {}

@@ -36,6 +36,16 @@ inline int utf8Zeichen(std::string_view s, std::size_t i) {
     return folge + 1;
 }
 
+// Whether the whole of s is well-formed UTF-8 (the empty text is).
+inline bool istUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const int n = utf8Zeichen(s, i);
+        if (n <= 0) return false;
+        i += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 // The code point of byte b read as Windows-1252. The five bytes it leaves
 // unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D) keep their C1 code points, as
 // the Windows conversion does.
