@@ -16,10 +16,14 @@ bool TPdfZusammenfuehrung::schreibe(std::string_view s) {
     return ok_;
 }
 
-bool TPdfZusammenfuehrung::objekt(std::uint64_t nr, const std::string& inhalt) {
+void TPdfZusammenfuehrung::beginneObjekt(std::uint64_t nr) {
     if (lage_ == 0) schreibe({});
     if (lagen_.size() <= nr) lagen_.resize(nr + 1, 0);
     lagen_[nr] = lage_;
+}
+
+bool TPdfZusammenfuehrung::objekt(std::uint64_t nr, const std::string& inhalt) {
+    beginneObjekt(nr);
     return schreibe(std::to_string(nr) + " 0 obj\n" + inhalt + "\nendobj\n");
 }
 
@@ -44,9 +48,7 @@ int TPdfZusammenfuehrung::fuegeAn(std::string_view pdf, std::string& fehler) {
             }
             text.insert(d + 2, "\n/Parent " + std::to_string(Seitenbaum) + " 0 R");
         }
-        if (lage_ == 0) schreibe({});
-        if (lagen_.size() <= nr + versatz) lagen_.resize(nr + versatz + 1, 0);
-        lagen_[nr + versatz] = lage_;
+        beginneObjekt(nr + versatz);
         // An object's text may end without a line end before the table.
         if (!text.empty() && text.back() != '\n' && text.back() != '\r') text += '\n';
         if (!schreibe(text)) return -1;

@@ -43,6 +43,9 @@ class TPdfZusammenfuehrung {
     };
 
     bool schreibe(std::string_view s);
+    // Object nr starts here, at the current offset of the file (after the
+    // header, which is written first).
+    void beginneObjekt(std::uint64_t nr);
     bool objekt(std::uint64_t nr, const std::string& inhalt);
 
     std::function<bool(const char*, std::size_t)> schreibe_;
