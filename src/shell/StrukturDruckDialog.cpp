@@ -122,28 +122,26 @@ void TStrukDruckDialog::SeitenZaehlen() {
     }
     std::int32_t hoehe = 0;
     std::int32_t rand = 0;
-    int seiten = -1;
-    const bool zahlen = alsGanzzahl(Zeichenhoehe->text(), hoehe) && alsGanzzahl(Heftrandedit->text(), rand);
-    if (zahlen) {
-        // The values shown count for this pass only; OK stores them.
-        const TEinstellungen gespeichert = Einstellungen;
-        Einstellungen.Zeichenhoehe = hoehe;
-        Einstellungen.Heftrand = rand;
-        Einstellungen.Zeilennum = CheckBox1->isChecked();
-        Einstellungen.Inhaltsverz = CheckBox3->isChecked();
-        seiten = Seitenzaehler();
-        Einstellungen = gespeichert;
-        if (seiten < 0) {
-            Seitenangabe->hide();
-            return;
-        }
-    }
-    if (!zahlen)
+    if (!alsGanzzahl(Zeichenhoehe->text(), hoehe) || !alsGanzzahl(Heftrandedit->text(), rand)) {
         Seitenangabe->setText(QStringLiteral("Pages: - (the values are no numbers)"));
-    else if (seiten == 0)
-        Seitenangabe->setText(QStringLiteral("Pages: - (cannot be printed with these values)"));
-    else
-        Seitenangabe->setText(QStringLiteral("Pages: %1").arg(seiten));
+        Seitenangabe->show();
+        return;
+    }
+    // The values shown count for this pass only; OK stores them.
+    const TEinstellungen gespeichert = Einstellungen;
+    Einstellungen.Zeichenhoehe = hoehe;
+    Einstellungen.Heftrand = rand;
+    Einstellungen.Zeilennum = CheckBox1->isChecked();
+    Einstellungen.Inhaltsverz = CheckBox3->isChecked();
+    const int seiten = Seitenzaehler();
+    Einstellungen = gespeichert;
+    if (seiten < 0) {
+        Seitenangabe->hide();
+        return;
+    }
+    Seitenangabe->setText(seiten == 0
+                              ? QStringLiteral("Pages: - (cannot be printed with these values)")
+                              : QStringLiteral("Pages: %1").arg(seiten));
     Seitenangabe->show();
 }
 

@@ -40,11 +40,7 @@ TSuchleiste::TSuchleiste(QWidget* parent) : QWidget(parent) {
     connect(Suchfeld, &QLineEdit::textChanged, this, &TSuchleiste::geaendert);
     connect(Gross, &QCheckBox::toggled, this, &TSuchleiste::geaendert);
     connect(Wort, &QCheckBox::toggled, this, &TSuchleiste::geaendert);
-    const auto schliessen = [this] {
-        hide();
-        emit geschlossen();
-    };
-    connect(Schliessen, &QToolButton::clicked, this, schliessen);
+    connect(Schliessen, &QToolButton::clicked, this, &TSuchleiste::schliesse);
     // Escape closes the bar from any of its controls.
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
@@ -52,8 +48,7 @@ TSuchleiste::TSuchleiste(QWidget* parent) : QWidget(parent) {
 
 bool TSuchleiste::eventFilter(QObject* ziel, QEvent* e) {
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-        hide();
-        emit geschlossen();
+        schliesse();
         return true;
     }
     return QWidget::eventFilter(ziel, e);
@@ -63,4 +58,9 @@ void TSuchleiste::zeige() {
     show();
     Suchfeld->setFocus(Qt::ShortcutFocusReason);
     Suchfeld->selectAll();
+}
+
+void TSuchleiste::schliesse() {
+    hide();
+    emit geschlossen();
 }

@@ -22,6 +22,8 @@ class TSuchleiste : public QWidget {
 
     // Shows the bar with the text selected and the keyboard in it.
     void zeige();
+    // Hides the bar and says so.
+    void schliesse();
 
   protected:
     bool eventFilter(QObject* ziel, QEvent* e) override;
