@@ -122,7 +122,7 @@ class AnsichtsbefehleTest : public QObject {
             rahmen->show();
             d = rahmen->oeffneDokument(
                 schreibe(ordner, QStringLiteral("viele.pas"), einheit(routinen)));
-            QTest::qWaitForWindowExposed(d->PaintBox1);
+            QVERIFY(QTest::qWaitForWindowExposed(d->PaintBox1));
         }
         QString status() const { return rahmen->statusBar()->currentMessage(); }
         void suche(const QString& text, bool gross = false, bool wort = false) {
@@ -180,7 +180,7 @@ void AnsichtsbefehleTest::findenImQuelltext() {
     TAufbau a;
     TEditForm* d = a.d;
     d->PageControl1->setCurrentWidget(d->Programmtext);
-    QTest::qWaitForWindowExposed(d->PaintBox2);
+    QVERIFY(QTest::qWaitForWindowExposed(d->PaintBox2));
     a.suche(QStringLiteral("GEHEIMNIS"));
     QCOMPARE(a.status(), QStringLiteral("Match 1 of 3"));
     QCOMPARE(d->QuellmarkeErste, GeheimnisZeile);
@@ -233,7 +233,7 @@ void AnsichtsbefehleTest::zeigenInQuelltextUndStruktur() {
 
     // A double click on another source line: the structure page shows its
     // element, marked.
-    QTest::qWaitForWindowExposed(d->PaintBox2);
+    QVERIFY(QTest::qWaitForWindowExposed(d->PaintBox2));
     const int zh = d->Textansicht->Zeilenhoehe;
     const int zeile = ersteQuellzeile(d) + 2;
     const int y = (zeile - 1) * zh - d->ProgTVScrollBar->value() + zh / 2;
