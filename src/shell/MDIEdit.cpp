@@ -283,6 +283,10 @@ void TEditForm::Meldung(const QString& text) {
     Rahmen.statusBar()->showMessage(text);
 }
 
+QPoint TEditForm::imDiagramm(int x, int y) const {
+    return {static_cast<int>(x / Massstab_), static_cast<int>(y / Massstab_)};
+}
+
 int TEditForm::Sichtbreite(const TPaintBox* box) const {
     return std::max(1, static_cast<int>(box->width() / Massstab_));
 }
@@ -435,8 +439,8 @@ void TEditForm::InStrukturZeigen(std::int32_t nr) {
 
 bool TEditForm::Doppelklick1(int x, int y) {
     if (!Wurzel) return false;
-    const TWeg weg = elementAm(*Wurzel, static_cast<std::int32_t>(x / Massstab_),
-                               static_cast<std::int32_t>(y / Massstab_), false);
+    const QPoint p = imDiagramm(x, y);
+    const TWeg weg = elementAm(*Wurzel, p.x(), p.y(), false);
     tZeile* z = weg.ziel() ? weg.ziel()->alsZeile() : nullptr;
     if (!z) return false; // a fold box's second press folds as a click does
     Markiert = z;
@@ -774,15 +778,15 @@ void TEditForm::PaintBox1MouseDown(Qt::MouseButton knopf, int x, int y) {
         // point is in the diagram's own coordinates.
         std::int32_t dX = 0;
         std::int32_t dY = 0;
-        Wurzel->Maus(static_cast<std::int32_t>(x / Massstab_),
-                     static_cast<std::int32_t>(y / Massstab_), dX, dY);
+        const QPoint p = imDiagramm(x, y);
+        Wurzel->Maus(p.x(), p.y(), dX, dY);
         if (dX != 0) gemerktX -= dX;
         if (dY != 0) gemerktY -= dY;
         StrukturBereiche();
         PaintBox1->update();
     }
     if (knopf == Qt::RightButton) {
-        Popuppunkt = QPoint(static_cast<int>(x / Massstab_), static_cast<int>(y / Massstab_));
+        Popuppunkt = imDiagramm(x, y);
         const QPoint punkt = PaintBox1->mapToGlobal(QPoint(x, y));
         PopupMenu1->popup(punkt - QPoint(PopupMenu1->sizeHint().width() / 2, 0));
     }

@@ -187,6 +187,9 @@ class TEditForm : public QWidget {
     // Scrolls the source lines into view and marks them.
     void zeigeQuellzeilen(std::int32_t erste, std::int32_t letzte);
     void Meldung(const QString& text);
+    // The point of a paint box (its pixels) in the units of the page, before
+    // the scroll positions.
+    QPoint imDiagramm(int x, int y) const;
     // The part of the diagram or the text a page shows, in their units.
     int Sichtbreite(const TPaintBox* box) const;
     int Sichthoehe(const TPaintBox* box) const;
