@@ -235,7 +235,24 @@ def lange_unit(routinen):
     return '\r\n'.join(z + ['end.', ''])
 
 
-class LangeSeite(SeitenTest):
+class LangeSeitenTest(SeitenTest):
+    def finde_auf_langer_seite(self, text):
+        """Opens the page anew, finds text and returns the marked line once
+        it is shown in the window."""
+        d = self.d
+        d.get('file://' + self.datei)
+        self.assertIn('lang', d.find_element(By.ID, 'diagramm').get_attribute('class'))
+        d.find_element(By.CSS_SELECTOR, 'input[type=search]').send_keys(text, Keys.ENTER)
+        treffer = d.find_element(By.CSS_SELECTOR, '#diagramm .z.treffer')
+        oben, hoehe, fenster = d.execute_script(
+            'const r = arguments[0].getBoundingClientRect(); return [r.top, r.height, innerHeight];',
+            treffer)
+        self.assertGreater(hoehe, 0)
+        self.assertTrue(0 <= oben and oben + hoehe <= fenster, (oben, hoehe, fenster))
+        return treffer
+
+
+class LangeSeite(LangeSeitenTest):
     """A source long enough that the browser lays out only what is near the
     view: the diagram still opens whole and find still shows its match."""
 
@@ -248,16 +265,8 @@ class LangeSeite(SeitenTest):
 
     def test_find_shows_a_match_far_down_and_unfold_all_opens_everything(self):
         d = self.d
-        d.get('file://' + self.datei)
-        self.assertIn('lang', d.find_element(By.ID, 'diagramm').get_attribute('class'))
-        d.find_element(By.CSS_SELECTOR, 'input[type=search]').send_keys('I := 850;', Keys.ENTER)
-        treffer = d.find_element(By.CSS_SELECTOR, '#diagramm .z.treffer')
+        treffer = self.finde_auf_langer_seite('I := 850;')
         self.assertEqual(treffer.text.split(':', 1)[1].strip(), 'I := 850;')
-        oben, hoehe, fenster = d.execute_script(
-            'const r = arguments[0].getBoundingClientRect(); return [r.top, r.height, innerHeight];',
-            treffer)
-        self.assertGreater(hoehe, 0)
-        self.assertTrue(0 <= oben and oben + hoehe <= fenster, (oben, hoehe, fenster))
         # Only the routine around the match was opened.
         self.assertEqual(len(d.find_elements(By.CSS_SELECTOR, '.knopf[aria-expanded="true"]')), 4)
         d.find_element(By.ID, 'alle-auf').click()
@@ -267,6 +276,27 @@ class LangeSeite(SeitenTest):
         letzte = d.find_elements(By.CSS_SELECTOR, '#diagramm .z')[-1]
         self.assertTrue(letzte.is_displayed())
         self.assertEqual([m for m in d.get_log('browser') if m['level'] == 'SEVERE'], [])
+
+
+class LangeRoutine(LangeSeitenTest):
+    """A long source that ends in a routine of thousands of lines: the
+    branches around a match far down in it are laid out before the page
+    scrolls to it, so that find brings the match into view."""
+
+    @staticmethod
+    def quelle(verzeichnis):
+        pfad = os.path.join(verzeichnis, 'lang.pas')
+        z = ['procedure Gross;', 'begin']
+        for i in range(1500):
+            z += ['  if A%d then' % i, '    B := %d;' % i]
+        z += ['  Ziel := 1;', 'end;', '', 'end.', '']
+        with open(pfad, 'w', newline='') as f:
+            f.write(lange_unit(800)[:-len('end.\r\n')] + '\r\n'.join(z))
+        return pfad
+
+    def test_find_brings_a_match_at_the_end_of_a_long_routine_into_view(self):
+        treffer = self.finde_auf_langer_seite('Ziel := 1;')
+        self.assertEqual(treffer.get_attribute('data-line'), str(3 + 13 * 800 + 2 + 2 * 1500 + 1))
 
 
 if __name__ == '__main__':

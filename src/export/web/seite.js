@@ -429,6 +429,10 @@
     markiert = e._dom || null;
     if (markiert) {
       markiert.classList.add('treffer');
+      // Boxes the browser skipped keep the size they had folded, so the page
+      // would end above the match: the boxes around it are laid out first.
+      for (let k = markiert.parentElement; k && k !== diagramm; k = k.parentElement)
+        if (k.classList.contains('fern')) k.style.contentVisibility = 'visible';
       markiert.scrollIntoView({ block: 'center', inline: 'nearest' });
     }
     suchstand.textContent = trefferNr + 1 + ' of ' + treffer.length;
