@@ -2,6 +2,7 @@
 
 #include "constructs/dokument.h"
 #include "constructs/programm.h"
+#include "export/arbeit.h"
 #include "platform/drucker.h"
 #include "platform/meldung.h"
 #include "platform/qt/bild.h"
@@ -48,19 +49,25 @@ int schreibeBilddatei(int& argc, char** argv, const std::string& quelle, Regelwe
     TQtCanvas seite;
     TDokument d;
     if (!ladeDokument(quelle, regeln, &seite, d, aufklappen)) return Unbrauchbar;
-    const std::string fehler = schreibeDiagrammbild(d, seite, ausgabe);
+    // Nothing but this thread runs now: the PNG's bands may be painted in
+    // worker processes.
+    const std::string fehler = schreibeDiagrammbild(d, seite, ausgabe, Arbeitskerne());
     if (!fehler.empty()) return scheitert(fehler);
     return 0;
 }
 
-std::string schreibeDiagrammbild(TDokument& d, TQtCanvas& seite, const std::string& ausgabe) {
+std::string schreibeDiagrammbild(TDokument& d, TQtCanvas& seite, const std::string& ausgabe,
+                                 unsigned baender) {
     // The elements draw on the canvas they were captured with; while the
     // picture is painted it carries the picture's painter.
     const TGroesse g = bildschirmGeometrie(d, false);
     const auto breite = static_cast<int>(std::min<std::uint32_t>(g.Breite, INT32_MAX));
-    return schreibeBild(ausgabe, breite, g.Hoehe, [&](Canvas& bild) {
-        seite.setzeMaler(dynamic_cast<TQtCanvasBasis&>(bild).maler());
-        d.Wurzel->zeichne(0, 0, breite, g.Hoehe);
-        seite.setzeMaler(nullptr);
-    });
+    return schreibeBild(
+        ausgabe, breite, g.Hoehe,
+        [&](Canvas& bild) {
+            seite.setzeMaler(dynamic_cast<TQtCanvasBasis&>(bild).maler());
+            d.Wurzel->zeichne(0, 0, breite, g.Hoehe);
+            seite.setzeMaler(nullptr);
+        },
+        baender);
 }

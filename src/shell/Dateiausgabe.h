@@ -25,5 +25,8 @@ int schreibeBilddatei(int& argc, char** argv, const std::string& quelle, Regelwe
                       const std::string& ausgabe, bool aufklappen);
 
 // The whole screen diagram of d, captured with seite as its structure page,
-// into a PNG or SVG file at ausgabe; empty when done, else the reason.
-std::string schreibeDiagrammbild(TDokument& d, TQtCanvas& seite, const std::string& ausgabe);
+// into a PNG or SVG file at ausgabe; empty when done, else the reason. A PNG
+// is painted in up to baender bands at once (see schreibeBild): more than one
+// only while no other thread runs in the process.
+std::string schreibeDiagrammbild(TDokument& d, TQtCanvas& seite, const std::string& ausgabe,
+                                 unsigned baender = 1);

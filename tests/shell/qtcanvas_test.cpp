@@ -43,6 +43,8 @@ class QtCanvasTest : public QObject {
     void writesPngWithDrawnPixels();
     void scalesHugePngDownToTheCap();
     void scalesATooTallPngDownToTheLongestSide();
+    void bandedPngIsTheOnePassPng_data();
+    void bandedPngIsTheOnePassPng();
     void writesSvgAndRefusesOtherNames();
 };
 
@@ -399,6 +401,62 @@ void QtCanvasTest::scalesATooTallPngDownToTheLongestSide() {
     QCOMPARE(bild.width(), 3);
     QCOMPARE(bild.pixel(1, BildMaxSeite / 4), qRgb(255, 255, 255));
     QCOMPARE(bild.pixel(1, BildMaxSeite * 3 / 4), qRgb(0, 0, 0));
+}
+
+// Texts, filled text cells, boxes and solid and dotted lines every few rows
+// of a breite x hoehe canvas, many of them across the places where bands
+// meet, the dotted ones starting at rows that shift their dots.
+void zeichneMuster(Canvas& c, int breite, int hoehe, int schritt) {
+    c.setFontHeight(std::clamp(schritt / 3, 8, 16));
+    int i = 0;
+    for (int y = -schritt; y < hoehe + schritt; y += schritt, ++i) {
+        const int x = (i * 37) % std::max(1, breite - 60);
+        c.setBrushStyle(i % 3 == 0 ? TPinselStil::solid : TPinselStil::clear);
+        c.setBrushColor(0xC0FFC0);
+        c.setFontColor(i % 2 ? 0x0000FF : 0x000000);
+        c.textOut(x, y, "Zeile " + std::to_string(i) + " gr\xFC\xDF");
+        c.setPenStyle(i % 2 ? TStiftStil::dot : TStiftStil::solid);
+        c.setPenColor(0xFF0000 >> (i % 3 * 8));
+        c.moveTo(x + 5, y + i % 7);
+        c.lineTo(x + 5, y + 5 * schritt);
+        c.moveTo(x, y + 3);
+        c.lineTo(x + 3 * schritt, y + 2 * schritt);
+        c.setPenStyle(TStiftStil::solid);
+        if (i % 4 == 0) c.rectangle(x + 10, y, x + 50, y + 3 * schritt);
+    }
+}
+
+void QtCanvasTest::bandedPngIsTheOnePassPng_data() {
+    QTest::addColumn<int>("breite");
+    QTest::addColumn<int>("hoehe");
+    QTest::addColumn<int>("schritt");
+    QTest::addColumn<int>("baender");
+    QTest::newRow("as drawn, 5 bands") << 300 << 2600 << 29 << 5;
+    QTest::newRow("as drawn, 2 bands") << 120 << 1100 << 17 << 8;
+    // Scaled down to 1/55: texts far below a pixel high.
+    QTest::newRow("scaled down, 7 bands") << 28000 << 3'500'000 << 401 << 7;
+}
+
+// Bands painted apart give the very bytes of the picture painted in one
+// pass, wherever texts and lines cross from one band into the next.
+void QtCanvasTest::bandedPngIsTheOnePassPng() {
+    QFETCH(int, breite);
+    QFETCH(int, hoehe);
+    QFETCH(int, schritt);
+    QFETCH(int, baender);
+    QTemporaryDir dir;
+    const auto muster = [&](Canvas& c) { zeichneMuster(c, breite, hoehe, schritt); };
+    const QString ganz = dir.filePath("ganz.png"), gebaendert = dir.filePath("baender.png");
+    QCOMPARE(QString::fromStdString(schreibeBild(ganz.toStdString(), breite, hoehe, muster, 1)),
+             QString());
+    QCOMPARE(QString::fromStdString(
+                 schreibeBild(gebaendert.toStdString(), breite, hoehe, muster, baender)),
+             QString());
+    QFile a(ganz), b(gebaendert);
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    const QByteArray einmal = a.readAll();
+    QVERIFY(einmal.size() > 1000);
+    QVERIFY(einmal == b.readAll());
 }
 
 void QtCanvasTest::writesSvgAndRefusesOtherNames() {

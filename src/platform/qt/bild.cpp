@@ -7,8 +7,14 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -16,28 +22,101 @@ std::string fehlerText(const std::string& pfad, const QString& grund) {
     return "Cannot write " + pfad + ": " + grund.toStdString();
 }
 
-void maleAuf(QPainter& maler, int breite, int hoehe, const std::function<void(Canvas&)>& zeichne) {
+// The fewest picture rows worth a band of their own.
+constexpr int BandMinZeilen = 512;
+struct TMasse {
+    double mass; // picture pixels per canvas pixel
+    int b, h;    // picture size in pixels
+};
+
+TMasse pngMasse(int breite, int hoehe) {
+    double flaeche = double(breite) * hoehe;
+    double mass = flaeche > BildMaxPixel ? std::sqrt(BildMaxPixel / flaeche) : 1.0;
+    mass = std::min({mass, double(BildMaxSeite) / breite, double(BildMaxSeite) / hoehe});
+    return {mass, std::max(1, static_cast<int>(breite * mass)),
+            std::max(1, static_cast<int>(hoehe * mass))};
+}
+
+// Paints the picture rows oben .. unten - 1 into bild, the whole picture:
+// a band is clipped on the picture itself, so that lines are cut at the
+// picture's edges (where the phase of a dotted line starts) as in one pass,
+// and only the band's pixels change.
+void maleBand(QImage& bild, int oben, int unten, const TMasse& m, int breite, int hoehe,
+              const std::function<void(Canvas&)>& zeichne) {
+    QPainter maler(&bild);
+    if (oben != 0 || unten != m.h) maler.setClipRect(QRect(0, oben, m.b, unten - oben));
+    maler.scale(m.mass, m.mass);
     maler.fillRect(QRect(0, 0, breite, hoehe), Qt::white);
     TQtCanvas canvas(&maler);
     zeichne(canvas);
 }
 
-std::string schreibePng(TAusgabeDatei& datei, const std::string& pfad, int breite, int hoehe,
-                        const std::function<void(Canvas&)>& zeichne) {
-    double flaeche = double(breite) * hoehe;
-    double mass = flaeche > BildMaxPixel ? std::sqrt(BildMaxPixel / flaeche) : 1.0;
-    mass = std::min({mass, double(BildMaxSeite) / breite, double(BildMaxSeite) / hoehe});
-    int b = std::max(1, static_cast<int>(breite * mass));
-    int h = std::max(1, static_cast<int>(hoehe * mass));
-    QImage bild(b, h, QImage::Format_RGB32);
-    if (bild.isNull()) return fehlerText(pfad, QStringLiteral("not enough memory for the image"));
-    {
-        QPainter maler(&bild);
-        maler.scale(mass, mass);
-        maleAuf(maler, breite, hoehe, zeichne);
+// Paints the picture in baender bands at once, one worker process each,
+// into pixels shared with them. False when a band could not be painted.
+bool maleInBaendern(QImage& bild, unsigned baender, const TMasse& m, int breite, int hoehe,
+                    const std::function<void(Canvas&)>& zeichne) {
+    const int n = static_cast<int>(baender);
+    std::vector<pid_t> arbeiter;
+    bool gut = true;
+    for (int i = 0; i < n && gut; ++i) {
+        const int oben = int(std::int64_t(m.h) * i / n);
+        const int unten = int(std::int64_t(m.h) * (i + 1) / n);
+        const pid_t pid = fork();
+        if (pid < 0) {
+            gut = false;
+        } else if (pid == 0) {
+            maleBand(bild, oben, unten, m, breite, hoehe, zeichne);
+            _exit(0);
+        } else {
+            arbeiter.push_back(pid);
+        }
     }
-    if (!bild.save(&datei, "PNG"))
-        return datei.ok() ? fehlerText(pfad, QStringLiteral("the PNG encoder failed")) : datei.fehler();
+    for (pid_t pid : arbeiter) {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0)
+            if (errno != EINTR) {
+                status = -1;
+                break;
+            }
+        if (status != 0) gut = false;
+    }
+    return gut;
+}
+
+std::string schreibePng(TAusgabeDatei& datei, const std::string& pfad, int breite, int hoehe,
+                        const std::function<void(Canvas&)>& zeichne, unsigned baender) {
+    const TMasse m = pngMasse(breite, hoehe);
+    baender = unsigned(std::clamp<long long>(baender, 1, std::max(1, m.h / BandMinZeilen)));
+
+    // The banded picture lies in memory shared with the workers; QImage
+    // only looks at it.
+    void* geteilt = MAP_FAILED;
+    const std::size_t zeilenBytes = std::size_t(m.b) * 4;
+    const std::size_t bytes = zeilenBytes * std::size_t(m.h);
+    if (baender > 1)
+        geteilt = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    QImage bild;
+    if (geteilt != MAP_FAILED) {
+        bild = QImage(static_cast<uchar*>(geteilt), m.b, m.h, qsizetype(zeilenBytes),
+                      QImage::Format_RGB32);
+        if (!maleInBaendern(bild, baender, m, breite, hoehe, zeichne)) {
+            bild = QImage();
+            munmap(geteilt, bytes);
+            geteilt = MAP_FAILED;
+        }
+    }
+    if (geteilt == MAP_FAILED) {
+        bild = QImage(m.b, m.h, QImage::Format_RGB32);
+        if (bild.isNull())
+            return fehlerText(pfad, QStringLiteral("not enough memory for the image"));
+        maleBand(bild, 0, m.h, m, breite, hoehe, zeichne);
+    }
+    const bool gespeichert = bild.save(&datei, "PNG");
+    bild = QImage();
+    if (geteilt != MAP_FAILED) munmap(geteilt, bytes);
+    if (!gespeichert)
+        return datei.ok() ? fehlerText(pfad, QStringLiteral("the PNG encoder failed"))
+                          : datei.fehler();
     return {};
 }
 
@@ -50,7 +129,9 @@ std::string schreibeSvg(TAusgabeDatei& datei, int breite, int hoehe,
     svg.setTitle(QStringLiteral("Veltrano"));
     {
         QPainter maler(&svg);
-        maleAuf(maler, breite, hoehe, zeichne);
+        maler.fillRect(QRect(0, 0, breite, hoehe), Qt::white);
+        TQtCanvas canvas(&maler);
+        zeichne(canvas);
     }
     return datei.ok() ? std::string() : datei.fehler();
 }
@@ -58,7 +139,7 @@ std::string schreibeSvg(TAusgabeDatei& datei, int breite, int hoehe,
 } // namespace
 
 std::string schreibeBild(const std::string& pfad, int breite, int hoehe,
-                         const std::function<void(Canvas&)>& zeichne) {
+                         const std::function<void(Canvas&)>& zeichne, unsigned baender) {
     QString name = QString::fromStdString(pfad);
     bool png = name.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
     bool svg = name.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
@@ -68,9 +149,14 @@ std::string schreibeBild(const std::string& pfad, int breite, int hoehe,
 
     TAusgabeDatei datei(pfad);
     if (!datei.open(QIODevice::WriteOnly)) return datei.fehler();
-    std::string fehler = png ? schreibePng(datei, pfad, breite, hoehe, zeichne)
+    std::string fehler = png ? schreibePng(datei, pfad, breite, hoehe, zeichne, baender)
                              : schreibeSvg(datei, breite, hoehe, zeichne);
     if (!fehler.empty()) return fehler;
     if (!datei.abschliessen()) return datei.fehler();
     return {};
+}
+
+std::string schreibeBild(const std::string& pfad, int breite, int hoehe,
+                         const std::function<void(Canvas&)>& zeichne) {
+    return schreibeBild(pfad, breite, hoehe, zeichne, 1);
 }

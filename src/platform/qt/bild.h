@@ -17,3 +17,15 @@ constexpr int BildMaxSeite = 1'000'000;
 // else a message for the user that names the file.
 std::string schreibeBild(const std::string& pfad, int breite, int hoehe,
                          const std::function<void(Canvas&)>& zeichne);
+
+// The same, with a PNG painted in up to baender horizontal bands at once,
+// each in a worker process of its own: drawing writes to the diagram and its
+// canvas, which each worker's copy keeps apart from the others'. Every band
+// draws the whole diagram at the one-pass coordinates, shifted by whole
+// device rows, and the screen canvas passes over texts outside the band, so
+// the file is byte for byte the one-pass picture. When a worker fails the
+// picture is painted in one pass. An SVG, and baender <= 1, are drawn in one
+// pass. Call it only while no other thread runs in the process, one that
+// could hold a lock when the workers split off.
+std::string schreibeBild(const std::string& pfad, int breite, int hoehe,
+                         const std::function<void(Canvas&)>& zeichne, unsigned baender);

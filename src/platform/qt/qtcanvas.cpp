@@ -4,7 +4,9 @@
 
 #include <QLineF>
 #include <QPainter>
+#include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -150,14 +152,32 @@ void TQtCanvas::feineLinie(int x0, int y0, int x1, int y1) {
 void TQtCanvas::textOut(int x, int y, const std::string& s) {
     if (!maler_ || s.empty()) return;
     const TQtSchrift& f = schrift();
-    if (pinselFuellt()) {
+    if (pinselFuellt() && !ausserhalbDesBildes(y, f.hoehe)) {
         int w = static_cast<int>(qtTextbreite(f, s));
         maler_->fillRect(QRect(x, y, w, static_cast<int>(f.hoehe)), alsQColor(brushColor()));
     }
     maler_->setBackgroundMode(Qt::TransparentMode);
     maler_->setFont(f.font);
     maler_->setPen(alsQColor(fontColor()));
+    if (ausserhalbDesBildes(y, f.hoehe)) return;
     maler_->drawText(QPointF(x, y + f.oberlaenge), alsAnzeigetext(s));
+}
+
+bool TQtCanvas::ausserhalbDesBildes(int y, double hoehe) const {
+    const QPaintDevice* geraet = maler_->device();
+    if (!geraet || geraet->devType() != QInternal::Image) return false;
+    const QTransform& t = maler_->transform();
+    if (t.type() > QTransform::TxScale || t.m22() <= 0) return false;
+    // The rows painted, in canvas units.
+    const QRectF flaeche =
+        maler_->hasClipping()
+            ? maler_->clipBoundingRect()
+            : t.inverted().mapRect(QRectF(0, 0, geraet->width(), geraet->height()));
+    // A text cell's glyphs may reach past it, but never by a whole cell, and
+    // never by 16 device pixels (a text scaled down below a pixel or two is
+    // drawn larger than its cell).
+    const double rand = std::max(hoehe, 16 / t.m22()) + 2;
+    return y + hoehe + rand < flaeche.top() || y - rand > flaeche.bottom();
 }
 
 void TQtCanvas::rectangle(int x1, int y1, int x2, int y2) {

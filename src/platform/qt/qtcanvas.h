@@ -97,6 +97,11 @@ class TQtCanvas : public TQtCanvasBasis {
     void setLometric() override {}
 
   private:
+    // True when a text cell at row y, hoehe rows high, lies so far above or
+    // below a picture being painted that none of its pixels could reach it:
+    // a picture painted in bands then shapes only the texts of its band.
+    // Widgets and vector outputs draw every text.
+    bool ausserhalbDesBildes(int y, double hoehe) const;
     // True while the painter maps a pixel of the canvas onto more than one
     // device pixel (a high-DPI screen, a page zoomed in). One-pixel pens then
     // cover the canvas pixel they stand for, as wide as it is on the device,
