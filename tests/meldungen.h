@@ -8,10 +8,9 @@
 
 class TMeldungsliste : public TMeldungsziel {
   public:
-    TMeldungsliste() { setzeMeldungsziel(this); }
-    ~TMeldungsliste() override { setzeMeldungsziel(nullptr); }
-    TMeldungsliste(const TMeldungsliste&) = delete;
-    TMeldungsliste& operator=(const TMeldungsliste&) = delete;
     void zeige(TMeldungsArt, const std::string& text) override { Texte.push_back(text); }
     std::vector<std::string> Texte;
+
+  private:
+    const TMeldungszielWahl wahl_{*this};
 };
