@@ -1,11 +1,13 @@
 #pragma once
 // A fresh directory per test, removed with everything in it afterwards, and
 // byte-exact file helpers.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 class TTestVerzeichnis {
   public:
@@ -39,4 +41,13 @@ inline void schreibeBytes(const std::string& pfad, const std::string& bytes) {
 inline std::string liesBytes(const std::string& pfad) {
     std::ifstream ein(pfad, std::ios::binary);
     return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
+
+// The names of what the folder holds, sorted.
+inline std::vector<std::string> dateinamen(const std::filesystem::path& ordner) {
+    std::vector<std::string> namen;
+    for (const auto& e : std::filesystem::directory_iterator(ordner))
+        namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
 }

@@ -346,10 +346,7 @@ TEST_F(VeltranoTest, PdfHoldsThePrintedPagesAndReplacesAnOldFileOnlyWhenComplete
     EXPECT_TRUE(pdf.rfind("%PDF-", 0) == 0 && pdf.size() > 6 &&
                 pdf.compare(pdf.size() - 6, 6, "%%EOF\n") == 0);
     EXPECT_EQ(pdfSeiten(pdf), 2); // the diagram and the contents list
-    std::vector<std::string> dateien;
-    for (const auto& e : std::filesystem::directory_iterator(Dir.pfad()))
-        dateien.push_back(e.path().filename().string());
-    std::sort(dateien.begin(), dateien.end());
+    const std::vector<std::string> dateien = dateinamen(Dir.pfad());
     // no temporary file is left beside the PDF
     EXPECT_EQ(dateien, (std::vector<std::string>{"a.pas", "a.pdf", "aus", "fehler"}));
 }
@@ -466,10 +463,7 @@ TEST_F(VeltranoTest, HtmlWritesTheWholePageOrLeavesTheOldFile) {
     EXPECT_EQ(seite.substr(seite.size() - 8), "</html>\n");
     EXPECT_NE(seite.find("<title>a.pas</title>"), std::string::npos);
     EXPECT_NE(seite.find("\"text\":\"procedure P; \""), std::string::npos);
-    std::vector<std::string> dateien;
-    for (const auto& e : std::filesystem::directory_iterator(Dir.pfad()))
-        dateien.push_back(e.path().filename().string());
-    std::sort(dateien.begin(), dateien.end());
+    const std::vector<std::string> dateien = dateinamen(Dir.pfad());
     EXPECT_EQ(dateien, (std::vector<std::string>{"a.html", "a.pas", "aus", "fehler"}));
 }
 
@@ -724,10 +718,7 @@ TEST_F(VeltranoTest, ImagesIntoAFolderOnePerSourceWithUniqueNames) {
     TLauf svg = lauf({"--image", Dir / "bilder/", Dir / "q", Dir / "fehlt.pas"});
     EXPECT_EQ(svg.Status, 1);
     EXPECT_NE(svg.Fehler.find("fehlt.pas"), std::string::npos) << svg.Fehler;
-    std::vector<std::string> namen;
-    for (const auto& e : std::filesystem::directory_iterator(Dir.pfad() / "bilder"))
-        namen.push_back(e.path().filename().string());
-    std::sort(namen.begin(), namen.end());
+    const std::vector<std::string> namen = dateinamen(Dir.pfad() / "bilder");
     EXPECT_EQ(namen, (std::vector<std::string>{"a-2.svg", "a.svg"}));
     // Each picture is the one its source gives alone, folded or unfolded.
     ASSERT_EQ(lauf({"--image", Dir / "einzeln.svg", Dir / "q/sub/a.pp"}).Status, 0);
