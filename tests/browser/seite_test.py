@@ -188,6 +188,22 @@ class Seite(SeitenTest):
         suche.send_keys('no such text anywhere', Keys.ENTER)
         self.assertEqual(self.d.find_element(By.ID, 'suchstand').text, 'Not found')
 
+    def test_the_bar_at_the_top_stays_in_view_when_find_scrolls_sideways(self):
+        d = self.d
+        groesse = d.get_window_size()
+        d.set_window_size(360, 600)
+        try:
+            d.get('file://' + self.datei)
+            d.find_element(By.CSS_SELECTOR, 'input[type=search]').send_keys(
+                'mindestbestand - a.bestand', Keys.ENTER)
+            links, rechts, breite, seitlich = d.execute_script(
+                'const r = document.getElementById("suche").getBoundingClientRect();'
+                ' return [r.left, r.right, document.documentElement.clientWidth, scrollX];')
+            self.assertGreater(seitlich, 0)
+            self.assertTrue(0 <= links < rechts <= breite, (links, rechts, breite))
+        finally:
+            d.set_window_size(groesse['width'], groesse['height'])
+
     def test_a_diagram_line_leads_to_its_source_line(self):
         self.zeile(8).click()
         quelle = self.d.find_element(By.ID, 'seite-quelle')

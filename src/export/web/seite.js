@@ -18,6 +18,12 @@
   const LangAb = 10000;
   diagramm.classList.toggle('lang', quelle.length >= LangAb);
 
+  // The width of the window without its scroll bar, for the bar at the top.
+  const setzeFensterbreite = () =>
+    document.body.style.setProperty('--fensterbreite', document.documentElement.clientWidth + 'px');
+  setzeFensterbreite();
+  window.addEventListener('resize', setzeFensterbreite);
+
   // Classes whose collection is a tree: the children hang on a stem.
   const Baeume = new Set(['TProcRumpf', 'TUnitRumpf', 'TInterfRumpf', 'TImpleRumpf']);
   // Heads drawn as a rounded box, with or without a bar (a forward
