@@ -49,6 +49,17 @@ struct TEditForm::TLeinwaende {
 namespace {
 constexpr int MenueKontext = 103;
 constexpr int FensterKontext = 114;
+
+// The square between the two bars lies over the page, which no bar covers:
+// it shows the window's colour, not whatever of the page is drawn below it.
+void deckeEcke(QPainter& p, const TPaintBox* box, const QScrollBar* waagrecht,
+               const QScrollBar* senkrecht) {
+    p.setClipping(false);
+    p.resetTransform();
+    p.fillRect(QRect(box->width() - senkrecht->width(), box->height() - waagrecht->height(),
+                     senkrecht->width(), waagrecht->height()),
+               box->palette().color(QPalette::Window));
+}
 } // namespace
 
 TEditForm::TEditForm(TFrameForm& rahmen)
@@ -115,8 +126,14 @@ void TEditForm::createPages() {
         (PageControl1->currentWidget() == Struktur ? PaintBox1 : PaintBox2)->setFocus();
     });
 
-    PaintBox1->OnPaint = [this](QPainter& p) { PaintBox1Paint(p); };
-    PaintBox2->OnPaint = [this](QPainter& p) { PaintBox2Paint(p); };
+    PaintBox1->OnPaint = [this](QPainter& p) {
+        PaintBox1Paint(p);
+        deckeEcke(p, PaintBox1, HorizontalBar, VertikalBar);
+    };
+    PaintBox2->OnPaint = [this](QPainter& p) {
+        PaintBox2Paint(p);
+        deckeEcke(p, PaintBox2, ProgTHScrollBar, ProgTVScrollBar);
+    };
     PaintBox1->OnMouseDown = [this](Qt::MouseButton k, int x, int y) {
         PaintBox1MouseDown(k, x, y);
     };

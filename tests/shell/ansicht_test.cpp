@@ -53,6 +53,7 @@ class AnsichtTest : public QObject {
     void dialogeZeigenAllesGanz_data();
     void dialogeZeigenAllesGanz();
     void rahmenUndDokument();
+    void eckeZwischenDenBalken();
 };
 
 void AnsichtTest::dialogeZeigenAllesGanz_data() {
@@ -94,6 +95,32 @@ void AnsichtTest::dialogeZeigenAllesGanz() {
                      qPrintable(liste[i].first->metaObject()->className() + QStringLiteral(" / ") +
                                 liste[j].first->metaObject()->className()));
         }
+}
+
+// The page does not show through the square where the two bars meet, even
+// where its diagram runs on below them.
+void AnsichtTest::eckeZwischenDenBalken() {
+    Einstellungen.gefBeiStart = false;
+    TFrameForm rahmen(startwerte());
+    rahmen.resize(500, 400);
+    rahmen.show();
+    TEditForm* d = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    QVERIFY(QTest::qWaitForWindowExposed(d->PaintBox1));
+    const auto pruefe = [](TPaintBox* box, QScrollBar* waagrecht, QScrollBar* senkrecht) {
+        const QImage bild = box->grab().toImage();
+        const QColor fenster = box->palette().color(QPalette::Window);
+        QVERIFY(fenster != QColor(Qt::white));
+        const QRect ecke(box->width() - senkrecht->width(), box->height() - waagrecht->height(),
+                         senkrecht->width(), waagrecht->height());
+        const qreal dpr = bild.devicePixelRatio();
+        for (int y = ecke.top(); y <= ecke.bottom(); ++y)
+            for (int x = ecke.left(); x <= ecke.right(); ++x)
+                QCOMPARE(QColor(bild.pixel(qRound(x * dpr), qRound(y * dpr))), fenster);
+    };
+    pruefe(d->PaintBox1, d->HorizontalBar, d->VertikalBar);
+    d->PageControl1->setCurrentWidget(d->Programmtext);
+    QCoreApplication::processEvents();
+    pruefe(d->PaintBox2, d->ProgTHScrollBar, d->ProgTVScrollBar);
 }
 
 void AnsichtTest::rahmenUndDokument() {
