@@ -152,14 +152,16 @@ void TQtCanvas::feineLinie(int x0, int y0, int x1, int y1) {
 void TQtCanvas::textOut(int x, int y, const std::string& s) {
     if (!maler_ || s.empty()) return;
     const TQtSchrift& f = schrift();
-    if (pinselFuellt() && !ausserhalbDesBildes(y, f.hoehe)) {
+    // Every drawing operation sets the painter's pen, font and background
+    // mode it draws with, so a text passed over leaves them as they are.
+    if (ausserhalbDesBildes(y, f.hoehe)) return;
+    if (pinselFuellt()) {
         int w = static_cast<int>(qtTextbreite(f, s));
         maler_->fillRect(QRect(x, y, w, static_cast<int>(f.hoehe)), alsQColor(brushColor()));
     }
     maler_->setBackgroundMode(Qt::TransparentMode);
     maler_->setFont(f.font);
     maler_->setPen(alsQColor(fontColor()));
-    if (ausserhalbDesBildes(y, f.hoehe)) return;
     maler_->drawText(QPointF(x, y + f.oberlaenge), alsAnzeigetext(s));
 }
 
