@@ -55,22 +55,29 @@ del t[6000000:]
 open(sys.argv[1], "wb").write(t)
 EOF
 
-# runs N COMMAND...: prints "cpu_ms peak_MiB" as the median of N runs.
+# runs N COMMAND...: prints "cpu_ms peak_MiB" as the median of N runs (CPU
+# time of the command and of the worker processes it waited for); with WAND=1
+# also the median wall time, "wall wall_ms".
 laeufe() {
     local n=$1
     shift
     python3 - "$n" "$@" <<'EOF'
-import os, subprocess, sys, statistics
+import os, subprocess, sys, statistics, time
 n = int(sys.argv[1]); befehl = sys.argv[2:]
-cpu, spitze = [], []
+cpu, spitze, wand = [], [], []
 for _ in range(n):
+    anfang = time.monotonic()
     p = subprocess.Popen(befehl, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     _, status, r = os.wait4(p.pid, 0)
+    wand.append((time.monotonic() - anfang) * 1000)
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit("failed: " + " ".join(befehl))
     cpu.append((r.ru_utime + r.ru_stime) * 1000)
     spitze.append(r.ru_maxrss / 1024)
-print("%.0f %.1f" % (statistics.median(cpu), statistics.median(spitze)))
+zeile = "%.0f %.1f" % (statistics.median(cpu), statistics.median(spitze))
+if os.environ.get("WAND") == "1":
+    zeile += " wall %.0f" % statistics.median(wand)
+print(zeile)
 EOF
 }
 
@@ -137,10 +144,10 @@ for zeile in $zeilen; do
         done
         ;;
     image)
-        echo "== --image OUT --unfold BIG (CPU ms, peak MiB; median of 3)"
+        echo "== --image OUT --unfold BIG (CPU ms, peak MiB, wall ms; median of 3)"
         for b in $(builds); do
             for art in png svg; do
-                echo "  $b $art: $(laeufe 3 "$b/veltrano" $(regeln "$b") --image \
+                echo "  $b $art: $(WAND=1 laeufe 3 "$b/veltrano" $(regeln "$b") --image \
                     "$arbeit/bild.$art" --unfold "$gross") file $(stat -c %s "$arbeit/bild.$art") bytes"
             done
         done
