@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 #include "bildpruefung.h"
 
 namespace {
@@ -45,6 +47,7 @@ class QtCanvasTest : public QObject {
     void scalesATooTallPngDownToTheLongestSide();
     void bandedPngIsTheOnePassPng_data();
     void bandedPngIsTheOnePassPng();
+    void bandsThatFailArePaintedInOnePass();
     void writesSvgAndRefusesOtherNames();
 };
 
@@ -457,6 +460,28 @@ void QtCanvasTest::bandedPngIsTheOnePassPng() {
     const QByteArray einmal = a.readAll();
     QVERIFY(einmal.size() > 1000);
     QVERIFY(einmal == b.readAll());
+}
+
+// A worker that dies leaves its band unpainted: the picture is then painted
+// again in one pass, and the file is still the whole picture.
+void QtCanvasTest::bandsThatFailArePaintedInOnePass() {
+    QTemporaryDir dir;
+    const pid_t eltern = getpid();
+    const auto muster = [](Canvas& c) { zeichneMuster(c, 200, 3000, 23); };
+    const QString ganz = dir.filePath("ganz.png"), wieder = dir.filePath("wieder.png");
+    QCOMPARE(QString::fromStdString(schreibeBild(ganz.toStdString(), 200, 3000, muster, 1)),
+             QString());
+    QCOMPARE(QString::fromStdString(schreibeBild(
+                 wieder.toStdString(), 200, 3000,
+                 [&](Canvas& c) {
+                     if (getpid() != eltern) _exit(3);
+                     muster(c);
+                 },
+                 4)),
+             QString());
+    QFile a(ganz), b(wieder);
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    QVERIFY(a.readAll() == b.readAll());
 }
 
 void QtCanvasTest::writesSvgAndRefusesOtherNames() {
