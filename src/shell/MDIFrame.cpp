@@ -16,6 +16,7 @@
 #include "shell/Symbolbilder.h"
 #include "source/fehlermeldung.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
@@ -412,7 +413,7 @@ TEditForm* TFrameForm::oeffneDokument(const QString& pfad) {
         if (a->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W))) a->setShortcuts({});
     d->FormCreate();
     fenster->resize(fenster->sizeHint().expandedTo(d->size()));
-    fenster->move(neueFensterlage(fenster->size(), vorige.isEmpty() ? nullptr : vorige.last()));
+    fenster->move(neueFensterlage(fenster->size(), vorige));
     fenster->show();
     ClientArea->setActiveSubWindow(fenster);
     QPointer<TEditForm> offen = d;
@@ -422,19 +423,29 @@ TEditForm* TFrameForm::oeffneDokument(const QString& pfad) {
     return d;
 }
 
-QPoint TFrameForm::neueFensterlage(QSize groesse, const QMdiSubWindow* vorige) const {
+QPoint TFrameForm::neueFensterlage(QSize groesse, const QList<QMdiSubWindow*>& vorige) const {
     const QRect innen = ClientArea->viewport()->rect();
     const QPoint mitte(std::max(0, (innen.width() - groesse.width()) / 2),
                        std::max(0, (innen.height() - groesse.height()) / 2));
-    if (!vorige || vorige->isMinimized() || vorige->isMaximized()) return mitte;
+    const QMdiSubWindow* letzte = vorige.isEmpty() ? nullptr : vorige.last();
+    if (!letzte || letzte->isMinimized() || letzte->isMaximized()) return mitte;
     // One title bar down and right of the window opened before, so that
-    // both captions stay readable; back to the top left where the new one
-    // would leave the area.
-    const int schritt = std::max(16, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, vorige));
-    const QPoint lage = vorige->pos() + QPoint(schritt, schritt);
-    if (lage.x() + groesse.width() > innen.width() || lage.y() + groesse.height() > innen.height())
-        return vorige->pos() == QPoint(0, 0) ? QPoint(schritt, schritt) : QPoint(0, 0);
-    return lage;
+    // both captions stay readable. Where that would leave the area, or lie
+    // exactly on an open window, the first free place of a grid of such
+    // steps from the top left; only when every place is taken, the top left.
+    const int schritt = std::max(16, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, letzte));
+    const auto frei = [&](QPoint p) {
+        if (p.x() + groesse.width() > innen.width() || p.y() + groesse.height() > innen.height())
+            return false;
+        return std::none_of(vorige.begin(), vorige.end(),
+                            [&](const QMdiSubWindow* f) { return f->pos() == p; });
+    };
+    const QPoint lage = letzte->pos() + QPoint(schritt, schritt);
+    if (frei(lage)) return lage;
+    for (int y = 0; y + groesse.height() <= innen.height(); y += schritt)
+        for (int x = 0; x + groesse.width() <= innen.width(); x += schritt)
+            if (frei(QPoint(x, y))) return QPoint(x, y);
+    return QPoint(0, 0);
 }
 
 void TFrameForm::OpenChild() {

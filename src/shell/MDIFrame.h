@@ -183,7 +183,7 @@ class TFrameForm : public QMainWindow {
     void kacheln(Qt::Orientation richtung);
     // Where a new document window of that size goes: offset from the one
     // opened before, or centred when it is the first.
-    QPoint neueFensterlage(QSize groesse, const QMdiSubWindow* vorige) const;
+    QPoint neueFensterlage(QSize groesse, const QList<QMdiSubWindow*>& vorige) const;
     QList<QMdiSubWindow*> Unterfenster() const;
 
     QString Einstellungsdatei;

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPrinter>
+#include <QStyle>
 #include <QScreen>
 
 #include <algorithm>
@@ -47,7 +48,11 @@ void TFrameForm::sitzungAnwenden() {
     QSize groesse(731, 640);
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         const QRect frei = s->availableGeometry();
-        groesse = groesse.boundedTo(frei.size());
+        // The window manager puts its title bar and border around the size
+        // set here; keep room for them, or a large scale factor pushes the
+        // status bar off the screen.
+        const int rand = 2 * style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        groesse = groesse.boundedTo(frei.size() - QSize(rand / 2, rand));
         resize(groesse);
         QRect lage(QPoint(0, 0), frameGeometry().size().boundedTo(frei.size()));
         lage.moveCenter(frei.center());

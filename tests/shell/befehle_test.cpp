@@ -90,6 +90,7 @@ class BefehleTest : public QObject {
     void druckenOhneDiagrammAus();
     void zuGrosseDateiSchliesstDasFenster();
     void neueFensterVersetzt();
+    void neueFensterImKleinenRahmenNichtAufEinander();
     void neuladenBehaeltOffeneBalken();
     void aenderungAufDerPlatteLaedtNeu();
     void neuladenOhneDateiBehaeltDasDiagramm();
@@ -205,6 +206,22 @@ void BefehleTest::neueFensterVersetzt() {
     // The first is centred; the next ones step down and right while they fit.
     QCOMPARE(lagen[0].x(), (innen.width() - rahmenVon(rahmen.Dokumente()[0])->width()) / 2);
     QVERIFY(lagen.size() == 5);
+}
+
+void BefehleTest::neueFensterImKleinenRahmenNichtAufEinander() {
+    // A frame of its first size leaves room for a step or two only: the
+    // windows must still not come to lie exactly on an earlier one.
+    TFrameForm rahmen(startwerte());
+    rahmen.resize(731, 640);
+    rahmen.show();
+    const QRect innen = rahmen.ClientArea->viewport()->rect();
+    QList<QPoint> lagen;
+    for (int i = 0; i < 5; ++i) {
+        QMdiSubWindow* f = rahmenVon(rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas")));
+        QVERIFY2(innen.contains(f->geometry()), qPrintable(QString::number(i)));
+        QVERIFY2(!lagen.contains(f->pos()), qPrintable(QString::number(i)));
+        lagen << f->pos();
+    }
 }
 
 void BefehleTest::neuladenBehaeltOffeneBalken() {
