@@ -11,12 +11,17 @@
 #include "source/parser.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 
 #include <filesystem>
 
 namespace {
 
 constexpr int Unbrauchbar = 1, NichtGemacht = 3;
+// Rows of the diagram drawn at one scroll position in a tall picture: well
+// inside the +-32000 that element coordinates are clamped to, with room for
+// the parts of an element that reach above and below its slice.
+constexpr std::int32_t BildScheibe = 16000;
 
 int scheitert(const std::string& meldung) {
     Meldungsziel().zeige(TMeldungsArt::Fehler, meldung);
@@ -62,11 +67,30 @@ std::string schreibeDiagrammbild(TDokument& d, TQtCanvas& seite, const std::stri
     // picture is painted it carries the picture's painter.
     const TGroesse g = bildschirmGeometrie(d, false);
     const auto breite = static_cast<int>(std::min<std::uint32_t>(g.Breite, INT32_MAX));
+    // Elements clamp their coordinates to +-32000 before they reach a canvas,
+    // which on a picture taller than that piles every line below onto row
+    // 32000. The modern rules draw such a picture in slices, each drawn as a
+    // window onto the diagram at that slice's scroll position (as the screen
+    // is) and moved into place by the painter, so that no coordinate leaves
+    // the clamp's range; the classic rules keep the one-pass picture.
+    const bool inScheiben =
+        d.Parser && d.Parser->regelwerk() == Regelwerk::modern && g.Hoehe > BildScheibe;
     return schreibeBild(
         ausgabe, breite, g.Hoehe,
         [&](Canvas& bild) {
-            seite.setzeMaler(dynamic_cast<TQtCanvasBasis&>(bild).maler());
-            d.Wurzel->zeichne(0, 0, breite, g.Hoehe);
+            QPainter* maler = dynamic_cast<TQtCanvasBasis&>(bild).maler();
+            seite.setzeMaler(maler);
+            if (!inScheiben) {
+                d.Wurzel->zeichne(0, 0, breite, g.Hoehe);
+            } else {
+                for (std::int32_t oben = 0; oben < g.Hoehe; oben += BildScheibe) {
+                    maler->save();
+                    maler->translate(0, oben);
+                    maler->setClipRect(QRect(0, 0, breite, BildScheibe), Qt::IntersectClip);
+                    d.Wurzel->zeichne(0, -oben, breite, BildScheibe);
+                    maler->restore();
+                }
+            }
             seite.setzeMaler(nullptr);
         },
         baender);
