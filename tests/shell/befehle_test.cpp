@@ -89,8 +89,8 @@ class BefehleTest : public QObject {
     void tastenWirken();
     void druckenOhneDiagrammAus();
     void zuGrosseDateiSchliesstDasFenster();
+    void neueFensterVersetzt_data();
     void neueFensterVersetzt();
-    void neueFensterImKleinenRahmenNichtAufEinander();
     void neuladenBehaeltOffeneBalken();
     void aenderungAufDerPlatteLaedtNeu();
     void neuladenOhneDateiBehaeltDasDiagramm();
@@ -190,38 +190,30 @@ void BefehleTest::zuGrosseDateiSchliesstDasFenster() {
     QVERIFY(QString::fromStdString(meldungen.Texte[0]).contains(pfad + " is too large"));
 }
 
-void BefehleTest::neueFensterVersetzt() {
-    TFrameForm rahmen(startwerte());
-    rahmen.resize(900, 700);
-    rahmen.show();
-    const QRect innen = rahmen.ClientArea->viewport()->rect();
-    QList<QPoint> lagen;
-    for (int i = 0; i < 5; ++i) {
-        QMdiSubWindow* f = rahmenVon(rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas")));
-        lagen << f->pos();
-        // Every window lies wholly in the area, and none on the one before.
-        QVERIFY2(innen.contains(f->geometry()), qPrintable(QString::number(i)));
-        if (i > 0) QVERIFY2(lagen[i] != lagen[i - 1], qPrintable(QString::number(i)));
-    }
-    // The first is centred; the next ones step down and right while they fit.
-    QCOMPARE(lagen[0].x(), (innen.width() - rahmenVon(rahmen.Dokumente()[0])->width()) / 2);
-    QVERIFY(lagen.size() == 5);
+void BefehleTest::neueFensterVersetzt_data() {
+    QTest::addColumn<QSize>("rahmengroesse");
+    QTest::newRow("large frame") << QSize(900, 700);
+    // The frame's first size leaves room for a step or two only.
+    QTest::newRow("small frame") << QSize(731, 640);
 }
 
-void BefehleTest::neueFensterImKleinenRahmenNichtAufEinander() {
-    // A frame of its first size leaves room for a step or two only: the
-    // windows must still not come to lie exactly on an earlier one.
+void BefehleTest::neueFensterVersetzt() {
+    QFETCH(QSize, rahmengroesse);
     TFrameForm rahmen(startwerte());
-    rahmen.resize(731, 640);
+    rahmen.resize(rahmengroesse);
     rahmen.show();
     const QRect innen = rahmen.ClientArea->viewport()->rect();
     QList<QPoint> lagen;
     for (int i = 0; i < 5; ++i) {
         QMdiSubWindow* f = rahmenVon(rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas")));
+        // Every window lies wholly in the area, and none exactly on an
+        // earlier one.
         QVERIFY2(innen.contains(f->geometry()), qPrintable(QString::number(i)));
         QVERIFY2(!lagen.contains(f->pos()), qPrintable(QString::number(i)));
         lagen << f->pos();
     }
+    // The first is centred.
+    QCOMPARE(lagen[0].x(), (innen.width() - rahmenVon(rahmen.Dokumente()[0])->width()) / 2);
 }
 
 void BefehleTest::neuladenBehaeltOffeneBalken() {
