@@ -2,6 +2,7 @@
 // makes it, and the same pages on the recording printer (page composition and
 // the elements' printing without Qt). The document is captured once; each
 // iteration prints it. Counter "pages": pages per iteration, and per second.
+#include "qtbenchmain.h"
 #include "constructs/programm.h"
 #include "fpcquelltext.h"
 #include "seitenzaehler.h"
@@ -107,11 +108,4 @@ BENCHMARK(BM_AufzeichnungRoutinen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication anwendung(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VELTRANO_QT_BENCHMARK_MAIN()

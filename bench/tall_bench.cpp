@@ -4,6 +4,7 @@
 // middle and to the end of a block of 100,000 statement lines, to the end of
 // a const array of 50,000 lines and of a block of 50,000 if statements, on
 // the recording canvas. Counter "calls": canvas calls per page or per paint.
+#include "qtbenchmain.h"
 #include "constructs/dokument.h"
 #include "constructs/programm.h"
 #include "model/kollection.h"
@@ -151,11 +152,4 @@ BENCHMARK(BM_ZeichneKonstrukteEnde)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication anwendung(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VELTRANO_QT_BENCHMARK_MAIN()

@@ -3,6 +3,7 @@
 // Every page lies inside hundreds of frames; a page must cost what it shows.
 // Counters: "pages" per document, "pages/s", and for the recording printer
 // "calls/page", the canvas calls per page.
+#include "qtbenchmain.h"
 #include "constructs/programm.h"
 #include "platform/aufzeichnungsdrucker.h"
 #include "platform/drucker.h"
@@ -85,11 +86,4 @@ BENCHMARK(BM_TiefeAufgezeichnet)->DenseRange(0, 5)->Unit(benchmark::kMillisecond
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication anwendung(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VELTRANO_QT_BENCHMARK_MAIN()
