@@ -5,7 +5,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="${VELTRANO_BUILD:-$top/build}"
 
-pakete=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
+pakete=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev zlib1g-dev
         libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth
         poppler-utils ccache chromium chromium-driver python3-selenium)
 fehlend=()

@@ -1,6 +1,7 @@
 #include "platform/qt/bild.h"
 
 #include "platform/qt/ausgabedatei.h"
+#include "platform/qt/pngdatei.h"
 #include "platform/qt/qtcanvas.h"
 
 #include <QImage>
@@ -86,6 +87,7 @@ bool maleInBaendern(QImage& bild, unsigned baender, const TMasse& m, int breite,
 std::string schreibePng(TAusgabeDatei& datei, const std::string& pfad, int breite, int hoehe,
                         const std::function<void(Canvas&)>& zeichne, unsigned baender) {
     const TMasse m = pngMasse(breite, hoehe);
+    const unsigned faeden = std::max(1u, baender);
     baender = unsigned(std::clamp<long long>(baender, 1, std::max(1, m.h / BandMinZeilen)));
 
     // The banded picture lies in memory shared with the workers; QImage
@@ -111,7 +113,7 @@ std::string schreibePng(TAusgabeDatei& datei, const std::string& pfad, int breit
             return fehlerText(pfad, QStringLiteral("not enough memory for the image"));
         maleBand(bild, 0, m.h, m, breite, hoehe, zeichne);
     }
-    const bool gespeichert = bild.save(&datei, "PNG");
+    const bool gespeichert = kodierePng(bild, datei, faeden);
     bild = QImage();
     if (geteilt != MAP_FAILED) munmap(geteilt, bytes);
     if (!gespeichert)
