@@ -74,7 +74,7 @@ int zeigeStatistik(const std::string& pfad, Regelwerk regeln, bool aufklappen, s
     if (!ladeDokument(pfad, regeln, &leinwand, d, aufklappen)) return 1;
     const TGroesse g = bildschirmGeometrie(d, false);
     aus << "lines " << d.Parser->gibZeilenAnzahl() << "\ntokens " << d.Parser->SymbolAnzahl
-        << "\nelements " << zaehleElemente(*d.Wurzel) << "\nwidth " << g.Breite << "\nheight "
+        << "\nelements " << d.Elemente << "\nwidth " << g.Breite << "\nheight "
         << g.Hoehe << '\n';
     return fertig(aus, d);
 }

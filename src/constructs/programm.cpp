@@ -299,20 +299,25 @@ void tImpleKopf::gibObjekte(tKollection& koll) {
 // --- whole documents ---
 
 namespace {
-void erfasseWurzel(TDokument& d) {
-    if (!d.Ok) return;
-    std::int32_t last = 0;
-    bool weiter = false, amEnde = false;
-    d.Wurzel->erfasse(1, last, weiter, amEnde);
+// vorher: LebendeElemente before the root was made. Whatever capture made and
+// dropped again is gone by its end, so the difference is the tree's count.
+void erfasseWurzel(TDokument& d, std::int64_t vorher) {
+    if (d.Ok) {
+        std::int32_t last = 0;
+        bool weiter = false, amEnde = false;
+        d.Wurzel->erfasse(1, last, weiter, amEnde);
+    }
+    d.Elemente = LebendeElemente - vorher;
 }
 } // namespace
 
 TDokument erfasseDatei(const std::string& pfad, Regelwerk regeln, Canvas* paintBox,
                        TFortschritt* fortschritt) {
     TDokument d;
+    const std::int64_t vorher = LebendeElemente;
     d.Wurzel = std::make_unique<TProgrammRumpf>();
     d.Wurzel->CreateAusDatei(pfad, regeln, fortschritt, nullptr, paintBox, d.Parser, d.Ok);
-    erfasseWurzel(d);
+    erfasseWurzel(d, vorher);
     return d;
 }
 
@@ -320,8 +325,9 @@ TDokument erfasseText(std::string bytes, Regelwerk regeln, Canvas* paintBox,
                       TFortschritt* fortschritt) {
     TDokument d;
     d.Parser = std::make_unique<TParser>(std::move(bytes), fortschritt, d.Ok, 0, regeln);
+    const std::int64_t vorher = LebendeElemente;
     d.Wurzel = std::make_unique<TProgrammRumpf>();
     d.Wurzel->erzeugeMitParser(d.Parser.get(), fortschritt, nullptr, paintBox);
-    erfasseWurzel(d);
+    erfasseWurzel(d, vorher);
     return d;
 }

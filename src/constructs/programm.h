@@ -159,6 +159,8 @@ struct TDokument {
     std::unique_ptr<TParser> Parser;
     std::unique_ptr<TProgrammRumpf> Wurzel;
     bool Ok = false; // false: the file was empty; the root holds nothing
+    // The elements of the tree below Wurzel as captured, Wurzel included.
+    std::int64_t Elemente = 0;
 };
 
 // Loads, scans and captures a file by the rule set regeln (TDateiFehler when

@@ -3,7 +3,10 @@
 #include "platform/drucker.h"
 #include "platform/einstellungen.h"
 
+thread_local constinit std::int64_t LebendeElemente = 0;
+
 TStruk::~TStruk() {
+    --LebendeElemente;
     // Unlink each successor before it dies, so no destructor sees a chain.
     std::unique_ptr<TStruk> n = std::move(Naechster);
     while (n) {

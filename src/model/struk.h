@@ -27,9 +27,13 @@ class tZeile;
 // family uses it.
 class TMemo;
 
+// Elements alive on this thread: a capture's count of the elements it left
+// in its tree is the difference, without a walk over the tree.
+extern thread_local constinit std::int64_t LebendeElemente;
+
 class TStruk {
   public:
-    TStruk() = default;
+    TStruk() { ++LebendeElemente; }
     TStruk(const TStruk&) = delete;
     TStruk& operator=(const TStruk&) = delete;
 
