@@ -50,7 +50,7 @@ class TRumpf : public TKomplex {
 
 class tRumpfZeile : public tkompZeile {
   public:
-    TMenge Blockende; // the terminators once a block is open: {end}
+    TMengenVerweis Blockende; // the terminators once a block is open: {end}
 
     void erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
                  TParser* parser, Canvas* paintBox) override;

@@ -54,7 +54,7 @@ class TStruk {
     Canvas* PaintBox = nullptr;                   // the structure page's canvas; not owned
     std::int32_t Breite = 0, Hoehe = 0;           // from the last geoBerechnen
     std::int32_t DruckBreite = 0, DruckHoehe = 0; // from the last DruckBerechnen
-    TMenge EndeSymbole; // token codes at which the element's capture stops
+    TMengenVerweis EndeSymbole; // token codes at which the element's capture stops
     // The Zeichenlauf of the last screen drawing that placed the element
     // (Links, Oben): its screen rectangle is current only while this equals
     // Zeichenlauf.

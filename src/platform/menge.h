@@ -19,7 +19,36 @@ public:
         for (int e = von; e <= bis; ++e) add(e);
     }
     constexpr bool operator==(const TMenge&) const = default;
+    constexpr std::uint64_t streuwert() const {
+        std::uint64_t h = w_[0] * 0x9E3779B97F4A7C15u;
+        for (int i = 1; i < 4; ++i)
+            h = (h ^ (h >> 29) ^ w_[i]) * 0x9E3779B97F4A7C15u;
+        return h ^ (h >> 32);
+    }
 
 private:
     std::uint64_t w_[4] = {0, 0, 0, 0};
+};
+
+inline constexpr TMenge LeereMenge{};
+
+// The one copy of m's value that every holder of that value shares; it lives
+// as long as the program. Safe on any thread.
+const TMenge& teileMenge(const TMenge& m);
+
+// A set of token codes held by reference to its shared copy: the elements of
+// a diagram stop their capture at a few dozen different sets, so each keeps
+// a pointer instead of 32 bytes of its own. Assigning a set takes its value
+// at that moment, as a copy does.
+class TMengenVerweis {
+  public:
+    TMengenVerweis& operator=(const TMenge& m) {
+        m_ = &teileMenge(m);
+        return *this;
+    }
+    bool contains(int e) const { return m_->contains(e); }
+    operator const TMenge&() const { return *m_; }
+
+  private:
+    const TMenge* m_ = &LeereMenge;
 };
