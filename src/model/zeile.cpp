@@ -102,18 +102,16 @@ void tZeile::holeText() {
     }
     kuerze(Zeilentext);
     BreitenStand = 0;
-    if (Zeilentext.empty())
-        Nummerntext.clear();
-    else
-        setzeNummerntext();
+    MitNummer = !Zeilentext.empty();
 }
 
-void tZeile::setzeNummerntext() {
+std::string tZeile::Nummerntext() const {
+    if (!MitNummer) return {};
     char puffer[16];
     char* ende = std::to_chars(puffer, puffer + sizeof puffer - 2, Zeilennummer).ptr;
     *ende++ = ':';
     *ende++ = ' ';
-    Nummerntext.assign(puffer, ende);
+    return std::string(puffer, ende);
 }
 
 void tZeile::leereLoeschen(std::int32_t kettenNr) {
@@ -147,7 +145,7 @@ void tZeile::geoBerechnen(TGroesse& groesse) {
         z->Hoehe = zeilenHoehe;
         if (stand == 0 || z->BreitenStand != stand) {
             z->TextBreite = c.textWidth(z->Zeilentext);
-            z->NummernBreite = c.textWidth(z->Nummerntext);
+            z->NummernBreite = c.textWidth(z->Nummerntext());
             z->BreitenStand = stand;
         }
         z->Breite = z->TextBreite + 10;
@@ -169,7 +167,7 @@ void schreibeZeile(Canvas& c, const tZeile& z, std::int32_t x, std::int32_t y, b
                    std::int32_t nummernBreite, std::int32_t abstand) {
     if (nummern && !z.Zeilentext.empty()) {
         c.setFontColor(0x000000);
-        c.textOut(x, y, z.Nummerntext);
+        c.textOut(x, y, z.Nummerntext());
         c.setFontColor(Tiefenfarbe(z.Tiefe));
         c.textOut(x + nummernBreite + abstand, y, z.Zeilentext);
     } else {
@@ -228,7 +226,7 @@ void tZeile::DruckBerechnen(TGroesse& groesse) {
         z->DruckHoehe = druckHoehe;
         const auto w = static_cast<std::uint32_t>(c.textWidth(z->Zeilentext) + 2);
         z->DruckBreite = static_cast<std::int32_t>(w + w / 30);
-        z->DruckNummernBreite = c.textWidth(z->Nummerntext);
+        z->DruckNummernBreite = c.textWidth(z->Nummerntext());
         addiereHoehe(groesse.Hoehe, z->DruckHoehe);
         const std::int32_t b =
             Einstellungen.Zeilennum ? z->DruckBreite + z->DruckNummernBreite : z->DruckBreite;
@@ -302,7 +300,7 @@ tZeile* tZeile::springeZu(std::int32_t nr) {
 }
 
 void tZeile::gibText(std::string& text) {
-    text = Einstellungen.Zeilennummerierung ? Nummerntext + Zeilentext : Zeilentext;
+    text = Einstellungen.Zeilennummerierung ? Nummerntext() + Zeilentext : Zeilentext;
 }
 
 void tZeile::kasten(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {

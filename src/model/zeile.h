@@ -22,8 +22,10 @@ class tZeile : public TStruk {
     std::int32_t KettenNr = 0;     // number of the line in its chain, 1 for the first
     std::int32_t Zeilennummer = 0; // source line of the first byte
     std::string Zeilentext;        // at most 255 bytes
-    std::string Nummerntext;       // "<Zeilennummer>: "
     bool EndeWeglassen = true;     // the terminator is not part of the line
+    // Whether the line shows its number: Nummerntext is "<Zeilennummer>: "
+    // then, otherwise empty.
+    bool MitNummer = false;
     std::int32_t NummernBreite = 0;
     std::int32_t DruckNummernBreite = 0;
     // The screen width of Zeilentext as a canvas of width stand BreitenStand
@@ -66,8 +68,11 @@ class tZeile : public TStruk {
     tZeile* naechsteZeile() const { return Naechster ? Naechster->alsZeile() : nullptr; }
     // True for the first line of a sequence block, which draws the dotted box.
     bool istBlockanfang() const { return KettenNr == 1 && Anfangssymbol == 0; }
+    // Zeilennummer in decimal followed by ": ", or empty (see MitNummer).
+    // Made when asked for: every line would otherwise carry a copy.
+    std::string Nummerntext() const;
     // Nummerntext := Zeilennummer in decimal followed by ": ".
-    void setzeNummerntext();
+    void setzeNummerntext() { MitNummer = true; }
     // The line of this chain from which a walk that wants line nr (a
     // KettenNr) on may start: a line at or before it, at most a few dozen
     // lines before it.
