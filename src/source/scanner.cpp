@@ -28,11 +28,12 @@ void TParser::neuesSymbol(std::uint8_t code, std::uint32_t anfang, std::uint32_t
 // hands them back to the members around the special scans.
 void TParser::leseSymbole() {
     Symbole.clear();
-    // Real sources hold a token every eight to ten bytes, dense ones (tables
-    // of numbers) far more. The reserve is generous because pages that no
-    // entry reaches are never touched, while a regrowth copies the whole
-    // table; the vector grows past it as needed.
-    Symbole.reserve(TextLaenge / 4 + 16);
+    // Real sources hold a token every four to ten bytes, dense ones (tables
+    // of numbers) far more, and no token is shorter than a byte. The reserve
+    // is room for one per byte: a table that large is only address space,
+    // since pages that no entry reaches are never touched, while a regrowth
+    // would copy the whole table and hold both copies at once.
+    Symbole.reserve(std::size_t(TextLaenge) + 16);
     Symbole.push_back(TSymbol{syOhne, 0, 0}); // index 0 is unused
 
     const auto* s = reinterpret_cast<const unsigned char*>(Quelltext.data());
