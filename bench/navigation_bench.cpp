@@ -77,7 +77,7 @@ void Suchen_erster_Fund(benchmark::State& state) {
         return TGang::Weiter;
     };
     durchlaufe(*e->d->Wurzel, weg, merke);
-    const TSuchmuster m = muster(letzte->Zeilentext);
+    const TSuchmuster m = muster(letzte->Zeilentext.str());
     for (auto _ : state)
         benchmark::DoNotOptimize(findeZeilen(*e->d->Wurzel, m, 1));
 }

@@ -84,7 +84,7 @@ inline std::string farbeDerTiefe(int tiefe) {
 inline std::vector<std::string> kettenTexte(TStruk* z) {
     std::vector<std::string> t;
     for (; z; z = z->Naechster.get())
-        if (tZeile* l = z->alsZeile()) t.push_back(l->Zeilentext);
+        if (tZeile* l = z->alsZeile()) t.push_back(l->Zeilentext.str());
     return t;
 }
 using Texte = std::vector<std::string>;

@@ -59,7 +59,7 @@ class TFest : public TStruk {
 namespace gestalt_detail {
 inline void zeile(std::string& aus, TStruk& e, const std::string& einzug, const char* marke) {
     aus += einzug + marke + e.Klassenname();
-    if (tZeile* z = e.alsZeile()) aus += " \"" + z->Zeilentext + "\"";
+    if (tZeile* z = e.alsZeile()) aus += " \"" + z->Zeilentext.str() + "\"";
     auto* komplex = dynamic_cast<TKomplex*>(&e);
     if (komplex && komplex->BefehlLeiste)
         aus += " [" + komplex->BefehlLeiste->Beschriftung +

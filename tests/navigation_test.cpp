@@ -40,7 +40,7 @@ class Navigation : public ModellTest {
     static std::vector<std::string> texte(const std::vector<tZeile*>& zeilen) {
         std::vector<std::string> t;
         for (const tZeile* z : zeilen)
-            t.push_back(ohneEnde(z->Zeilentext));
+            t.push_back(ohneEnde(z->Zeilentext.str()));
         return t;
     }
     static std::vector<bool> gefaltet(TStruk& root) {
@@ -184,7 +184,7 @@ TEST_F(Navigation, TheLineOfASourceLine) {
           Fall{10, "Zaehler := 2;"}, Fall{14, "ZaehlerX);"}, Fall{17, "end;"}, Fall{500, "end."}}) {
         tZeile* z = zeileZu(w, f.nr);
         ASSERT_NE(z, nullptr) << f.nr;
-        EXPECT_EQ(ohneEnde(z->Zeilentext), f.text) << f.nr;
+        EXPECT_EQ(ohneEnde(z->Zeilentext.str()), f.text) << f.nr;
     }
 }
 

@@ -27,7 +27,7 @@ class Rumpf : public ModellTest {
         for (tKnoten* n = k.K->erster; n; n = n->weiter) {
             r.emplace_back();
             for (TStruk* z = n->Objekt; z; z = z->Naechster.get())
-                r.back().push_back(z->alsZeile() ? z->alsZeile()->Zeilentext
+                r.back().push_back(z->alsZeile() ? z->alsZeile()->Zeilentext.str()
                                                  : std::string("<") + z->Klassenname() + ">");
         }
         return r;
@@ -115,8 +115,8 @@ void zaehle(TStruk& e, const char* name, const std::string& wort, int& elemente,
     besucheAlle(e, [&](TStruk& z) {
         if (std::string(z.Klassenname()) == name) ++elemente;
         if (tZeile* l = z.alsZeile())
-            for (std::size_t p = l->Zeilentext.find(wort); p != std::string::npos;
-                 p = l->Zeilentext.find(wort, p + 1))
+            for (std::size_t p = l->Zeilentext.view().find(wort); p != std::string::npos;
+                 p = l->Zeilentext.view().find(wort, p + 1))
                 ++woerter;
     });
 }

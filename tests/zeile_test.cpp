@@ -11,7 +11,7 @@ class Zeile : public ModellTest {
         erfasse(quelle);
         std::vector<std::string> t;
         for (TStruk* z = &nth(*D.Wurzel, 0); z; z = z->Naechster.get())
-            t.push_back(z->alsZeile()->Zeilentext);
+            t.push_back(z->alsZeile()->Zeilentext.str());
         return t;
     }
     static std::vector<std::string> nurTexte(const std::vector<std::string>& spur) {

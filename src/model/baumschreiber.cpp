@@ -29,7 +29,7 @@ class TBaumSchreiber {
     // A JSON string: texts are decoded as UTF-8 when the file is UTF-8
     // (a sequence cut by the 255-byte limit becomes U+FFFD), otherwise as
     // Windows-1252.
-    void text(const std::string& s) {
+    void text(std::string_view s) {
         z_ = "\"";
         for (std::size_t i = 0; i < s.size();) {
             const auto b = static_cast<unsigned char>(s[i]);

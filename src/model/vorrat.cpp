@@ -23,6 +23,9 @@ void vorratZurueck(void* p, std::size_t) noexcept {
     ::operator delete(p);
 }
 TVorratsBereich::TVorratsBereich() : vorher_(nullptr) {}
+char* vorratText(const void*, std::size_t) {
+    return nullptr;
+}
 void vorratMitGrossenSeiten(bool) {}
 TVorratsBereich::~TVorratsBereich() = default;
 
@@ -33,6 +36,7 @@ namespace {
 constexpr std::size_t Stufe = 16;       // size classes step, and the header size
 constexpr std::size_t Groesste = 1024;  // larger objects use the heap
 constexpr std::size_t Block = 1u << 20; // bytes per ordinary block
+constexpr std::size_t TextBlock = 1u << 16; // bytes per block of texts
 
 bool grosseSeiten = false; // see vorratMitGrossenSeiten
 
@@ -45,10 +49,16 @@ struct TVorrat {
     char* rest = nullptr; // unused part of the newest block
     std::size_t restGroesse = 0;
     std::vector<char*> bloecke;
+    // Texts of the elements: packed without headers, freed with the store.
+    char* textRest = nullptr;
+    std::size_t textRestGroesse = 0;
+    std::vector<char*> textBloecke;
     std::size_t lebend = 0; // elements not yet destroyed
     bool offen = true;      // its TVorratsBereich still lives
     const bool gross = grosseSeiten; // blocks of huge pages
     ~TVorrat() {
+        for (char* b : textBloecke)
+            ::operator delete(b);
         for (char* b : bloecke)
             if (gross)
                 gibGrossblock(b);
@@ -73,13 +83,31 @@ struct TVorrat {
         restGroesse -= n;
         return p;
     }
+    char* text(std::size_t n) {
+        if (textRestGroesse < n) {
+            textBloecke.push_back(static_cast<char*>(::operator new(TextBlock)));
+            textRest = textBloecke.back();
+            textRestGroesse = TextBlock;
+        }
+        char* p = textRest;
+        textRest += n;
+        textRestGroesse -= n;
+        return p;
+    }
 };
 
-// Every element is preceded by a header naming its store (none: the heap).
+// Every element is preceded by a header naming its store (none: the heap),
+// and a mark that tells an element made here from one made elsewhere (on
+// the stack, say) when its texts ask for their store.
 struct alignas(Stufe) TKopf {
     TVorrat* vorrat;
+    std::uintptr_t marke;
 };
 static_assert(sizeof(TKopf) == Stufe);
+
+std::uintptr_t markeFuer(const TKopf* k) {
+    return reinterpret_cast<std::uintptr_t>(k) ^ std::uintptr_t{0x5a17e7a9c3b1d2f4u};
+}
 
 thread_local TVorrat* aktuell = nullptr;
 
@@ -95,7 +123,14 @@ void* vorratHolen(std::size_t groesse) {
         k = static_cast<TKopf*>(::operator new(n));
         k->vorrat = nullptr;
     }
+    k->marke = markeFuer(k);
     return k + 1;
+}
+
+char* vorratText(const void* element, std::size_t n) {
+    const TKopf* k = static_cast<const TKopf*>(element) - 1;
+    if (k->marke != markeFuer(k) || !k->vorrat || n > Groesste) return nullptr;
+    return k->vorrat->text(n);
 }
 
 void vorratZurueck(void* p, std::size_t groesse) noexcept {
@@ -107,6 +142,7 @@ void vorratZurueck(void* p, std::size_t groesse) noexcept {
         return;
     }
     const std::size_t n = (groesse + sizeof(TKopf) + Stufe - 1) / Stufe * Stufe;
+    k->marke = 0;
     auto* f = reinterpret_cast<TFrei*>(k);
     f->weiter = v->frei[n / Stufe];
     v->frei[n / Stufe] = f;

@@ -11,6 +11,11 @@
 void* vorratHolen(std::size_t groesse);
 void vorratZurueck(void* p, std::size_t groesse) noexcept;
 
+// Room for n bytes (at most 1024, no alignment) that live as long as the
+// store of the element at element, the address vorratHolen gave; nullptr when
+// that element does not come from a store (the caller takes the heap then).
+char* vorratText(const void* element, std::size_t n);
+
 // Stores made from now on take their blocks as huge pages where the system
 // offers them: a fresh process that builds one large tree fills them with a
 // page fault per 2 MB instead of one per 4 kB. Where trees come and go (the

@@ -98,9 +98,11 @@ void tZeile::holeText() {
         Zeilennummer = Parser->gibText(egal, 255, TextAnfang, TextAnfang);
         Zeilentext.clear();
     } else {
-        Zeilennummer = Parser->gibText(Zeilentext, 255, TextAnfang, TextEnde);
+        char t[KurztextMax];
+        std::size_t n = 0;
+        Zeilennummer = Parser->gibText(t, n, 255, TextAnfang, TextEnde);
+        if (Zeilennummer != 0) Zeilentext.setze(this, std::string_view(t, n));
     }
-    kuerze(Zeilentext);
     BreitenStand = 0;
     MitNummer = !Zeilentext.empty();
 }
@@ -144,7 +146,7 @@ void tZeile::geoBerechnen(TGroesse& groesse) {
     for (tZeile* z = this; z;) {
         z->Hoehe = zeilenHoehe;
         if (stand == 0 || z->BreitenStand != stand) {
-            z->TextBreite = c.textWidth(z->Zeilentext);
+            z->TextBreite = c.textWidth(z->Zeilentext.alsString());
             z->NummernBreite = c.textWidth(z->Nummerntext());
             z->BreitenStand = stand;
         }
@@ -169,10 +171,10 @@ void schreibeZeile(Canvas& c, const tZeile& z, std::int32_t x, std::int32_t y, b
         c.setFontColor(0x000000);
         c.textOut(x, y, z.Nummerntext());
         c.setFontColor(Tiefenfarbe(z.Tiefe));
-        c.textOut(x + nummernBreite + abstand, y, z.Zeilentext);
+        c.textOut(x + nummernBreite + abstand, y, z.Zeilentext.alsString());
     } else {
         c.setFontColor(Tiefenfarbe(z.Tiefe));
-        c.textOut(x, y, z.Zeilentext);
+        c.textOut(x, y, z.Zeilentext.alsString());
     }
 }
 } // namespace
@@ -182,7 +184,7 @@ void tZeile::zeichne(std::int32_t x, std::int32_t y, std::int32_t right, std::in
     // Every text of the canvas font is equally high, so line k of the chain
     // stands at a known place: the lines above the visible area are passed
     // over without a call.
-    const std::int32_t h = c.textHeight(Zeilentext);
+    const std::int32_t h = c.textHeight(Zeilentext.alsString());
     tZeile* z = this;
     if (istBlockanfang()) {
         kasten(x, y, right, bottom);
@@ -224,7 +226,7 @@ void tZeile::DruckBerechnen(TGroesse& groesse) {
     const auto druckHoehe = static_cast<std::int32_t>(zh + zh / 20);
     for (tZeile* z = this; z;) {
         z->DruckHoehe = druckHoehe;
-        const auto w = static_cast<std::uint32_t>(c.textWidth(z->Zeilentext) + 2);
+        const auto w = static_cast<std::uint32_t>(c.textWidth(z->Zeilentext.alsString()) + 2);
         z->DruckBreite = static_cast<std::int32_t>(w + w / 30);
         z->DruckNummernBreite = c.textWidth(z->Nummerntext());
         addiereHoehe(groesse.Hoehe, z->DruckHoehe);
@@ -244,7 +246,7 @@ void tZeile::Drucken(std::int32_t x, std::int32_t y, std::int32_t right, std::in
     const TDruckfenster& fenster = Druckfenster();
     // As on the screen: line k of the chain lies at a known place, and the
     // lines outside the print window are passed over.
-    const std::int32_t h = c.textHeight(Zeilentext);
+    const std::int32_t h = c.textHeight(Zeilentext.alsString());
     tZeile* z = this;
     if (istBlockanfang()) {
         if (fenster.trifft(y, bottom)) DruckKasten(x, y, right, bottom);
@@ -300,7 +302,7 @@ tZeile* tZeile::springeZu(std::int32_t nr) {
 }
 
 void tZeile::gibText(std::string& text) {
-    text = Einstellungen.Zeilennummerierung ? Nummerntext() + Zeilentext : Zeilentext;
+    text = Einstellungen.Zeilennummerierung ? Nummerntext() + Zeilentext.str() : Zeilentext.str();
 }
 
 void tZeile::kasten(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
@@ -341,5 +343,5 @@ void tkompZeile::holeText() {
 
 void tkompZeile::kompText() {
     const std::size_t n = Zeilentext.find_first_not_of(' ');
-    Zeilentext.erase(0, n == std::string::npos ? Zeilentext.size() : n);
+    Zeilentext.loescheAnfang(n == std::string::npos ? Zeilentext.size() : n);
 }

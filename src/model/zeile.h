@@ -10,6 +10,7 @@
 // `weiterInNaechstem`, and the chain loop lets the continuation capture from
 // last + 1 with the same flags.
 #include "model/struk.h"
+#include "model/zeilentext.h"
 
 #include <memory>
 #include <string>
@@ -21,7 +22,7 @@ class tZeile : public TStruk {
   public:
     std::int32_t KettenNr = 0;     // number of the line in its chain, 1 for the first
     std::int32_t Zeilennummer = 0; // source line of the first byte
-    std::string Zeilentext;        // at most 255 bytes
+    TZeilentext Zeilentext;        // at most 255 bytes
     bool EndeWeglassen = true;     // the terminator is not part of the line
     // Whether the line shows its number: Nummerntext is "<Zeilennummer>: "
     // then, otherwise empty.

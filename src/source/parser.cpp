@@ -156,6 +156,14 @@ void TParser::setzeZeilenEnde() {
 }
 
 int TParser::gibText(std::string& S, int MaxLen, std::int32_t Anfang, std::int32_t Ende) {
+    char t[KurztextMax];
+    std::size_t n = 0;
+    const int zeile = gibText(t, n, MaxLen, Anfang, Ende);
+    if (zeile != 0) S.assign(t, n);
+    return zeile;
+}
+
+int TParser::gibText(char* t, std::size_t& n, int MaxLen, std::int32_t Anfang, std::int32_t Ende) {
     if (Anfang < 1 || static_cast<std::uint32_t>(Anfang) > TextLaenge || Ende < 1 ||
         static_cast<std::uint32_t>(Ende) > TextLaenge) {
         Fehlermeldung(3);
@@ -168,11 +176,10 @@ int TParser::gibText(std::string& S, int MaxLen, std::int32_t Anfang, std::int32
     // Bytes past the cut never reach S, so collecting stops there.
     const std::size_t grenze = std::min<std::size_t>(KurztextMax, MaxLen < 0 ? 0 : MaxLen);
     const bool ausblenden = Einstellungen.ZKommAusbl;
-    // Collected on the stack and stored with one allocation: capture asks
-    // for hundreds of thousands of texts. Runs of plain bytes are copied
+    // Collected in the caller's buffer and stored with one copy: capture
+    // asks for hundreds of thousands of texts. Runs of plain bytes are copied
     // whole; line ends and slashes are looked at one by one.
-    char t[KurztextMax];
-    std::size_t n = 0;
+    n = 0;
     bool verborgen = false;
     const char* q = Quelltext.data() + (a - 1); // the byte at position a
     const char* const ende = Quelltext.data() + e;
@@ -194,7 +201,6 @@ int TParser::gibText(std::string& S, int MaxLen, std::int32_t Anfang, std::int32
         }
         q = r + 1; // a line feed is dropped
     }
-    S.assign(t, n);
 
     while (a < TextZeilenAnfang || a > TextZeilenEnde) {
         if (TextZeilenAnfang > a) {

@@ -35,6 +35,9 @@ class TParser {
     // ZKommAusbl is on; line ends become one blank; S holds at most
     // min(255, MaxLen) bytes.
     int gibText(std::string& S, int MaxLen, std::int32_t Anfang, std::int32_t Ende);
+    // The same into t, which holds KurztextMax bytes; n receives the count.
+    // On an error (result 0) t and n are left as they were.
+    int gibText(char* t, std::size_t& n, int MaxLen, std::int32_t Anfang, std::int32_t Ende);
     // Text of line Nr into S, without its line end; Nr beyond the last line
     // (or below 0) comes back as 0 with S empty. Increasing requests continue
     // from the previous one.

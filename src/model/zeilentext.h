@@ -1,0 +1,43 @@
+#pragma once
+// The text of a statement line, at most 255 bytes. A capture makes one for
+// nearly every source line, so it is kept small: a pointer in the line to
+// the length and the bytes, which lie packed in the element store of the
+// line that owns them (on the heap for a line that is not in a store).
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+class TZeilentext {
+  public:
+    TZeilentext() = default;
+    TZeilentext(const TZeilentext&) = delete;
+    TZeilentext& operator=(const TZeilentext&) = delete;
+    ~TZeilentext() { clear(); }
+
+    // Takes text, cut at 255 bytes, for the line at besitzer (the address the
+    // element store gave it).
+    void setze(const void* besitzer, std::string_view text);
+    void clear();
+    // Drops the first n bytes (all when n is larger).
+    void loescheAnfang(std::size_t n);
+
+    std::size_t size() const { return p_ ? static_cast<unsigned char>(p_[1]) : 0; }
+    bool empty() const { return p_ == nullptr; }
+    const char* data() const { return p_ ? p_ + 2 : ""; }
+    std::string_view view() const { return {data(), size()}; }
+    operator std::string_view() const { return view(); }
+    std::string str() const { return std::string(view()); }
+    // The text in a string of this thread that the next call on the thread
+    // overwrites: for an interface that takes strings, passed on at once.
+    const std::string& alsString() const;
+    std::size_t find_first_not_of(char c) const { return view().find_first_not_of(c); }
+
+    friend bool operator==(const TZeilentext& a, std::string_view b) { return a.view() == b; }
+    friend std::ostream& operator<<(std::ostream& o, const TZeilentext& t) { return o << t.view(); }
+
+  private:
+    // [1 when on the heap][length][bytes], or none for the empty text.
+    char* p_ = nullptr;
+};
