@@ -3,6 +3,15 @@
 #include "constructs/zugriff.h"
 #include "source/symbolmengen.h"
 
+namespace {
+// The token codes at which the lines below stop.
+constexpr TMenge TypeEndeImplementation{syAsm,        syType,      syVar,           syConst,
+                                        syLabel,      syProcedure, syFunction,      syConstructor,
+                                        syDestructor, syBegin,     syInitialization};
+constexpr TMenge TypeEndeInterface{syType, syVar, syConst, syProcedure, syFunction, syImplementation};
+constexpr TMenge TypeEnde{syType, syVar, syConst, syImplementation, syEnd, syBegin, syInitialization};
+} // namespace
+
 void tAsmRumpfZeile::initNaechster() {
     Naechster =
         erzeugeNeu<tAsmRumpfZeile>(Anfangssymbol, Tiefe, KettenNr, nullptr, Parser, PaintBox);
@@ -34,13 +43,11 @@ void tTypeRumpfZeile::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_
                               TMemo* mem, TParser* parser, Canvas* paintBox) {
     tAsmRumpfZeile::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);
     if (imImplementation)
-        EndeSymbole = {syAsm,        syType,      syVar,           syConst,
-                       syLabel,      syProcedure, syFunction,      syConstructor,
-                       syDestructor, syBegin,     syInitialization};
+        EndeSymbole = festeMenge(TypeEndeImplementation);
     else if (imInterface)
-        EndeSymbole = {syType, syVar, syConst, syProcedure, syFunction, syImplementation};
+        EndeSymbole = festeMenge(TypeEndeInterface);
     else
-        EndeSymbole = {syType, syVar, syConst, syImplementation, syEnd, syBegin, syInitialization};
+        EndeSymbole = festeMenge(TypeEnde);
     Blockende = EndeSymbole;
 }
 

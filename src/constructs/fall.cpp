@@ -2,10 +2,16 @@
 
 #include "constructs/zugriff.h"
 
+namespace {
+// The token codes at which the lines below stop.
+constexpr TMenge OfEnde{syOf};
+constexpr TMenge KonstantenEnde{syDoppelpunkt, syElse, syEnd};
+} // namespace
+
 void tOfZeile::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
                        TParser* parser, Canvas* paintBox) {
     tDoZeile::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);
-    EndeSymbole = {syOf};
+    EndeSymbole = festeMenge(OfEnde);
     EndeWeglassen = false;
 }
 
@@ -16,7 +22,7 @@ void tOfZeile::initNaechster() {
 void tKonstantenZeile::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr,
                                TMemo* mem, TParser* parser, Canvas* paintBox) {
     tDoZeile::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);
-    EndeSymbole = {syDoppelpunkt, syElse, syEnd};
+    EndeSymbole = festeMenge(KonstantenEnde);
     EndeWeglassen = false;
 }
 

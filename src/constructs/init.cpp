@@ -2,11 +2,17 @@
 
 #include "constructs/zugriff.h"
 
+namespace {
+// The token codes at which the lines below stop.
+constexpr TMenge InitEnde{syFinalization, syEnd};
+constexpr TMenge FinalizationEnde{syEnd};
+} // namespace
+
 void tInitZeile::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
                          TParser* parser, Canvas* paintBox) {
     tUntilZeile::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);
-    EndeSymbole = {syFinalization, syEnd};
-    Blockende = {syFinalization, syEnd};
+    EndeSymbole = festeMenge(InitEnde);
+    Blockende = festeMenge(InitEnde);
 }
 
 void tInitZeile::initNaechster() {
@@ -41,7 +47,7 @@ std::uint8_t tInitZeile::beenden(std::int32_t& i, std::int32_t& last, bool&, boo
 void tFinalizationZeile::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr,
                                  TMemo* mem, TParser* parser, Canvas* paintBox) {
     tRumpfZeile::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);
-    EndeSymbole = {syEnd};
+    EndeSymbole = festeMenge(FinalizationEnde);
 }
 
 void tFinalizationZeile::initNaechster() {

@@ -4,6 +4,11 @@
 #include "source/parser.h"
 #include "source/symbolmengen.h"
 
+namespace {
+// The token codes at which the lines below stop.
+constexpr TMenge UsesEnde{sySemikolon};
+} // namespace
+
 // --- TProgrammRumpf ---
 
 void TProgrammRumpf::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr,
@@ -180,7 +185,7 @@ void TUnitRumpf::gibObjekte(tKollection& koll) {
 void tusesZeile::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
                          TParser* parser, Canvas* paintBox) {
     tDoZeile::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);
-    EndeSymbole = TMenge{sySemikolon};
+    EndeSymbole = festeMenge(UsesEnde);
 }
 
 void tusesZeile::initNaechster() {

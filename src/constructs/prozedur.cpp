@@ -30,7 +30,7 @@ bool istDirektive(std::uint8_t c) {
 void tProcZeile::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
                          TParser* parser, Canvas* paintBox) {
     tkompZeile::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);
-    EndeSymbole = Kopfenden;
+    EndeSymbole = festeMenge(Kopfenden);
 }
 
 void tProcZeile::initNaechster() {

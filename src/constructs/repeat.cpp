@@ -3,15 +3,22 @@
 #include "constructs/zugriff.h"
 #include "platform/kurztext.h"
 
+namespace {
+// The token codes at which the lines below stop.
+constexpr TMenge FussEndeModern{sySemikolon, syEnd, syElse, syExcept, syFinally};
+constexpr TMenge FussEnde{sySemikolon};
+constexpr TMenge UntilEnde{syUntil};
+} // namespace
+
 void tRepeatFussZeile::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr,
                                TMemo* mem, TParser* parser, Canvas* paintBox) {
     tkompZeile::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);
     // Under the modern rules a condition without ";" ends before the "end",
     // "else", "except" or "finally" of the construct around the loop.
     if (parser && parser->regelwerk() == Regelwerk::modern)
-        EndeSymbole = {sySemikolon, syEnd, syElse, syExcept, syFinally};
+        EndeSymbole = festeMenge(FussEndeModern);
     else
-        EndeSymbole = {sySemikolon};
+        EndeSymbole = festeMenge(FussEnde);
     EndeWeglassen = false;
 }
 
@@ -35,8 +42,8 @@ void tRepeatFussZeile::holeText() {
 void tUntilZeile::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
                           TParser* parser, Canvas* paintBox) {
     tRumpfZeile::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);
-    EndeSymbole = {syUntil};
-    Blockende = {syUntil};
+    EndeSymbole = festeMenge(UntilEnde);
+    Blockende = festeMenge(UntilEnde);
 }
 
 void tUntilZeile::initNaechster() {

@@ -2,10 +2,15 @@
 
 #include "source/parser.h"
 
+namespace {
+// The token codes at which the lines below stop.
+constexpr TMenge DoEnde{syDo};
+} // namespace
+
 void tDoZeile::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
                        TParser* parser, Canvas* paintBox) {
     tkompZeile::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);
-    EndeSymbole = TMenge{syDo};
+    EndeSymbole = festeMenge(DoEnde);
     EndeWeglassen = false;
 }
 

@@ -3,11 +3,18 @@
 #include "constructs/wenn.h"
 #include "constructs/zugriff.h"
 
+namespace {
+// The token codes at which the lines below stop.
+constexpr TMenge TryEnde{syExcept, syFinally};
+constexpr TMenge ExceptEnde{syExcept};
+constexpr TMenge ExceptionDoEnde{syDo, syElse, syEnd};
+} // namespace
+
 void tExceptFinallyZeile::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr,
                                   TMemo* mem, TParser* parser, Canvas* paintBox) {
     tUntilZeile::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);
-    EndeSymbole = {syExcept, syFinally};
-    Blockende = {syExcept, syFinally};
+    EndeSymbole = festeMenge(TryEnde);
+    Blockende = festeMenge(TryEnde);
 }
 
 void tExceptFinallyZeile::initNaechster() {
@@ -46,7 +53,7 @@ void tTryRumpf::initNaechster() {
 void tExceptionZeile::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr,
                               TMemo* mem, TParser* parser, Canvas* paintBox) {
     tOfZeile::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);
-    EndeSymbole = {syExcept};
+    EndeSymbole = festeMenge(ExceptEnde);
 }
 
 void tExceptionZeile::initNaechster() {
@@ -73,7 +80,7 @@ std::uint8_t tExceptionZeile::erfasse(std::int32_t start, std::int32_t& last, bo
 void tExceptionDoZeile::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr,
                                 TMemo* mem, TParser* parser, Canvas* paintBox) {
     tKonstantenZeile::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);
-    EndeSymbole = {syDo, syElse, syEnd};
+    EndeSymbole = festeMenge(ExceptionDoEnde);
 }
 
 void tExceptionDoZeile::initNaechster() {

@@ -4,10 +4,16 @@
 #include "model/seitenmasse.h"
 #include "platform/einstellungen.h"
 
+namespace {
+// The token codes at which the lines below stop.
+constexpr TMenge ThenEnde{syThen};
+constexpr TMenge ThenRumpfEnde{sySemikolon, syElse};
+} // namespace
+
 void tIfThenZeile::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
                            TParser* parser, Canvas* paintBox) {
     tDoZeile::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);
-    EndeSymbole = {syThen};
+    EndeSymbole = festeMenge(ThenEnde);
     EndeWeglassen = true;
 }
 
@@ -18,7 +24,7 @@ void tIfThenZeile::initNaechster() {
 void tThenRumpfZeile::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr,
                               TMemo* mem, TParser* parser, Canvas* paintBox) {
     tRumpfZeile::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);
-    EndeSymbole = {sySemikolon, syElse};
+    EndeSymbole = festeMenge(ThenRumpfEnde);
 }
 
 void tThenRumpfZeile::initNaechster() {

@@ -5,6 +5,12 @@
 #include "source/parser.h"
 #include "source/symbolmengen.h"
 
+namespace {
+// The token codes at which the lines below stop.
+constexpr TMenge RumpfZeilenEnde{sySemikolon, syEnd, syUntil, syFinally};
+constexpr TMenge RumpfBlockEnde{syEnd};
+} // namespace
+
 thread_local int Schachtelung = 0;
 
 // --- TRumpf ---
@@ -89,8 +95,8 @@ void TRumpf::initGroesse() {
 void tRumpfZeile::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
                           TParser* parser, Canvas* paintBox) {
     tkompZeile::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);
-    EndeSymbole = TMenge{sySemikolon, syEnd, syUntil, syFinally};
-    Blockende = TMenge{syEnd};
+    EndeSymbole = festeMenge(RumpfZeilenEnde);
+    Blockende = festeMenge(RumpfBlockEnde);
 }
 
 void tRumpfZeile::initNaechster() {

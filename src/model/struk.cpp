@@ -25,7 +25,7 @@ void TStruk::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t, TMemo*
     Mem = mem;
     Parser = parser;
     PaintBox = paintBox;
-    EndeSymbole = TMenge{};
+    EndeSymbole = festeMenge(LeereMenge);
 }
 
 void TStruk::loescheKette() {

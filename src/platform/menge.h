@@ -36,19 +36,40 @@ inline constexpr TMenge LeereMenge{};
 // as long as the program. Safe on any thread.
 const TMenge& teileMenge(const TMenge& m);
 
-// A set of token codes held by reference to its shared copy: the elements of
-// a diagram stop their capture at a few dozen different sets, so each keeps
-// a pointer instead of 32 bytes of its own. Assigning a set takes its value
-// at that moment, as a copy does.
+// A set of token codes held by reference to a copy that does not change:
+// the elements of a diagram stop their capture at a few dozen different sets,
+// so each keeps a pointer instead of 32 bytes of its own. Assigning a set
+// takes its value at that moment, as a copy does; assigning a set that lives
+// as long as the program and never changes (festeMenge) costs nothing.
 class TMengenVerweis {
   public:
+    constexpr TMengenVerweis() = default;
     TMengenVerweis& operator=(const TMenge& m) {
         m_ = &teileMenge(m);
         return *this;
     }
     bool contains(int e) const { return m_->contains(e); }
     operator const TMenge&() const { return *m_; }
+    // Changes the set held, not the shared copy.
+    void add(int e) {
+        TMenge neu = *m_;
+        neu.add(e);
+        m_ = &teileMenge(neu);
+    }
+    void addRange(int von, int bis) {
+        TMenge neu = *m_;
+        neu.addRange(von, bis);
+        m_ = &teileMenge(neu);
+    }
 
   private:
+    constexpr explicit TMengenVerweis(const TMenge* m) : m_(m) {}
+    friend constexpr TMengenVerweis festeMenge(const TMenge& m);
     const TMenge* m_ = &LeereMenge;
 };
+
+// A reference to m, a set that lives as long as the program and never
+// changes (a constant).
+constexpr TMengenVerweis festeMenge(const TMenge& m) {
+    return TMengenVerweis(&m);
+}

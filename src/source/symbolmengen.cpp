@@ -17,14 +17,14 @@ constexpr TMenge InhaltsSymboleAnfang = {syBegin,       syAsm,        syType,   
 
 // Built from the start, so that code running before the first capture sees
 // the initial members.
-thread_local TMenge StrukturAnfaenge = StrukturAnfaengeAnfang;
+thread_local constinit TMengenVerweis StrukturAnfaenge = festeMenge(StrukturAnfaengeAnfang);
 thread_local TMenge Fuellsymbole = FuellsymboleAnfang;
 thread_local TMenge InhaltsSymbole = InhaltsSymboleAnfang;
 thread_local bool imInterface = false;
 thread_local bool imImplementation = false;
 
 void initSymbolMengen() {
-    StrukturAnfaenge = StrukturAnfaengeAnfang;
+    StrukturAnfaenge = festeMenge(StrukturAnfaengeAnfang);
     Fuellsymbole = FuellsymboleAnfang;
     InhaltsSymbole = InhaltsSymboleAnfang;
     imInterface = false;

@@ -5,8 +5,9 @@
 #include "platform/menge.h"
 
 // Codes at which a body starts a construct element; the dispatch widens it
-// inside a unit's interface and implementation sections.
-extern thread_local constinit TMenge StrukturAnfaenge;
+// inside a unit's interface and implementation sections. Every line made
+// takes it as its end set, by reference.
+extern thread_local constinit TMengenVerweis StrukturAnfaenge;
 // Blanks, line ends, comments and marked comments: skipped when looking for
 // the next significant token.
 extern thread_local constinit TMenge Fuellsymbole;
