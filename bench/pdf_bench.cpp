@@ -1,7 +1,8 @@
 // The printed document of a 6,000,000-byte input into a PDF file, as --pdf
 // makes it, and the same pages on the recording printer (page composition and
 // the elements' printing without Qt). The document is captured once; each
-// iteration prints it. Counter "pages": pages per iteration, and per second.
+// iteration prints it. Counter "pages": pages per iteration, and per second
+// (of real time for the PDF file, whose pages are painted on every core).
 #include "qtbenchmain.h"
 #include "constructs/programm.h"
 #include "fpcquelltext.h"
@@ -84,7 +85,7 @@ void druckeAufgezeichnet(benchmark::State& state, const std::string& text) {
 void BM_PdfFpcQuellen(benchmark::State& state) {
     druckeInPdf(state, fpcQuelltext());
 }
-BENCHMARK(BM_PdfFpcQuellen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfFpcQuellen)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 void BM_AufzeichnungFpcQuellen(benchmark::State& state) {
     druckeAufgezeichnet(state, fpcQuelltext());
@@ -99,7 +100,7 @@ const std::string& routinen() {
 void BM_PdfRoutinen(benchmark::State& state) {
     druckeInPdf(state, routinen());
 }
-BENCHMARK(BM_PdfRoutinen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfRoutinen)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 void BM_AufzeichnungRoutinen(benchmark::State& state) {
     druckeAufgezeichnet(state, routinen());

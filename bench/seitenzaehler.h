@@ -3,7 +3,9 @@
 // passes on, and a whole document printed into a PDF file.
 #include "constructs/programm.h"
 #include "platform/drucker.h"
+#include "export/arbeit.h"
 #include "platform/qt/qtdrucker.h"
+#include "shell/Pdfdrucker.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -41,14 +43,16 @@ inline void seitenZaehlen(benchmark::State& state, int seiten) {
                            benchmark::Counter::kIsRate);
 }
 
-// Prints the document into a PDF file in every iteration, as --pdf does, and
-// sets the counters of seitenZaehlen.
+// Prints the document into a PDF file in every iteration, as --pdf does (its
+// pages painted on every core), and sets the counters of seitenZaehlen. The
+// benchmarks that call it measure real time, and the CPU time of the whole
+// process.
 inline void druckeInPdfDatei(benchmark::State& state, TProgrammRumpf& wurzel) {
     QTemporaryDir ordner;
     const std::string pfad = ordner.filePath(QStringLiteral("b.pdf")).toStdString();
     int seiten = 0;
     for (auto _ : state) {
-        TQtDrucker pdf(pfad);
+        TPdfDrucker pdf(pfad, Arbeitskerne());
         TSeitenzaehler zaehler(pdf);
         const TDruckerWahl wahl(zaehler);
         if (!wurzel.Druck("b.pas") || !pdf.fehler().empty()) {

@@ -64,7 +64,11 @@ void BM_TiefePdf(benchmark::State& state) {
     TVorlage v(art);
     druckeInPdfDatei(state, *v.dokument.Wurzel);
 }
-BENCHMARK(BM_TiefePdf)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TiefePdf)
+    ->DenseRange(0, 5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 void BM_TiefeAufgezeichnet(benchmark::State& state) {
     const TVerschachtelung& art = Arten[state.range(0)];

@@ -7,7 +7,7 @@
 #include "platform/meldung.h"
 #include "platform/qt/bild.h"
 #include "platform/qt/qtcanvas.h"
-#include "platform/qt/qtdrucker.h"
+#include "shell/Pdfdrucker.h"
 #include "source/parser.h"
 
 #include <QGuiApplication>
@@ -41,7 +41,7 @@ int schreibePdf(int& argc, char** argv, const std::string& quelle, Regelwerk reg
     bildschirmGeometrie(d, false);
     if (!d.Wurzel->K->erster) return scheitert(quelle + " holds nothing to print");
 
-    TQtDrucker drucker(ausgabe);
+    TPdfDrucker drucker(ausgabe, Arbeitskerne());
     const TDruckerWahl wahl(drucker);
     if (!d.Wurzel->Druck(std::filesystem::path(quelle).filename().string())) return NichtGemacht;
     if (!drucker.fehler().empty()) return scheitert(drucker.fehler());

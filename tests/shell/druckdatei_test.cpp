@@ -1,8 +1,9 @@
-// Printing into a file from the desktop program on a disk that fills up: the
-// older file stays, and the failure names the file and the reason. The full
-// disk is the preloaded library of the tests; this program loads it into
-// itself when it was started without it.
+// Printing into a file on a disk that fills up, from the desktop program and
+// as --pdf prints: the older file stays, and the failure names the file and
+// the reason. The full disk is the preloaded library of the tests; this
+// program loads it into itself when it was started without it.
 #include "platform/qt/qtdrucker.h"
+#include "shell/Pdfdrucker.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace {
@@ -28,12 +30,11 @@ void schreibeDatei(const QString& pfad, const std::string& bytes) {
         << bytes;
 }
 
-// One job of two pages on the printer; its failure, or an empty string.
-QString druckeAuftrag(QPrinter& drucker) {
-    TQtDrucker d(drucker);
+// One job of so many pages on the printer; its failure, or an empty string.
+template <class Drucker> QString druckeAuftrag(Drucker& d, int seiten) {
     d.setTitle("Veltrano: unit1.pas");
     d.beginDoc();
-    for (int seite = 0; seite < 2; ++seite) {
+    for (int seite = 0; seite < seiten; ++seite) {
         if (seite) d.newPage();
         d.canvas().setLometric();
         for (int i = 0; i < 40; ++i)
@@ -43,24 +44,14 @@ QString druckeAuftrag(QPrinter& drucker) {
     return QString::fromStdString(d.fehler());
 }
 
-} // namespace
-
-class DruckdateiTest : public QObject {
-    Q_OBJECT
-  private slots:
-    void volleDiskLaesstDieAlteDatei();
-};
-
-void DruckdateiTest::volleDiskLaesstDieAlteDatei() {
+// Prints with drucke(pfad) onto a disk that fills up at several places.
+void pruefeVolleDisk(const std::function<QString(const QString&)>& drucke) {
     QTemporaryDir dir;
     const QString ordner = QFileInfo(dir.path()).canonicalFilePath() + u'/';
     const QString pfad = ordner + QStringLiteral("druck.pdf");
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setOutputFormat(QPrinter::PdfFormat);
-    drucker.setOutputFileName(pfad);
     qunsetenv("VELTRANO_VOLL_NACH");
     qputenv("VELTRANO_VOLL_IN", ordner.toLocal8Bit());
-    QCOMPARE(druckeAuftrag(drucker), QString());
+    QCOMPARE(drucke(pfad), QString());
     const auto groesse = static_cast<long long>(liesDatei(pfad).size());
     QVERIFY(groesse > 1000);
 
@@ -83,7 +74,7 @@ void DruckdateiTest::volleDiskLaesstDieAlteDatei() {
         qunsetenv("VELTRANO_FSYNC_FEHLER");
         if (!f.nach.isEmpty()) qputenv("VELTRANO_VOLL_NACH", f.nach);
         if (f.fsyncFehler) qputenv("VELTRANO_FSYNC_FEHLER", "1");
-        const QString fehler = druckeAuftrag(drucker);
+        const QString fehler = drucke(pfad);
         qunsetenv("VELTRANO_VOLL_NACH");
         qunsetenv("VELTRANO_FSYNC_FEHLER");
         QVERIFY2(fehler.contains(pfad) && fehler.contains(f.grund),
@@ -93,6 +84,30 @@ void DruckdateiTest::volleDiskLaesstDieAlteDatei() {
                  QStringList{QStringLiteral("druck.pdf")});
     }
     qunsetenv("VELTRANO_VOLL_IN");
+}
+
+} // namespace
+
+class DruckdateiTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void volleDiskLaesstDieAlteDatei();
+};
+
+void DruckdateiTest::volleDiskLaesstDieAlteDatei() {
+    // Through the print dialog's printer, which prints into a file.
+    pruefeVolleDisk([](const QString& pfad) {
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(pfad);
+        TQtDrucker d(drucker);
+        return druckeAuftrag(d, 2);
+    });
+    // As --pdf prints, its pages painted in parts on several threads.
+    pruefeVolleDisk([](const QString& pfad) {
+        TPdfDrucker d(pfad.toStdString(), 3);
+        return druckeAuftrag(d, 24);
+    });
 }
 
 int main(int argc, char** argv) {

@@ -51,7 +51,11 @@ int TQtCanvasBasis::textHeight(const std::string&) {
 }
 
 QPen TQtCanvasBasis::stift(double breiteGeraet) const {
-    QPen p(alsQColor(Zustand.Stift));
+    return qtStift(Zustand.Stift, Zustand.StiftStil, breiteGeraet);
+}
+
+QPen qtStift(TFarbe farbe, TStiftStil stil, double breiteGeraet) {
+    QPen p(alsQColor(farbe));
     if (breiteGeraet <= 1) {
         p.setCosmetic(true);
         p.setWidth(1);
@@ -60,7 +64,7 @@ QPen TQtCanvasBasis::stift(double breiteGeraet) const {
     }
     p.setCapStyle(breiteGeraet <= 1 ? Qt::SquareCap : Qt::RoundCap);
     p.setJoinStyle(Qt::MiterJoin);
-    if (Zustand.StiftStil == TStiftStil::dot) {
+    if (stil == TStiftStil::dot) {
         p.setCapStyle(Qt::FlatCap);
         p.setDashPattern({3, 3});
     }

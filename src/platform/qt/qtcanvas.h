@@ -15,6 +15,9 @@ class QPainter;
 class QPaintDevice;
 
 QColor alsQColor(TFarbe c);
+// The pen of the canvases for lines of the given colour and style, breite
+// device units wide.
+QPen qtStift(TFarbe farbe, TStiftStil stil, double breite);
 
 class TQtCanvasBasis : public TZustandsCanvas {
   public:

@@ -10,10 +10,10 @@
 #include <QPrinter>
 
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 constexpr double ZehntelmmProZoll = 254.0;
-constexpr int PdfAufloesung = 1200;
 
 int ganzeMillimeter(double mm) {
     return static_cast<int>(std::floor(mm + 1e-6));
@@ -48,71 +48,143 @@ double TQtDruckerCanvas::stiftbreite() const {
     return std::max(1, penWidth()) * fx_;
 }
 
+TDruckbefehl TQtDruckerCanvas::befehl(TDruckbefehl::Art art, const QRectF& flaeche) const {
+    TDruckbefehl b{};
+    b.art = art;
+    b.stiftStil = penStyle();
+    b.fuellt = pinselFuellt();
+    b.stift = penColor();
+    b.pinsel = brushColor();
+    b.stiftbreite = stiftbreite();
+    b.flaeche = flaeche;
+    return b;
+}
+
+void TQtDruckerCanvas::male(const TDruckbefehl& b, std::string_view text) {
+    if (!aufnahme_) {
+        maleBefehl(b, text, *maler_);
+        return;
+    }
+    aufnahme_->befehle.push_back(b);
+    aufnahme_->befehle.back().textAnfang = static_cast<std::uint32_t>(aufnahme_->texte.size());
+    aufnahme_->befehle.back().textLaenge = static_cast<std::uint32_t>(text.size());
+    aufnahme_->texte.append(text);
+}
+
 void TQtDruckerCanvas::lineTo(int x, int y) {
     QPointF a = aufGeraet(posX_, posY_), b = aufGeraet(x, y);
     posX_ = x;
     posY_ = y;
-    if (!maler_ || a == b) return;
+    if (maltNichts() || a == b) return;
     double w = stiftbreite();
     QRectF huelle = QRectF(a, b).normalized().adjusted(-w, -w, w, w);
     if (!sichtbar(huelle)) return;
-    maler_->setPen(stift(w));
-    maler_->setBackgroundMode(Qt::TransparentMode);
-    maler_->drawLine(QLineF(a, b));
+    TDruckbefehl l = befehl(TDruckbefehl::Art::Linie, {});
+    l.a = a;
+    l.b = b;
+    male(l);
 }
 
 void TQtDruckerCanvas::textOut(int x, int y, const std::string& s) {
-    if (!maler_ || s.empty()) return;
+    if (maltNichts() || s.empty()) return;
     const TQtSchrift& f = schrift();
     QPointF oben = aufGeraet(x, y);
     // Most texts left out lie above or below the page: those need no width.
     if (oben.y() > flaeche_.bottom() || oben.y() + f.hoehe < flaeche_.top()) return;
     QRectF zelle(oben, QSizeF(qtTextbreite(f, s), f.hoehe));
     if (!sichtbar(zelle)) return;
-    if (pinselFuellt()) maler_->fillRect(zelle, alsQColor(brushColor()));
-    maler_->setBackgroundMode(Qt::TransparentMode);
-    maler_->setFont(f.font);
-    maler_->setPen(alsQColor(fontColor()));
-    maler_->drawText(QPointF(oben.x(), oben.y() + f.oberlaenge), alsAnzeigetext(s));
+    TDruckbefehl t = befehl(TDruckbefehl::Art::Text, zelle);
+    t.stift = fontColor();
+    t.a = QPointF(oben.x(), oben.y() + f.oberlaenge);
+    t.schrift = &f;
+    male(t, s);
 }
 
 void TQtDruckerCanvas::rectangle(int x1, int y1, int x2, int y2) {
     letzterKasten_ =
         QRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
     letzterKastenRand_ = std::max(1, penWidth());
-    if (!maler_) return;
+    if (maltNichts()) return;
     QRectF r = aufGeraet(x1, y1, x2, y2);
     double w = stiftbreite();
     if (r.isEmpty() || !sichtbar(r.adjusted(-w, -w, w, w))) return;
-    if (pinselFuellt()) maler_->fillRect(r, alsQColor(brushColor()));
-    maler_->setBackgroundMode(Qt::TransparentMode);
-    maler_->setPen(stift(w));
-    maler_->setBrush(Qt::NoBrush);
-    maler_->drawRect(r);
+    male(befehl(TDruckbefehl::Art::Rechteck, r));
 }
 
 void TQtDruckerCanvas::roundRect(int x1, int y1, int x2, int y2, int w, int h) {
-    if (!maler_) return;
+    if (maltNichts()) return;
     QRectF r = aufGeraet(x1, y1, x2, y2);
     double sw = stiftbreite();
     if (r.isEmpty() || !sichtbar(r.adjusted(-sw, -sw, sw, sw))) return;
-    maler_->setBackgroundMode(Qt::TransparentMode);
-    maler_->setPen(stift(sw));
-    if (pinselFuellt()) {
-        maler_->setBrush(alsQColor(brushColor()));
-    } else {
-        maler_->setBrush(Qt::NoBrush);
-    }
-    maler_->drawRoundedRect(r, w / 2.0 * fx_, h / 2.0 * std::abs(fy_));
+    TDruckbefehl b = befehl(TDruckbefehl::Art::Rund, r);
+    b.a = QPointF(w / 2.0 * fx_, h / 2.0 * std::abs(fy_));
+    male(b);
 }
 
 void TQtDruckerCanvas::floodFill(int x, int y, TFarbe) {
-    if (!maler_ || !pinselFuellt() || !kastenEnthaelt(x, y)) return;
+    if (maltNichts() || !pinselFuellt() || !kastenEnthaelt(x, y)) return;
     const QRect& k = letzterKasten_;
     int rand = letzterKastenRand_;
     QRectF innen = aufGeraet(k.left() + rand, k.top() + rand, k.left() + k.width() - rand,
                              k.top() + k.height() - rand);
-    if (sichtbar(innen)) maler_->fillRect(innen, alsQColor(brushColor()));
+    if (sichtbar(innen)) male(befehl(TDruckbefehl::Art::Fuellung, innen));
+}
+
+namespace {
+
+// This thread's copy of a recorded font.
+const QFont& eigeneSchrift(const TQtSchrift* s) {
+    thread_local std::unordered_map<const TQtSchrift*, QFont> schriften;
+    auto it = schriften.find(s);
+    if (it == schriften.end())
+        it = schriften.emplace(s, qtFont(s->familie, s->stil, s->pixel)).first;
+    return it->second;
+}
+
+} // namespace
+
+void maleBefehl(const TDruckbefehl& b, std::string_view text, QPainter& maler) {
+    using Art = TDruckbefehl::Art;
+    switch (b.art) {
+    case Art::Linie:
+        maler.setPen(qtStift(b.stift, b.stiftStil, b.stiftbreite));
+        maler.setBackgroundMode(Qt::TransparentMode);
+        maler.drawLine(QLineF(b.a, b.b));
+        break;
+    case Art::Text:
+        if (b.fuellt) maler.fillRect(b.flaeche, alsQColor(b.pinsel));
+        maler.setBackgroundMode(Qt::TransparentMode);
+        maler.setFont(eigeneSchrift(b.schrift));
+        maler.setPen(alsQColor(b.stift));
+        maler.drawText(b.a, alsAnzeigetext(text));
+        break;
+    case Art::Rechteck:
+        if (b.fuellt) maler.fillRect(b.flaeche, alsQColor(b.pinsel));
+        maler.setBackgroundMode(Qt::TransparentMode);
+        maler.setPen(qtStift(b.stift, b.stiftStil, b.stiftbreite));
+        maler.setBrush(Qt::NoBrush);
+        maler.drawRect(b.flaeche);
+        break;
+    case Art::Rund:
+        maler.setBackgroundMode(Qt::TransparentMode);
+        maler.setPen(qtStift(b.stift, b.stiftStil, b.stiftbreite));
+        if (b.fuellt) {
+            maler.setBrush(alsQColor(b.pinsel));
+        } else {
+            maler.setBrush(Qt::NoBrush);
+        }
+        maler.drawRoundedRect(b.flaeche, b.a.x(), b.a.y());
+        break;
+    case Art::Fuellung:
+        maler.fillRect(b.flaeche, alsQColor(b.pinsel));
+        break;
+    }
+}
+
+void maleDruckseite(const TDruckseite& seite, QPainter& maler) {
+    const std::string_view texte = seite.texte;
+    for (const TDruckbefehl& b : seite.befehle)
+        maleBefehl(b, texte.substr(b.textAnfang, b.textLaenge), maler);
 }
 
 TQtDrucker::TQtDrucker(QPrinter& drucker) : geraet_(&drucker), drucker_(&drucker) {
@@ -246,12 +318,20 @@ void TQtDrucker::endDoc() {
     }
 }
 
+int TQtDrucker::breiteMM(const QPageLayout& seite) {
+    return ganzeMillimeter(seite.paintRect(QPageLayout::Millimeter).width());
+}
+
+int TQtDrucker::hoeheMM(const QPageLayout& seite) {
+    return ganzeMillimeter(seite.paintRect(QPageLayout::Millimeter).height());
+}
+
 int TQtDrucker::horzSizeMM() const {
-    return ganzeMillimeter(geraet_->pageLayout().paintRect(QPageLayout::Millimeter).width());
+    return breiteMM(geraet_->pageLayout());
 }
 
 int TQtDrucker::vertSizeMM() const {
-    return ganzeMillimeter(geraet_->pageLayout().paintRect(QPageLayout::Millimeter).height());
+    return hoeheMM(geraet_->pageLayout());
 }
 
 TQtSeitenzaehler::TQtSeitenzaehler(QPrinter& drucker) : drucker_(drucker) {
@@ -263,9 +343,9 @@ TQtSeitenzaehler::~TQtSeitenzaehler() {
 }
 
 int TQtSeitenzaehler::horzSizeMM() const {
-    return ganzeMillimeter(drucker_.pageLayout().paintRect(QPageLayout::Millimeter).width());
+    return TQtDrucker::breiteMM(drucker_.pageLayout());
 }
 
 int TQtSeitenzaehler::vertSizeMM() const {
-    return ganzeMillimeter(drucker_.pageLayout().paintRect(QPageLayout::Millimeter).height());
+    return TQtDrucker::hoeheMM(drucker_.pageLayout());
 }

@@ -6,15 +6,56 @@
 
 #include <QPageLayout>
 #include <QPainter>
+#include <QPointF>
 #include <QRectF>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class QPagedPaintDevice;
 class QPdfWriter;
 class QPrinter;
 class TAusgabeDatei;
+
+// One painting step of the printer canvas, with everything it paints with:
+// a page of them can be painted later, on another thread (see TDruckseite).
+struct TDruckbefehl {
+    enum class Art : std::uint8_t {
+        Linie,    // from A to B with the pen
+        Text,     // the text at base point A, its cell Flaeche filled first if Fuellt
+        Rechteck, // Flaeche outlined with the pen, filled first if Fuellt
+        Rund,     // Flaeche with corners of radii A, outlined, filled if Fuellt
+        Fuellung, // Flaeche filled
+    };
+    Art art;
+    TStiftStil stiftStil;
+    bool fuellt;
+    TFarbe stift;  // the pen's colour; for a text the font's
+    TFarbe pinsel; // the fill colour
+    double stiftbreite; // device units
+    QRectF flaeche;
+    QPointF a, b;
+    const TQtSchrift* schrift; // of a text
+    std::uint32_t textAnfang, textLaenge; // of a text, in the page's texts
+};
+
+// What the printer canvas painted on one page, in device units.
+struct TDruckseite {
+    std::vector<TDruckbefehl> befehle;
+    std::string texte; // the texts of the steps, end to end
+
+    bool leer() const { return befehle.empty(); }
+};
+
+// Paints the steps on maler, exactly as the canvas that recorded them would
+// have painted them itself. May run on any thread: fonts are this thread's
+// own copies of those recorded.
+void maleDruckseite(const TDruckseite& seite, QPainter& maler);
+// One step, text its text (if any).
+void maleBefehl(const TDruckbefehl& b, std::string_view text, QPainter& maler);
 
 // The printer canvas. It starts in device units (y down, as a fresh printer
 // canvas does); setLometric() switches it to tenths of a millimetre with the
@@ -46,13 +87,24 @@ class TQtDruckerCanvas : public TQtCanvasBasis {
     // cannot: a PDF page shows exactly what a printed sheet would.
     void begrenzeAufFlaeche();
 
+    // While seite is set, the canvas paints into it instead of on a painter,
+    // as it would paint with a painter active on the device of setzeGeraet
+    // (which must not change meanwhile). Not owned; nullptr stops it.
+    void nimmAuf(TDruckseite* seite) { aufnahme_ = seite; }
+
   private:
     QPointF aufGeraet(double x, double y) const { return {x * fx_, y * fy_}; }
     QRectF aufGeraet(int x1, int y1, int x2, int y2) const;
     bool sichtbar(const QRectF& r) const { return r.intersects(flaeche_); }
     double stiftbreite() const;
+    bool maltNichts() const { return !maler_ && !aufnahme_; }
+    // A step with the current pen.
+    TDruckbefehl befehl(TDruckbefehl::Art art, const QRectF& flaeche) const;
+    // Paints the step now, or records it.
+    void male(const TDruckbefehl& b, std::string_view text = {});
 
     QRectF flaeche_; // the printable area in device units
+    TDruckseite* aufnahme_ = nullptr;
 };
 
 // The printer object over a QPrinter or a PDF file.
@@ -92,6 +144,12 @@ class TQtDrucker : public TDrucker {
     // A4 portrait with margins of 5 mm left and right and 8.5 mm top and
     // bottom: a printable area of 200 x 280 mm.
     static QPageLayout pdfSeite();
+    // The resolution of PDF files, dots per inch.
+    static constexpr int PdfAufloesung = 1200;
+    // The printable width and height of a page in whole millimetres, as
+    // horzSizeMM() and vertSizeMM() report them.
+    static int breiteMM(const QPageLayout& seite);
+    static int hoeheMM(const QPageLayout& seite);
 
   private:
     void scheitere(const std::string& meldung);

@@ -29,7 +29,21 @@ QString desktopSansSerif() {
     return QStringLiteral("DejaVu Sans");
 }
 
-QFont baueFont(const QString& familie, std::uint8_t stil, int pixel) {
+// Cell height per pixel of em size, per family and style.
+double zellenfaktor(const QString& familie, std::uint8_t stil) {
+    thread_local std::map<std::pair<QString, std::uint8_t>, double> faktoren;
+    auto [it, neu] = faktoren.try_emplace({familie, stil}, 1.0);
+    if (neu) {
+        constexpr int Gross = 1000; // large enough that hinting does not show
+        double h = QFontMetricsF(qtFont(familie, stil, Gross)).height();
+        if (h > 0) it->second = h / Gross;
+    }
+    return it->second;
+}
+
+} // namespace
+
+QFont qtFont(const QString& familie, std::uint8_t stil, int pixel) {
     QFont f(familie);
     f.setPixelSize(pixel);
     f.setBold(stil & fsBold);
@@ -38,20 +52,6 @@ QFont baueFont(const QString& familie, std::uint8_t stil, int pixel) {
     f.setStrikeOut(stil & fsStrikeOut);
     return f;
 }
-
-// Cell height per pixel of em size, per family and style.
-double zellenfaktor(const QString& familie, std::uint8_t stil) {
-    thread_local std::map<std::pair<QString, std::uint8_t>, double> faktoren;
-    auto [it, neu] = faktoren.try_emplace({familie, stil}, 1.0);
-    if (neu) {
-        constexpr int Gross = 1000; // large enough that hinting does not show
-        double h = QFontMetricsF(baueFont(familie, stil, Gross)).height();
-        if (h > 0) it->second = h / Gross;
-    }
-    return it->second;
-}
-
-} // namespace
 
 QString qtSchriftfamilie(const std::string& name) {
     thread_local std::map<std::string, QString> familien;
@@ -76,13 +76,14 @@ const TQtSchrift& qtSchrift(const std::string& name, std::uint8_t stil, double h
     int dpi = geraet ? geraet->logicalDpiY() : 0;
     auto& platz = schriften[Schluessel{familie, stil, pixel, dpi}];
     if (!platz) {
-        QFont f = baueFont(familie, stil, pixel);
+        QFont f = qtFont(familie, stil, pixel);
         QFontMetrics m(f);
         QFontMetricsF mf = geraet ? QFontMetricsF(f, geraet) : QFontMetricsF(f);
         bool schirm = geraet == nullptr;
         platz.reset(new TQtSchrift{f, naechsteNr++, schirm,
                                    schirm ? double(m.ascent()) : mf.ascent(),
-                                   schirm ? double(m.height()) : mf.height(), m, mf});
+                                   schirm ? double(m.height()) : mf.height(), m, mf,
+                                   familie, stil, pixel});
     }
     return *platz;
 }

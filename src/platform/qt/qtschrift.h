@@ -27,9 +27,18 @@ struct TQtSchrift {
     double hoehe;        // ascent + descent: the cell height
     QFontMetrics mass;   // screen metrics
     QFontMetricsF massF; // metrics on the printing device
+    // What the font was made of (see qtFont), so that another thread can make
+    // its own copy of it.
+    QString familie;
+    std::uint8_t stil;
+    int pixel;
 
     double breite(const QString& s) const;
 };
+
+// A font of the family in the canvas style stil (TSchriftStil flags) at an em
+// size of pixel pixels, as every TQtSchrift is made.
+QFont qtFont(const QString& familie, std::uint8_t stil, int pixel);
 
 // The family that a font name stands for: the name itself when the font is
 // installed, otherwise the desktop's sans-serif font (DejaVu Sans when the

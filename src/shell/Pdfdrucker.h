@@ -1,0 +1,88 @@
+#pragma once
+// The printer of veltrano --pdf: a PDF file as TQtDrucker writes one (A4 with
+// TQtDrucker::pdfSeite(), fonts embedded), whose pages are painted on several
+// threads. The canvas records each page as it is composed; runs of
+// consecutive pages are painted into PDF parts of their own by worker threads,
+// and the parts are joined in page order into the file as they are done.
+// Pages look exactly as the same job on a TQtDrucker paints them.
+//
+// The file is written beside its path and moved there only by a successful
+// endDoc: an existing file is replaced by a complete new one or not at all.
+// Failures do not throw: the job's first one is kept in fehler() (a message
+// for the user that names the file), and the rest of the job is skipped.
+#include "platform/drucker.h"
+#include "platform/qt/qtdrucker.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class TErsetzung;
+class TPdfZusammenfuehrung;
+
+class TPdfDrucker : public TDrucker {
+  public:
+    // faeden: the threads that paint (at least one).
+    TPdfDrucker(const std::string& pfad, unsigned faeden);
+    ~TPdfDrucker() override;
+    TPdfDrucker(const TPdfDrucker&) = delete;
+    TPdfDrucker& operator=(const TPdfDrucker&) = delete;
+
+    void setTitle(const std::string& titel) override { titel_ = titel; }
+    void beginDoc() override;
+    void newPage() override;
+    void endDoc() override;
+    Canvas& canvas() override { return canvas_; }
+    int horzSizeMM() const override;
+    int vertSizeMM() const override;
+
+    const std::string& fehler() const { return fehler_; }
+    // The parts the last job was painted in.
+    int teile() const { return teile_; }
+
+  private:
+    struct TTeil {
+        std::vector<TDruckseite> Seiten;
+        QByteArray Pdf;
+        bool Fertig = false, Ok = false;
+    };
+
+    // The page recorded so far joins the pages for the next part; a full run
+    // of them is handed to the painters.
+    void schliesseSeiteAb();
+    void gibAb();
+    // Joins the finished parts at the front into the file, waiting for the
+    // front one while more than offen are handed over and not joined.
+    void fuegeAn(std::size_t offen);
+    void arbeite();
+    void halteAn();
+    void scheitere(const std::string& meldung);
+
+    std::string pfad_, titel_, fehler_;
+    unsigned faeden_;
+    QBuffer nichts_;  // the measuring writer's device: it never writes
+    QPdfWriter messer_; // pages are measured and composed on its metrics
+    TQtDruckerCanvas canvas_;
+    std::unique_ptr<TErsetzung> datei_;
+    std::unique_ptr<TPdfZusammenfuehrung> ganz_;
+    TDruckseite seite_;
+    std::vector<TDruckseite> lauf_; // pages for the next part
+    std::size_t seiten_ = 0;        // pages of the job so far
+    int teile_ = 0;                 // parts joined into the file
+    bool laeuft_ = false;
+
+    std::mutex m_;
+    std::condition_variable arbeit_, fertig_;
+    std::deque<std::shared_ptr<TTeil>> offen_;   // handed over, in page order, not joined
+    std::deque<std::shared_ptr<TTeil>> wartend_; // not yet taken by a painter
+    bool schluss_ = false;
+    std::vector<std::thread> maler_;
+};
