@@ -62,7 +62,7 @@ int schreibeBilddatei(int& argc, char** argv, const std::string& quelle, Regelwe
 }
 
 std::string schreibeDiagrammbild(TDokument& d, TQtCanvas& seite, const std::string& ausgabe,
-                                 unsigned baender) {
+                                 unsigned baender, TSvgWeg svgWeg) {
     // The elements draw on the canvas they were captured with; while the
     // picture is painted it carries the picture's painter.
     const TGroesse g = bildschirmGeometrie(d, false);
@@ -78,20 +78,18 @@ std::string schreibeDiagrammbild(TDokument& d, TQtCanvas& seite, const std::stri
     return schreibeBild(
         ausgabe, breite, g.Hoehe,
         [&](Canvas& bild) {
-            QPainter* maler = dynamic_cast<TQtCanvasBasis&>(bild).maler();
-            seite.setzeMaler(maler);
+            auto& flaeche = dynamic_cast<TQtCanvas&>(bild);
+            seite.zeichneWie(flaeche);
             if (!inScheiben) {
                 d.Wurzel->zeichne(0, 0, breite, g.Hoehe);
             } else {
                 for (std::int32_t oben = 0; oben < g.Hoehe; oben += BildScheibe) {
-                    maler->save();
-                    maler->translate(0, oben);
-                    maler->setClipRect(QRect(0, 0, breite, BildScheibe), Qt::IntersectClip);
+                    flaeche.verschiebe(oben, QRect(0, 0, breite, BildScheibe));
                     d.Wurzel->zeichne(0, -oben, breite, BildScheibe);
-                    maler->restore();
+                    flaeche.endeVerschiebung();
                 }
             }
-            seite.setzeMaler(nullptr);
+            seite.zeichneWie(TQtCanvas());
         },
-        baender);
+        baender, svgWeg);
 }

@@ -3,6 +3,7 @@
 #include "platform/qt/ausgabedatei.h"
 #include "platform/qt/pngdatei.h"
 #include "platform/qt/qtcanvas.h"
+#include "platform/qt/svgstrom.h"
 
 #include <QImage>
 #include <QPainter>
@@ -140,14 +141,36 @@ std::string schreibeSvg(TAusgabeDatei& datei, int breite, int hoehe,
 
 } // namespace
 
+bool streameSvg(QIODevice& ziel, int breite, int hoehe,
+                const std::function<void(Canvas&)>& zeichne) {
+    TSvgStrom svg(ziel, breite, hoehe, QStringLiteral("Veltrano"));
+    svg.fillRect(QRect(0, 0, breite, hoehe), Qt::white);
+    TQtCanvas canvas;
+    canvas.setzeSvg(&svg);
+    zeichne(canvas);
+    svg.beende();
+    return svg.abgedeckt();
+}
+
 std::string schreibeBild(const std::string& pfad, int breite, int hoehe,
-                         const std::function<void(Canvas&)>& zeichne, unsigned baender) {
+                         const std::function<void(Canvas&)>& zeichne, unsigned baender,
+                         TSvgWeg weg) {
     QString name = QString::fromStdString(pfad);
     bool png = name.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
     bool svg = name.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
     if (!png && !svg) return "The image file name must end in .png or .svg: " + pfad;
     breite = std::max(1, breite);
     hoehe = std::max(1, hoehe);
+
+    if (svg && weg == TSvgWeg::Strom) {
+        TAusgabeDatei datei(pfad);
+        if (!datei.open(QIODevice::WriteOnly)) return datei.fehler();
+        if (streameSvg(datei, breite, hoehe, zeichne)) {
+            if (!datei.ok() || !datei.abschliessen()) return datei.fehler();
+            return {};
+        }
+        // Drawn with something only the generator writes: a new file from it.
+    }
 
     TAusgabeDatei datei(pfad);
     if (!datei.open(QIODevice::WriteOnly)) return datei.fehler();
@@ -160,5 +183,5 @@ std::string schreibeBild(const std::string& pfad, int breite, int hoehe,
 
 std::string schreibeBild(const std::string& pfad, int breite, int hoehe,
                          const std::function<void(Canvas&)>& zeichne) {
-    return schreibeBild(pfad, breite, hoehe, zeichne, 1);
+    return schreibeBild(pfad, breite, hoehe, zeichne, 1, TSvgWeg::Strom);
 }

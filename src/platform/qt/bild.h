@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+class QIODevice;
+
 // The largest PNG in pixels (4 bytes each while it is drawn), and the longest
 // side a PNG writer takes. A larger picture is scaled down as a whole until
 // it fits both; SVG is never scaled.
@@ -18,6 +20,12 @@ constexpr int BildMaxSeite = 1'000'000;
 std::string schreibeBild(const std::string& pfad, int breite, int hoehe,
                          const std::function<void(Canvas&)>& zeichne);
 
+// How an SVG file is written: streamed as it is drawn, in bounded memory
+// (falling back on the generator for a drawing the stream does not
+// reproduce), or through QSvgGenerator, which holds the whole file in memory
+// until the end. Both give the same bytes.
+enum class TSvgWeg { Strom, Generator };
+
 // The same, with a PNG painted in up to baender horizontal bands at once,
 // each in a worker process of its own: drawing writes to the diagram and its
 // canvas, which each worker's copy keeps apart from the others'. Every band
@@ -28,4 +36,12 @@ std::string schreibeBild(const std::string& pfad, int breite, int hoehe,
 // pass. Call it only while no other thread runs in the process, one that
 // could hold a lock when the workers split off.
 std::string schreibeBild(const std::string& pfad, int breite, int hoehe,
-                         const std::function<void(Canvas&)>& zeichne, unsigned baender);
+                         const std::function<void(Canvas&)>& zeichne, unsigned baender,
+                         TSvgWeg weg = TSvgWeg::Strom);
+
+// The SVG picture of schreibeBild (breite and hoehe at least 1) streamed into
+// ziel as it is drawn. False when the drawing needed what only QSvgGenerator
+// writes; ziel then holds nothing usable. Whether every byte reached ziel is
+// ziel's to tell.
+bool streameSvg(QIODevice& ziel, int breite, int hoehe,
+                const std::function<void(Canvas&)>& zeichne);

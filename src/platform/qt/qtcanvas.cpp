@@ -1,6 +1,7 @@
 #include "platform/qt/qtcanvas.h"
 
 #include "platform/qt/anzeigetext.h"
+#include "platform/qt/svgstrom.h"
 
 #include <QLineF>
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
 
 QColor alsQColor(TFarbe c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -97,30 +99,39 @@ void TQtCanvas::lineTo(int x, int y) {
     int x0 = posX_, y0 = posY_;
     posX_ = x;
     posY_ = y;
-    if (!maler_ || (x0 == x && y0 == y)) return;
+    if (x0 == x && y0 == y) return;
+    if (svg_)
+        linie(*svg_, x0, y0, x, y);
+    else if (maler_)
+        linie(*maler_, x0, y0, x, y);
+}
+
+template <class Maler> void TQtCanvas::linie(Maler& m, int x0, int y0, int x, int y) {
     int breite = std::max(1, penWidth());
-    maler_->setPen(stift(breite));
-    maler_->setBackgroundMode(Qt::TransparentMode);
+    m.setPen(stift(breite));
+    m.setBackgroundMode(Qt::TransparentMode);
     if (penStyle() == TStiftStil::dot && pinselFuellt()) {
         // Gaps of dotted lines show the background, as on a paint box.
-        maler_->setBackgroundMode(Qt::OpaqueMode);
-        maler_->setBackground(alsQColor(brushColor()));
+        m.setBackgroundMode(Qt::OpaqueMode);
+        m.setBackground(alsQColor(brushColor()));
     }
     if (breite > 1) {
-        maler_->drawLine(x0, y0, x, y);
+        m.drawLine(x0, y0, x, y);
         return;
     }
-    if (skaliert()) {
-        feineLinie(x0, y0, x, y);
-        return;
+    if constexpr (std::is_same_v<Maler, QPainter>) {
+        if (skaliert()) {
+            feineLinie(x0, y0, x, y);
+            return;
+        }
     }
     // One-pixel lines end one pixel before their end point.
     int dx = x - x0, dy = y - y0;
     if (dx == 0 || dy == 0) {
-        maler_->drawLine(x0, y0, x - vorzeichen(dx), y - vorzeichen(dy));
+        m.drawLine(x0, y0, x - vorzeichen(dx), y - vorzeichen(dy));
     } else {
         double n = std::max(std::abs(dx), std::abs(dy));
-        maler_->drawLine(QLineF(x0, y0, x - dx / n, y - dy / n));
+        m.drawLine(QLineF(x0, y0, x - dx / n, y - dy / n));
     }
 }
 
@@ -154,19 +165,34 @@ void TQtCanvas::feineLinie(int x0, int y0, int x1, int y1) {
 }
 
 void TQtCanvas::textOut(int x, int y, const std::string& s) {
-    if (!maler_ || s.empty()) return;
+    if (s.empty()) return;
+    if (svg_)
+        text(*svg_, x, y, s);
+    else if (maler_)
+        text(*maler_, x, y, s);
+}
+
+template <class Maler> void TQtCanvas::text(Maler& m, int x, int y, const std::string& s) {
     const TQtSchrift& f = schrift();
     // Every drawing operation sets the painter's pen, font and background
     // mode it draws with, so a text passed over leaves them as they are.
-    if (ausserhalbDesBildes(y, f.hoehe)) return;
+    if constexpr (std::is_same_v<Maler, QPainter>) {
+        if (ausserhalbDesBildes(y, f.hoehe)) return;
+    }
     if (pinselFuellt()) {
         int w = static_cast<int>(qtTextbreite(f, s));
-        maler_->fillRect(QRect(x, y, w, static_cast<int>(f.hoehe)), alsQColor(brushColor()));
+        m.fillRect(QRect(x, y, w, static_cast<int>(f.hoehe)), alsQColor(brushColor()));
     }
-    maler_->setBackgroundMode(Qt::TransparentMode);
-    maler_->setFont(f.font);
-    maler_->setPen(alsQColor(fontColor()));
-    maler_->drawText(QPointF(x, y + f.oberlaenge), alsAnzeigetext(s));
+    m.setBackgroundMode(Qt::TransparentMode);
+    if constexpr (std::is_same_v<Maler, QPainter>) {
+        m.setFont(f.font);
+        m.setPen(alsQColor(fontColor()));
+        m.drawText(QPointF(x, y + f.oberlaenge), alsAnzeigetext(s));
+    } else {
+        m.setFont(f);
+        m.setPen(alsQColor(fontColor()));
+        m.drawText(QPointF(x, y + f.oberlaenge), s);
+    }
 }
 
 bool TQtCanvas::ausserhalbDesBildes(int y, double hoehe) const {
@@ -190,49 +216,90 @@ void TQtCanvas::rectangle(int x1, int y1, int x2, int y2) {
     QRect r = normiert(x1, y1, x2, y2);
     letzterKasten_ = r;
     letzterKastenRand_ = std::max(1, penWidth());
-    if (!maler_ || r.isEmpty()) return;
-    if (pinselFuellt()) maler_->fillRect(r, alsQColor(brushColor()));
-    maler_->setBackgroundMode(Qt::TransparentMode);
-    if (penWidth() <= 1 && penStyle() == TStiftStil::solid && skaliert()) {
-        // The outline is the rectangle's own border pixels.
-        const QColor farbe = alsQColor(penColor());
-        maler_->fillRect(QRect(r.left(), r.top(), r.width(), 1), farbe);
-        maler_->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), farbe);
-        maler_->fillRect(QRect(r.left(), r.top(), 1, r.height()), farbe);
-        maler_->fillRect(QRect(r.right(), r.top(), 1, r.height()), farbe);
-        return;
+    if (r.isEmpty()) return;
+    if (svg_)
+        kasten(*svg_, r);
+    else if (maler_)
+        kasten(*maler_, r);
+}
+
+template <class Maler> void TQtCanvas::kasten(Maler& m, const QRect& r) {
+    if (pinselFuellt()) m.fillRect(r, alsQColor(brushColor()));
+    m.setBackgroundMode(Qt::TransparentMode);
+    if constexpr (std::is_same_v<Maler, QPainter>) {
+        if (penWidth() <= 1 && penStyle() == TStiftStil::solid && skaliert()) {
+            // The outline is the rectangle's own border pixels.
+            const QColor farbe = alsQColor(penColor());
+            m.fillRect(QRect(r.left(), r.top(), r.width(), 1), farbe);
+            m.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), farbe);
+            m.fillRect(QRect(r.left(), r.top(), 1, r.height()), farbe);
+            m.fillRect(QRect(r.right(), r.top(), 1, r.height()), farbe);
+            return;
+        }
     }
-    maler_->setPen(stift(std::max(1, penWidth())));
-    maler_->setBrush(Qt::NoBrush);
+    m.setPen(stift(std::max(1, penWidth())));
+    m.setBrush(Qt::NoBrush);
     // A one-pixel outline of QRect(l, t, w, h) covers l .. l + w: one less
     // keeps it on the rectangle's own pixels.
-    maler_->drawRect(r.adjusted(0, 0, -1, -1));
+    m.drawRect(r.adjusted(0, 0, -1, -1));
 }
 
 void TQtCanvas::roundRect(int x1, int y1, int x2, int y2, int w, int h) {
     QRect r = normiert(x1, y1, x2, y2);
-    if (!maler_ || r.isEmpty()) return;
-    maler_->setBackgroundMode(Qt::TransparentMode);
-    maler_->setPen(stift(std::max(1, penWidth())));
+    if (r.isEmpty()) return;
+    if (svg_)
+        runderKasten(*svg_, r, w, h);
+    else if (maler_)
+        runderKasten(*maler_, r, w, h);
+}
+
+template <class Maler> void TQtCanvas::runderKasten(Maler& m, const QRect& r, int w, int h) {
+    m.setBackgroundMode(Qt::TransparentMode);
+    m.setPen(stift(std::max(1, penWidth())));
     if (pinselFuellt()) {
-        maler_->setBrush(alsQColor(brushColor()));
+        m.setBrush(alsQColor(brushColor()));
     } else {
-        maler_->setBrush(Qt::NoBrush);
+        m.setBrush(Qt::NoBrush);
     }
-    if (penWidth() <= 1 && skaliert()) {
-        // Through the border pixels' centres, one canvas pixel wide.
-        QPen p = stift(2);
-        p.setWidthF(1);
-        if (penStyle() == TStiftStil::dot) p.setDashPattern({3, 3});
-        maler_->setPen(p);
-        maler_->drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), w / 2.0, h / 2.0);
-        return;
+    if constexpr (std::is_same_v<Maler, QPainter>) {
+        if (penWidth() <= 1 && skaliert()) {
+            // Through the border pixels' centres, one canvas pixel wide.
+            QPen p = stift(2);
+            p.setWidthF(1);
+            if (penStyle() == TStiftStil::dot) p.setDashPattern({3, 3});
+            m.setPen(p);
+            m.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), w / 2.0, h / 2.0);
+            return;
+        }
     }
-    maler_->drawRoundedRect(r.adjusted(0, 0, -1, -1), w / 2.0, h / 2.0);
+    m.drawRoundedRect(QRectF(r.adjusted(0, 0, -1, -1)), w / 2.0, h / 2.0);
 }
 
 void TQtCanvas::floodFill(int x, int y, TFarbe) {
-    if (!maler_ || !pinselFuellt() || !kastenEnthaelt(x, y)) return;
+    if ((!maler_ && !svg_) || !pinselFuellt() || !kastenEnthaelt(x, y)) return;
     int rand = letzterKastenRand_;
-    maler_->fillRect(letzterKasten_.adjusted(rand, rand, -rand, -rand), alsQColor(brushColor()));
+    const QRect innen = letzterKasten_.adjusted(rand, rand, -rand, -rand);
+    if (svg_)
+        svg_->fillRect(innen, alsQColor(brushColor()));
+    else
+        maler_->fillRect(innen, alsQColor(brushColor()));
+}
+
+void TQtCanvas::verschiebe(int dy, const QRect& ausschnitt) {
+    if (svg_) {
+        svg_->save();
+        svg_->translate(0, dy);
+        svg_->setClipRect(ausschnitt);
+    } else if (maler_) {
+        maler_->save();
+        maler_->translate(0, dy);
+        maler_->setClipRect(ausschnitt, Qt::IntersectClip);
+    }
+}
+
+void TQtCanvas::endeVerschiebung() {
+    if (svg_)
+        svg_->restore();
+    else if (maler_)
+        maler_->restore();
 }

@@ -13,6 +13,7 @@
 
 class QPainter;
 class QPaintDevice;
+class TSvgStrom;
 
 QColor alsQColor(TFarbe c);
 // The pen of the canvases for lines of the given colour and style, breite
@@ -73,6 +74,8 @@ class TQtCanvasBasis : public TZustandsCanvas {
 };
 
 // The screen canvas: paint-box pixels, y down, for widgets and images.
+// It draws on a painter or, for an SVG file, on an SVG stream, in the same
+// painter calls either way.
 //
 // Lines, rectangles and texts follow the paint-box conventions: lineTo draws
 // from the current position and moves it there, leaving out the end pixel of
@@ -91,6 +94,17 @@ class TQtCanvas : public TQtCanvasBasis {
     // Attaches a painter for a paint event (nullptr detaches it). The canvas
     // state is kept across painters.
     void setzeMaler(QPainter* maler) { maler_ = maler; }
+    // Draws into an SVG file instead of on a painter (nullptr detaches it).
+    void setzeSvg(TSvgStrom* svg) { svg_ = svg; }
+    // Draws from now on where anderer draws: its painter or SVG stream.
+    void zeichneWie(const TQtCanvas& anderer) {
+        maler_ = anderer.maler_;
+        svg_ = anderer.svg_;
+    }
+    // Until endeVerschiebung(), what is drawn lands dy rows lower and only
+    // inside ausschnitt (given before the move). One level deep.
+    void verschiebe(int dy, const QRect& ausschnitt);
+    void endeVerschiebung();
 
     void lineTo(int x, int y) override;
     void textOut(int x, int y, const std::string& s) override;
@@ -100,6 +114,14 @@ class TQtCanvas : public TQtCanvasBasis {
     void setLometric() override {}
 
   private:
+    TSvgStrom* svg_ = nullptr;
+
+    // The drawing operations on a QPainter or a TSvgStrom.
+    template <class Maler> void linie(Maler& m, int x0, int y0, int x, int y);
+    template <class Maler> void text(Maler& m, int x, int y, const std::string& s);
+    template <class Maler> void kasten(Maler& m, const QRect& r);
+    template <class Maler> void runderKasten(Maler& m, const QRect& r, int w, int h);
+
     // True when a text cell at row y, hoehe rows high, lies so far above or
     // below a picture being painted that none of its pixels could reach it:
     // a picture painted in bands then shapes only the texts of its band.

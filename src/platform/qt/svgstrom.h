@@ -1,0 +1,127 @@
+#pragma once
+// An SVG file written as the drawing proceeds, byte for byte the file that
+// QSvgGenerator writes for the same painter calls, without holding the
+// picture in memory.
+//
+// It takes the calls the screen canvas makes on a painter (the names and
+// arguments are QPainter's, so that the canvas draws on either the same
+// way) and writes what a QPainter on a QSvgGenerator writes for them: a new
+// state group whenever the painter would hand its state to the SVG engine,
+// and each shape in the engine's notation. Texts are given as the source's
+// bytes. A call whose output it cannot reproduce (see abgedeckt) stops the
+// writing; the caller then draws the picture through QSvgGenerator instead.
+#include <QColor>
+#include <QLineF>
+#include <QPainterPath>
+#include <QPen>
+#include <QPointF>
+#include <QRect>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QIODevice;
+struct TQtSchrift;
+
+class TSvgStrom {
+  public:
+    // Writes the header of a picture breite x hoehe pixels to ziel.
+    TSvgStrom(QIODevice& ziel, int breite, int hoehe, const QString& titel);
+    ~TSvgStrom();
+    TSvgStrom(const TSvgStrom&) = delete;
+    TSvgStrom& operator=(const TSvgStrom&) = delete;
+
+    // Writes the trailer and hands the last bytes to the device; the
+    // device's own state tells whether every write succeeded.
+    void beende();
+    // False once the drawing asked for something this writer does not
+    // reproduce exactly (a line of no length drawn as a point, an
+    // underlined or struck-out font, a font without the plain letters,
+    // nested saved states); nothing is written after that.
+    bool abgedeckt() const { return abgedeckt_; }
+
+    void setPen(const QPen& stift);
+    void setPen(const QColor& farbe);
+    void setBrush(Qt::BrushStyle stil);
+    void setBrush(const QColor& farbe);
+    void setBackgroundMode(Qt::BGMode modus);
+    void setBackground(const QColor& farbe);
+    void setFont(const TQtSchrift& schrift);
+
+    void fillRect(const QRect& r, const QColor& farbe);
+    void drawLine(int x1, int y1, int x2, int y2);
+    void drawLine(const QLineF& linie);
+    void drawRect(const QRect& r);
+    void drawRoundedRect(const QRectF& r, qreal xRadius, qreal yRadius);
+    // The source bytes text with the top of its baseline at p, as the
+    // canvas shows them (see alsAnzeigetext).
+    void drawText(const QPointF& p, std::string_view text);
+
+    // A saved state, one level deep, as the slices of a tall picture use it.
+    void save();
+    void restore();
+    void translate(qreal dx, qreal dy);
+    // The SVG file has no clipping: only the state group the painter sends.
+    void setClipRect(const QRect& r);
+
+  private:
+    struct TPinsel {
+        bool voll = false; // Qt::SolidPattern, else Qt::NoBrush
+        QRgb farbe = 0xFF000000;
+    };
+    struct TZustand {
+        QPen stift;
+        TPinsel pinsel;
+        Qt::BGMode hintergrundModus = Qt::TransparentMode;
+        QColor hintergrund = Qt::white;
+        const TQtSchrift* schrift = nullptr; // nullptr: the painter's first font
+        qreal dx = 0, dy = 0;
+        bool beschnitten = false;
+    };
+
+    // The state group for the current state when the painter would send it.
+    void vorZeichnen();
+    void schreibeGruppe();
+    // True while the painter would draw lines through its opaque-background
+    // emulation: a dashed pen over an opaque background.
+    bool opak() const;
+    // The two paths of a dashed line drawn over an opaque background.
+    void opakeLinie(const QLineF& linie);
+    void schreibeLinie(const QLineF& linie);
+    void schreibePfad(const QPainterPath& pfad);
+    void schreibeKasten(const QRectF& r);
+    void nichtAbgedeckt();
+
+    // The brush and pen attributes of a state group, as the SVG engine
+    // writes them.
+    const std::string& stilText(const QPen& stift, const TPinsel& pinsel);
+    struct TSchriftEintrag;
+    TSchriftEintrag& schriftEintrag(const TQtSchrift* schrift);
+    // One text element of the current pen, font s and UTF-8 text.
+    void schreibeTextelement(const TSchriftEintrag& s, const QPointF& p, std::string_view utf8);
+
+    void zahl(double v);
+    void farbe(QRgb rgb);
+    void schreib(std::string_view s) { puffer_.append(s); }
+    void leere();
+
+    QIODevice& ziel_;
+    std::string puffer_;
+    TZustand z_;
+    std::vector<TZustand> gesichert_;
+    bool schmutzig_ = false; // the painter would send its state before the next shape
+    bool gruppeOffen_ = false;
+    bool abgedeckt_ = true;
+    bool beendet_ = false;
+    bool fehlgeschlagen_ = false;
+
+    struct TStilEintrag {
+        QPen stift;
+        TPinsel pinsel;
+        std::string text;
+    };
+    std::vector<TStilEintrag> stile_;
+    std::vector<std::unique_ptr<TSchriftEintrag>> schriften_;
+};
