@@ -187,6 +187,12 @@ BENCHMARK(Suchen_naechster_Fund_im_Fenster)->Unit(benchmark::kMillisecond)->Iter
 void Oeffnen(benchmark::State& state) {
     TAufbau a(true, grosseUnit(), 0);
     const QString pfad = a.dokument->Dateiname;
+    // The set-up's document goes first, so that the peak memory of the run
+    // is that of one open document.
+    a.rahmen->SchliessenClick();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    a.dokument = nullptr;
     for (auto _ : state) {
         TEditForm* d = a.rahmen->oeffneDokument(pfad);
         d->PaintBox1->repaint();

@@ -78,6 +78,45 @@ TEST_F(Zeile, TextsAreCutAt255Bytes) {
     EXPECT_EQ(texte(lang + ";\n").front(), lang.substr(0, 255));
 }
 
+// A line's text lies in the store of its line or, for a line made anywhere
+// else, on the heap; either way it is the line's own, whatever stores come
+// and go around it, and it can be written over, shortened and cleared.
+TEST_F(Zeile, ALineTextIsItsOwnWhereverTheLineWasMade) {
+    std::unique_ptr<tZeile> imVorrat, frei;
+    {
+        TVorratsBereich bereich;
+        imVorrat = erzeugeNeu<tZeile>(0, 0, 1, nullptr, nullptr, nullptr);
+        imVorrat->Zeilentext.setze(*imVorrat, "x");
+    }
+    {
+        // A text set while another store is the current one still goes to
+        // the line's own store: the other one dies first.
+        TVorratsBereich anderer;
+        auto weg = erzeugeNeu<tZeile>(0, 0, 1, nullptr, nullptr, nullptr);
+        imVorrat->Zeilentext.setze(*imVorrat, "Summe := Summe + Wert;");
+        weg->Zeilentext.setze(*weg, std::string(200, '#'));
+    }
+    frei = erzeugeNeu<tZeile>(0, 0, 1, nullptr, nullptr, nullptr);
+    tZeile aufDemStapel;
+    for (tZeile* z : {imVorrat.get(), frei.get(), &aufDemStapel}) {
+        if (z != imVorrat.get()) z->Zeilentext.setze(*z, "Summe := Summe + Wert;");
+        EXPECT_EQ(z->Zeilentext, "Summe := Summe + Wert;");
+        z->Zeilentext.setze(*z, "x;");
+        EXPECT_EQ(z->Zeilentext, "x;");
+        z->Zeilentext.setze(*z, std::string(300, 'y'));
+        EXPECT_EQ(z->Zeilentext, std::string(255, 'y'));
+        z->Zeilentext.loescheAnfang(250);
+        EXPECT_EQ(z->Zeilentext, "yyyyy");
+        EXPECT_EQ(z->Zeilentext.alsString(), "yyyyy");
+        z->Zeilentext.loescheAnfang(9);
+        EXPECT_TRUE(z->Zeilentext.empty());
+        z->Zeilentext.setze(*z, "z");
+        z->Zeilentext.clear();
+        EXPECT_EQ(z->Zeilentext.size(), 0u);
+        EXPECT_EQ(z->Zeilentext, "");
+    }
+}
+
 TEST_F(Zeile, ASequenceBlockIsOneDottedBoxWithNumberedLines) {
     Einstellungen.Zeilennummerierung = true;
     erfasse("a;\nb;\ncc;\nwhile x do y;\n");

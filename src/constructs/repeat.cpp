@@ -36,7 +36,7 @@ void tRepeatFussZeile::initNaechster() {
 void tRepeatFussZeile::holeText() {
     tkompZeile::holeText();
     if (KettenNr != 1) return;
-    Zeilentext.setze(this, "Repeat " + Zeilentext.str());
+    Zeilentext.setze(*this, "Repeat " + Zeilentext.str());
 }
 
 void tUntilZeile::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,

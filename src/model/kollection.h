@@ -32,6 +32,7 @@ struct tKnoten {
     static void* operator new(std::size_t groesse) { return vorratHolen(groesse); }
     static void operator delete(void* p, std::size_t groesse) { vorratZurueck(p, groesse); }
 };
+static_assert(alignof(tKnoten) <= alignof(void*)); // the element store aligns for pointers
 
 // The lowest visible y of the structure page while it is drawn (paint-box
 // coordinates). The document root sets it before every drawing; until then

@@ -33,7 +33,7 @@ extern thread_local constinit std::int64_t LebendeElemente;
 
 class TStruk {
   public:
-    TStruk() { ++LebendeElemente; }
+    TStruk() : AusVorrat(vorratGeholt(this)) { ++LebendeElemente; }
     TStruk(const TStruk&) = delete;
     TStruk& operator=(const TStruk&) = delete;
 
@@ -46,6 +46,9 @@ class TStruk {
     std::uint8_t Anfangssymbol = 0;
     // Nesting depth, 0 .. 11 after capture: the index of the depth colour.
     std::uint8_t Tiefe = 0;
+    // Made by the element store's operator new (not on the stack): its
+    // texts may lie in the store.
+    const bool AusVorrat;
     std::int32_t TextAnfang = 0;                  // first byte of the element's text
     std::int32_t TextEnde = 0;                    // last byte of the element's text
     std::unique_ptr<TStruk> Naechster;            // owned successor
@@ -63,7 +66,8 @@ class TStruk {
     // Frees the Naechster chain element by element.
     virtual ~TStruk();
 
-    // Elements come from the element store (model/vorrat.h).
+    // Elements come from the element store (model/vorrat.h), which aligns
+    // for pointers.
     static void* operator new(std::size_t groesse) { return vorratHolen(groesse); }
     static void operator delete(void* p, std::size_t groesse) { vorratZurueck(p, groesse); }
 
@@ -149,3 +153,6 @@ std::unique_ptr<T> erzeugeNeu(std::uint8_t code, std::uint8_t tiefe, std::int32_
 inline bool breiter(std::int32_t breite, std::uint32_t als) {
     return static_cast<std::uint32_t>(breite) > als;
 }
+
+// The element store aligns for pointers only.
+static_assert(alignof(TStruk) <= alignof(void*));

@@ -26,6 +26,9 @@ TVorratsBereich::TVorratsBereich() : vorher_(nullptr) {}
 char* vorratText(const void*, std::size_t) {
     return nullptr;
 }
+bool vorratGeholt(const void*) {
+    return false;
+}
 void vorratMitGrossenSeiten(bool) {}
 TVorratsBereich::~TVorratsBereich() = default;
 
@@ -33,7 +36,9 @@ TVorratsBereich::~TVorratsBereich() = default;
 
 namespace {
 
-constexpr std::size_t Stufe = 16;       // size classes step, and the header size
+// Size classes step, and the header size: elements need no more alignment
+// than a pointer.
+constexpr std::size_t Stufe = 8;
 constexpr std::size_t Groesste = 1024;  // larger objects use the heap
 constexpr std::size_t Block = 1u << 20; // bytes per ordinary block
 constexpr std::size_t TextBlock = 1u << 16; // bytes per block of texts
@@ -96,18 +101,15 @@ struct TVorrat {
     }
 };
 
-// Every element is preceded by a header naming its store (none: the heap),
-// and a mark that tells an element made here from one made elsewhere (on
-// the stack, say) when its texts ask for their store.
-struct alignas(Stufe) TKopf {
+// Every element is preceded by a header naming its store (none: the heap).
+struct TKopf {
     TVorrat* vorrat;
-    std::uintptr_t marke;
 };
-static_assert(sizeof(TKopf) == Stufe);
+static_assert(sizeof(TKopf) == Stufe && alignof(TKopf) <= Stufe);
 
-std::uintptr_t markeFuer(const TKopf* k) {
-    return reinterpret_cast<std::uintptr_t>(k) ^ std::uintptr_t{0x5a17e7a9c3b1d2f4u};
-}
+// The address vorratHolen handed out last on this thread, until an element
+// constructed there asked for it.
+thread_local constinit const void* zuletztGeholt = nullptr;
 
 thread_local TVorrat* aktuell = nullptr;
 
@@ -123,13 +125,19 @@ void* vorratHolen(std::size_t groesse) {
         k = static_cast<TKopf*>(::operator new(n));
         k->vorrat = nullptr;
     }
-    k->marke = markeFuer(k);
+    zuletztGeholt = k + 1;
     return k + 1;
+}
+
+bool vorratGeholt(const void* element) {
+    const bool ja = element == zuletztGeholt;
+    zuletztGeholt = nullptr;
+    return ja;
 }
 
 char* vorratText(const void* element, std::size_t n) {
     const TKopf* k = static_cast<const TKopf*>(element) - 1;
-    if (k->marke != markeFuer(k) || !k->vorrat || n > Groesste) return nullptr;
+    if (!k->vorrat || n > Groesste) return nullptr;
     return k->vorrat->text(n);
 }
 
@@ -142,7 +150,6 @@ void vorratZurueck(void* p, std::size_t groesse) noexcept {
         return;
     }
     const std::size_t n = (groesse + sizeof(TKopf) + Stufe - 1) / Stufe * Stufe;
-    k->marke = 0;
     auto* f = reinterpret_cast<TFrei*>(k);
     f->weiter = v->frei[n / Stufe];
     v->frei[n / Stufe] = f;

@@ -8,12 +8,19 @@
 // come from the general heap.
 #include <cstddef>
 
-void* vorratHolen(std::size_t groesse);
 void vorratZurueck(void* p, std::size_t groesse) noexcept;
 
+// Objects from vorratHolen are aligned for pointers, not more.
+void* vorratHolen(std::size_t groesse);
+
+// Asked by the constructor of an object at element: whether element is the
+// address vorratHolen handed out last on this thread (so the object was made
+// with it, not on the stack or inside another object).
+bool vorratGeholt(const void* element);
+
 // Room for n bytes (at most 1024, no alignment) that live as long as the
-// store of the element at element, the address vorratHolen gave; nullptr when
-// that element does not come from a store (the caller takes the heap then).
+// store of the object at element, which vorratHolen made; nullptr when that
+// object does not lie in a store (the caller takes the heap then).
 char* vorratText(const void* element, std::size_t n);
 
 // Stores made from now on take their blocks as huge pages where the system

@@ -101,7 +101,7 @@ void tZeile::holeText() {
         char t[KurztextMax];
         std::size_t n = 0;
         Zeilennummer = Parser->gibText(t, n, 255, TextAnfang, TextEnde);
-        if (Zeilennummer != 0) Zeilentext.setze(this, std::string_view(t, n));
+        if (Zeilennummer != 0) Zeilentext.setze(*this, std::string_view(t, n));
     }
     BreitenStand = 0;
     MitNummer = !Zeilentext.empty();

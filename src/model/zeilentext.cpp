@@ -1,12 +1,13 @@
 #include "model/zeilentext.h"
 
+#include "model/struk.h"
 #include "model/vorrat.h"
 #include "platform/kurztext.h"
 
 #include <algorithm>
 #include <cstring>
 
-void TZeilentext::setze(const void* besitzer, std::string_view text) {
+void TZeilentext::setze(const TStruk& besitzer, std::string_view text) {
     const std::size_t n = std::min(text.size(), KurztextMax);
     if (n == 0) {
         clear();
@@ -16,7 +17,7 @@ void TZeilentext::setze(const void* besitzer, std::string_view text) {
     // not take texts back.
     if (!p_ || (p_[0] == 0 && size() < n)) {
         clear();
-        if (char* p = vorratText(besitzer, n + 2)) {
+        if (char* p = besitzer.AusVorrat ? vorratText(&besitzer, n + 2) : nullptr) {
             p_ = p;
             p_[0] = 0;
         } else {

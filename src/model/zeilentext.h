@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+class TStruk;
+
 class TZeilentext {
   public:
     TZeilentext() = default;
@@ -16,9 +18,8 @@ class TZeilentext {
     TZeilentext& operator=(const TZeilentext&) = delete;
     ~TZeilentext() { clear(); }
 
-    // Takes text, cut at 255 bytes, for the line at besitzer (the address the
-    // element store gave it).
-    void setze(const void* besitzer, std::string_view text);
+    // Takes text, cut at 255 bytes, for the line besitzer that holds it.
+    void setze(const TStruk& besitzer, std::string_view text);
     void clear();
     // Drops the first n bytes (all when n is larger).
     void loescheAnfang(std::size_t n);
