@@ -1,7 +1,6 @@
 #include "model/komplex.h"
 
 #include "platform/einstellungen.h"
-#include "platform/kurztext.h"
 
 thread_local bool LeistenOffenErfassen = false;
 
@@ -196,12 +195,11 @@ void TKomplex::initInhalt() {
 }
 
 void TKomplex::InhaltBerechnen(TGroesse& groesse) {
-    Inhaltszeile = (BefehlLeiste ? BefehlLeiste->Beschriftung : std::string()) +
-                   "/printpage:" + std::to_string(Seite);
-    kuerze(Inhaltszeile);
+    Inhaltszeile.setze(*this, (BefehlLeiste ? BefehlLeiste->Beschriftung : std::string()) +
+                                  "/printpage:" + std::to_string(Seite));
     Canvas& c = Druckerflaeche();
-    groesse.Breite = static_cast<std::uint32_t>(c.textWidth(Inhaltszeile) + 15);
-    groesse.Hoehe = c.textHeight(Inhaltszeile) + 15;
+    groesse.Breite = static_cast<std::uint32_t>(c.textWidth(Inhaltszeile.alsString()) + 15);
+    groesse.Hoehe = c.textHeight(Inhaltszeile.alsString()) + 15;
 }
 
 void TKomplex::InhaltDrucken(std::int32_t x, std::int32_t y, std::int32_t right,
@@ -209,5 +207,5 @@ void TKomplex::InhaltDrucken(std::int32_t x, std::int32_t y, std::int32_t right,
     DruckKasten(x, -y, right, -bottom);
     Canvas& c = Druckerflaeche();
     c.setFontColor(Tiefenfarbe(Tiefe));
-    c.textOut(x + 5, -(y + 5), Inhaltszeile);
+    c.textOut(x + 5, -(y + 5), Inhaltszeile.alsString());
 }

@@ -5,6 +5,7 @@
 // Folding changes only the screen.
 #include "model/kollection.h"
 #include "model/struk.h"
+#include "model/zeilentext.h"
 
 #include <memory>
 #include <string>
@@ -57,7 +58,7 @@ class TKomplex : public TStruk {
     std::unique_ptr<tKollection> K; // always present after construction
     std::unique_ptr<TLeiste> BefehlLeiste;
     std::int32_t Seite = 0;   // first printed page, 0 while none is recorded
-    std::string Inhaltszeile; // the contents-list entry
+    TZeilentext Inhaltszeile; // the contents-list entry, at most 255 bytes
 
     ~TKomplex() override;
 

@@ -1,8 +1,9 @@
 #pragma once
-// The text of a statement line, at most 255 bytes. A capture makes one for
-// nearly every source line, so it is kept small: a pointer in the line to
-// the length and the bytes, which lie packed in the element store of the
-// line that owns them (on the heap for a line that is not in a store).
+// A short text of an element (a statement line's text, a contents entry), at
+// most 255 bytes. A capture makes one for nearly every source line, so it is
+// kept small: a pointer in the element to the length and the bytes, which lie
+// packed in the element store of the element that owns them (on the heap for
+// an element that is not in a store).
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
@@ -18,7 +19,7 @@ class TZeilentext {
     TZeilentext& operator=(const TZeilentext&) = delete;
     ~TZeilentext() { clear(); }
 
-    // Takes text, cut at 255 bytes, for the line besitzer that holds it.
+    // Takes text, cut at 255 bytes, for the element besitzer that holds it.
     void setze(const TStruk& besitzer, std::string_view text);
     void clear();
     // Drops the first n bytes (all when n is larger).
