@@ -57,8 +57,8 @@ class TKomplex : public TStruk {
   public:
     std::unique_ptr<tKollection> K; // always present after construction
     std::unique_ptr<TLeiste> BefehlLeiste;
-    std::int32_t Seite = 0;   // first printed page, 0 while none is recorded
     TZeilentext Inhaltszeile; // the contents-list entry, at most 255 bytes
+    std::int32_t Seite = 0;   // first printed page, 0 while none is recorded
 
     ~TKomplex() override;
 

@@ -51,6 +51,11 @@ class TStruk {
     const bool AusVorrat;
     std::int32_t TextAnfang = 0;                  // first byte of the element's text
     std::int32_t TextEnde = 0;                    // last byte of the element's text
+    // The Zeichenlauf of the last screen drawing that placed the element
+    // (Links, Oben): its screen rectangle is current only while this equals
+    // Zeichenlauf. (Beside the texts' range, where it fills the space before
+    // the pointers: there are hundreds of thousands of elements.)
+    std::uint32_t Zeichenstand = 0;
     std::unique_ptr<TStruk> Naechster;            // owned successor
     TMemo* Mem = nullptr;                         // not owned
     TParser* Parser = nullptr;                    // not owned
@@ -58,10 +63,6 @@ class TStruk {
     std::int32_t Breite = 0, Hoehe = 0;           // from the last geoBerechnen
     std::int32_t DruckBreite = 0, DruckHoehe = 0; // from the last DruckBerechnen
     TMengenVerweis EndeSymbole; // token codes at which the element's capture stops
-    // The Zeichenlauf of the last screen drawing that placed the element
-    // (Links, Oben): its screen rectangle is current only while this equals
-    // Zeichenlauf.
-    std::uint32_t Zeichenstand = 0;
 
     // Frees the Naechster chain element by element.
     virtual ~TStruk();

@@ -23,10 +23,6 @@ class tZeile : public TStruk {
     std::int32_t KettenNr = 0;     // number of the line in its chain, 1 for the first
     std::int32_t Zeilennummer = 0; // source line of the first byte
     TZeilentext Zeilentext;        // at most 255 bytes
-    bool EndeWeglassen = true;     // the terminator is not part of the line
-    // Whether the line shows its number: Nummerntext is "<Zeilennummer>: "
-    // then, otherwise empty.
-    bool MitNummer = false;
     std::int32_t NummernBreite = 0;
     std::int32_t DruckNummernBreite = 0;
     // The screen width of Zeilentext as a canvas of width stand BreitenStand
@@ -35,6 +31,27 @@ class tZeile : public TStruk {
     // captured.
     std::uint32_t BreitenStand = 0;
     std::int32_t TextBreite = 0;
+
+    // (The members are ordered by size, small ones last, across the access
+    // sections: a capture makes a line for nearly every source line.)
+  private:
+    // Of the first line of a long chain, once a walk needed it: every
+    // Sprungweite-th line of the chain, so that drawing and printing reach
+    // the visible lines of a long chain without walking past all those above.
+    // Dropped when the chain is tidied; the chain does not change afterwards.
+    std::unique_ptr<std::vector<tZeile*>> Sprungtabelle;
+
+  public:
+    bool EndeWeglassen = true; // the terminator is not part of the line
+    // Whether the line shows its number: Nummerntext is "<Zeilennummer>: "
+    // then, otherwise empty.
+    bool MitNummer = false;
+
+  private:
+    bool Fortsetzen = false;
+    std::int16_t Ergebnis = -1;
+
+  public:
 
     void erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
                  TParser* parser, Canvas* paintBox) override;
@@ -97,13 +114,6 @@ class tZeile : public TStruk {
     std::uint8_t kettenschleife(std::int32_t start, std::int32_t& last, Schritt schritt);
 
   private:
-    // Of the first line of a long chain, once a walk needed it: every
-    // Sprungweite-th line of the chain, so that drawing and printing reach
-    // the visible lines of a long chain without walking past all those above.
-    // Dropped when the chain is tidied; the chain does not change afterwards.
-    std::unique_ptr<std::vector<tZeile*>> Sprungtabelle;
-    bool Fortsetzen = false;
-    std::int16_t Ergebnis = -1;
     // The token code of Symbole entry i.
     std::uint8_t code(std::int32_t i) const;
     friend class tRumpfZeile;
