@@ -63,6 +63,16 @@ int schreibeBilddatei(int& argc, char** argv, const std::string& quelle, Regelwe
 
 std::string schreibeDiagrammbild(TDokument& d, TQtCanvas& seite, const std::string& ausgabe,
                                  unsigned baender, TSvgWeg svgWeg) {
+    // Measuring texts is most of the geometry's work. A first run on guessed
+    // widths learns which texts there are, all cores measure them at once,
+    // and the real run then finds every width it needs.
+    if (baender > 1) {
+        TBreitenVorlauf vorlauf;
+        seite.merkeVor(&vorlauf);
+        bildschirmGeometrie(d, false);
+        seite.merkeVor(nullptr);
+        vorlauf.messe(baender);
+    }
     // The elements draw on the canvas they were captured with; while the
     // picture is painted it carries the picture's painter.
     const TGroesse g = bildschirmGeometrie(d, false);

@@ -27,8 +27,9 @@ int schreibeBilddatei(int& argc, char** argv, const std::string& quelle, Regelwe
 
 // The whole screen diagram of d, captured with seite as its structure page,
 // into a PNG or SVG file at ausgabe; empty when done, else the reason. A PNG
-// is painted in up to baender bands at once (see schreibeBild): more than one
-// only while no other thread runs in the process. svgWeg chooses the SVG
-// writer.
+// is painted in up to baender bands at once (see schreibeBild), and with more
+// than one the texts are first measured on that many threads at once: more
+// than one only while no other thread runs in the process. svgWeg chooses the
+// SVG writer.
 std::string schreibeDiagrammbild(TDokument& d, TQtCanvas& seite, const std::string& ausgabe,
                                  unsigned baender = 1, TSvgWeg svgWeg = TSvgWeg::Strom);

@@ -4,6 +4,7 @@
 #include "platform/qt/qtcanvas.h"
 #include "shell/Dateiausgabe.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,6 +16,8 @@ class BildhoeheTest : public QObject {
     Q_OBJECT
 private slots:
     void dieLinienReichenBisZumFussDesBildes();
+    void inBaendernMitVorausGemessenenTextenEntstehtDasselbeBild_data();
+    void inBaendernMitVorausGemessenenTextenEntstehtDasselbeBild();
 };
 
 namespace {
@@ -63,6 +66,40 @@ void BildhoeheTest::dieLinienReichenBisZumFussDesBildes() {
     int linien = 0;
     for (int y = bild.height() - 400; y < bild.height(); ++y) linien += laengsterLauf(bild, y) >= 60;
     QVERIFY2(linien >= 6, qPrintable(QString::number(linien)));
+}
+
+void BildhoeheTest::inBaendernMitVorausGemessenenTextenEntstehtDasselbeBild_data() {
+    QTest::addColumn<bool>("modern");
+    QTest::addColumn<bool>("offen");
+    QTest::newRow("classic, folded") << false << false;
+    QTest::newRow("classic, unfolded") << false << true;
+    QTest::newRow("modern, unfolded") << true << true;
+}
+
+// Painted in bands, with the texts measured ahead on several threads, the
+// picture of a real diagram is the file of one pass that measures as it
+// goes, under either rule set.
+void BildhoeheTest::inBaendernMitVorausGemessenenTextenEntstehtDasselbeBild() {
+    QFETCH(bool, modern);
+    QFETCH(bool, offen);
+    QTemporaryDir ordner;
+    const std::string quelle = ordner.filePath(QStringLiteral("hoch.pas")).toStdString();
+    std::ofstream(quelle, std::ios::binary) << hoherBlock();
+    const Regelwerk regeln = modern ? Regelwerk::modern : Regelwerk::klassisch;
+    QByteArray bilder[2];
+    for (int i = 0; i < 2; ++i) {
+        Breitenspeicher().leere();
+        TQtCanvas seite;
+        TDokument d;
+        QVERIFY(ladeDokument(quelle, regeln, &seite, d, offen));
+        const QString png = ordner.filePath(QStringLiteral("bild%1.png").arg(i));
+        QCOMPARE(schreibeDiagrammbild(d, seite, png.toStdString(), i == 0 ? 5 : 1), std::string());
+        QFile f(png);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        bilder[i] = f.readAll();
+    }
+    QVERIFY(bilder[0].size() > 1000);
+    QVERIFY(bilder[0] == bilder[1]);
 }
 
 QTEST_MAIN(BildhoeheTest)

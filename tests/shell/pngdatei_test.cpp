@@ -28,17 +28,29 @@ QImage muster(int breite, int hoehe, std::uint32_t saat) {
             zufall = zufall * 1664525u + 1013904223u;
             const int r = int(zufall >> 24);
             switch (art) {
-            case 0: zeile[x] = qRgb(r, r * 7, r ^ 0x5a); break;
-            case 1: zeile[x] = qRgb(x * 3, x * 5 + 1, 255 - x); break;
-            case 2: zeile[x] = (x / 3) % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255); break;
-            case 3: zeile[x] = qRgb((x + y) / 2, (x * y) / 64, 128 + (x - y) / 4); break;
-            case 4: zeile[x] = qRgb(255, 255, 255); break;
+            case 0:
+                zeile[x] = qRgb(r, r * 7, r ^ 0x5a);
+                break;
+            case 1:
+                zeile[x] = qRgb(x * 3, x * 5 + 1, 255 - x);
+                break;
+            case 2:
+                zeile[x] = (x / 3) % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+                break;
+            case 3:
+                zeile[x] = qRgb((x + y) / 2, (x * y) / 64, 128 + (x - y) / 4);
+                break;
+            case 4:
+                zeile[x] = qRgb(255, 255, 255);
+                break;
             case 5: {
                 const int grau = 255 >> (x + y) % 8;
                 zeile[x] = qRgb(grau, grau, grau);
                 break;
             }
-            default: zeile[x] = y > 0 ? bild.pixel(x, y - 1) : qRgb(r, 0, 0); break;
+            default:
+                zeile[x] = y > 0 ? bild.pixel(x, y - 1) : qRgb(r, 0, 0);
+                break;
             }
         }
     }

@@ -33,6 +33,7 @@ class QtCanvasTest : public QObject {
     void decodesUtf8ElseWindows1252();
     void measuresDecodedTextsOnce();
     void widthStoreStaysBoundedAndKeepsTextsInUse();
+    void textsNotedAheadAreMeasuredOnThreadsAsAlone();
     void missingFontFallsBackToInstalledSansSerif();
     void measuresWithoutPainterLikeWithPainter();
     void linesLeaveOutTheirEndPixelAndMoveThePosition();
@@ -121,6 +122,54 @@ void QtCanvasTest::widthStoreStaysBoundedAndKeepsTextsInUse() {
     // Long gone texts are measured again.
     s.hole(1, "text 0", messe);
     QCOMPARE(messungen, 1003);
+}
+
+// A geometry run ahead of the real one notes texts without measuring them
+// (and guesses widths no element may keep); the widths then measured on
+// several threads are the ones the canvas measures alone, so that the real
+// run finds every text and measures nothing.
+void QtCanvasTest::textsNotedAheadAreMeasuredOnThreadsAsAlone() {
+    struct TProbe {
+        std::uint8_t stil;
+        int hoehe;
+        std::string text;
+    };
+    std::vector<TProbe> proben;
+    for (int i = 0; i < 700; ++i)
+        proben.push_back({std::uint8_t(i % 3 == 0 ? fsBold : fsNormal), i % 5 == 0 ? 20 : 13,
+                          "x := Tabelle[" + std::to_string(i * 7919) + "] + f\xFCr"});
+    proben.push_back({fsNormal, 13, "Gr\xC3\xBC\xC3\x9F AV To Wa fi"});
+    proben.push_back(proben.front()); // noted twice, measured once
+    TQtCanvas c;
+    const auto stelle = [&](const TProbe& p) {
+        c.setFontStyle(p.stil);
+        c.setFontHeight(p.hoehe);
+    };
+    std::vector<int> allein;
+    for (const TProbe& p : proben) {
+        stelle(p);
+        allein.push_back(c.textWidth(p.text));
+    }
+    Breitenspeicher().leere();
+
+    TBreitenVorlauf vorlauf;
+    c.merkeVor(&vorlauf);
+    for (const TProbe& p : proben) {
+        stelle(p);
+        c.textWidth(p.text);
+        QCOMPARE(c.breitenStand(), std::uint32_t{0});
+    }
+    c.merkeVor(nullptr);
+    QCOMPARE(Breitenspeicher().groesse(), std::size_t{0});
+    QCOMPARE(vorlauf.anzahl(), proben.size() - 1);
+    vorlauf.messe(4);
+    QCOMPARE(Breitenspeicher().groesse(), proben.size() - 1);
+    for (std::size_t i = 0; i < proben.size(); ++i) {
+        stelle(proben[i]);
+        QCOMPARE(c.textWidth(proben[i].text), allein[i]);
+    }
+    QCOMPARE(Breitenspeicher().groesse(), proben.size() - 1);
+    QVERIFY(c.breitenStand() != 0);
 }
 
 void QtCanvasTest::missingFontFallsBackToInstalledSansSerif() {

@@ -46,8 +46,8 @@ void legeAb32(Byte* p, std::uint32_t v) {
 // The pictures whose file is written here; Qt writes others with more
 // chunks or from other pixel layouts.
 bool gedeckt(const QImage& bild) {
-    return bild.format() == QImage::Format_RGB32 && !bild.isNull() &&
-           bild.textKeys().isEmpty() && !bild.colorSpace().isValid() && bild.offset().isNull();
+    return bild.format() == QImage::Format_RGB32 && !bild.isNull() && bild.textKeys().isEmpty() &&
+           !bild.colorSpace().isValid() && bild.offset().isNull();
 }
 
 class TChunks {
@@ -117,7 +117,8 @@ void passeKopfAn(Byte* daten, std::size_t groesse) {
 // buffer.
 class TIdat {
   public:
-    TIdat(TChunks& chunks, std::size_t groesse, int strategie) : chunks_(chunks), groesse_(groesse) {
+    TIdat(TChunks& chunks, std::size_t groesse, int strategie)
+        : chunks_(chunks), groesse_(groesse) {
         ok_ = deflateInit2(&z_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, fensterbits(groesse),
                            Speicherstufe, strategie) == Z_OK;
         bereit_ = ok_;
@@ -209,13 +210,16 @@ void filtere(const Byte* roh, const Byte* vor, std::size_t n, unsigned erlaubt, 
     aus[0] = bester;
     Byte* d = aus + 1;
     switch (bester) {
-    case Keiner: std::memcpy(d, roh, n); break;
+    case Keiner:
+        std::memcpy(d, roh, n);
+        break;
     case Sub:
         for (std::size_t i = 0; i < n; ++i)
             d[i] = Byte(roh[i] - (i >= PixelBytes ? roh[i - PixelBytes] : 0));
         break;
     case Oben:
-        for (std::size_t i = 0; i < n; ++i) d[i] = Byte(roh[i] - vor[i]);
+        for (std::size_t i = 0; i < n; ++i)
+            d[i] = Byte(roh[i] - vor[i]);
         break;
     case Mittel:
         for (std::size_t i = 0; i < n; ++i)
@@ -251,14 +255,16 @@ class TFilterung {
         blockZeilen_ = int(std::clamp<std::size_t>((std::size_t(1) << 20) / (n_ + 1), 1, 64));
         bloecke_ = (bild.height() + blockZeilen_ - 1) / blockZeilen_;
         const std::size_t blockBytes = std::size_t(blockZeilen_) * (n_ + 1);
-        const std::size_t plaetze = std::clamp<std::size_t>(
-            (std::size_t(64) << 20) / blockBytes, 2, std::max(2u, 4 * faeden));
+        const std::size_t plaetze = std::clamp<std::size_t>((std::size_t(64) << 20) / blockBytes, 2,
+                                                            std::max(2u, 4 * faeden));
         platz_.resize(plaetze);
         fertig_.assign(plaetze, -1);
-        for (auto& p : platz_) p.resize(blockBytes);
+        for (auto& p : platz_)
+            p.resize(blockBytes);
         frei_ = std::vector<std::condition_variable>(plaetze);
         if (faeden > 1) try {
-                for (unsigned i = 0; i < faeden; ++i) arbeiter_.emplace_back([this] { arbeite(); });
+                for (unsigned i = 0; i < faeden; ++i)
+                    arbeiter_.emplace_back([this] { arbeite(); });
             } catch (const std::system_error&) {
                 // Fewer workers, or none: the compressing thread filters
                 // what no worker takes.
@@ -269,8 +275,10 @@ class TFilterung {
             std::lock_guard<std::mutex> l(m_);
             abbruch_ = true;
         }
-        for (auto& f : frei_) f.notify_all();
-        for (auto& t : arbeiter_) t.join();
+        for (auto& f : frei_)
+            f.notify_all();
+        for (auto& t : arbeiter_)
+            t.join();
     }
 
     int bloecke() const { return bloecke_; }

@@ -2,8 +2,8 @@
 // A PNG writer for opaque pictures that gives the very bytes Qt's PNG
 // handler (through libpng) writes for them, with the rows filtered by up to
 // faeden threads at once while one thread compresses.
-#include <QImage>
 #include <QIODevice>
+#include <QImage>
 
 // Writes bild to ziel as QImage::save(&ziel, "PNG") would: the same chunks
 // (IHDR, pHYs from the picture's dots per metre, IDAT of 8192 bytes each,

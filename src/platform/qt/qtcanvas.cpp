@@ -29,23 +29,31 @@ void TQtCanvasBasis::setFontStyle(std::uint8_t s) {
     Zustand.Schriftstil = s;
 }
 
+double TQtCanvasBasis::schrifthoeheGeraet() const {
+    const int h = Zustand.Schrifthoehe != 0 ? Zustand.Schrifthoehe : Standardschrifthoehe;
+    return h * std::abs(fy_);
+}
+
 const TQtSchrift& TQtCanvasBasis::schrift() {
-    if (!schrift_) {
-        int h = Zustand.Schrifthoehe != 0 ? Zustand.Schrifthoehe : Standardschrifthoehe;
+    if (!schrift_)
         schrift_ =
-            &qtSchrift(Zustand.Schriftname, Zustand.Schriftstil, h * std::abs(fy_), messgeraet_);
-    }
+            &qtSchrift(Zustand.Schriftname, Zustand.Schriftstil, schrifthoeheGeraet(), messgeraet_);
     return *schrift_;
 }
 
 int TQtCanvasBasis::textWidth(const std::string& s) {
+    if (vorlauf_ && !messgeraet_) {
+        vorlauf_->merke(schrift(), Zustand.Schriftname, Zustand.Schriftstil, schrifthoeheGeraet(),
+                        s);
+        return static_cast<int>(s.size()) * 7;
+    }
     return static_cast<int>(std::lround(qtTextbreite(schrift(), s) / fx_));
 }
 
 std::uint32_t TQtCanvasBasis::breitenStand() {
     // A font entry's widths never change; they are the canvas's own at the
     // plain scale.
-    return fx_ == 1 ? schrift().nr + 1 : 0;
+    return fx_ == 1 && !vorlauf_ ? schrift().nr + 1 : 0;
 }
 
 int TQtCanvasBasis::textHeight(const std::string&) {

@@ -45,6 +45,10 @@ class TQtCanvasBasis : public TZustandsCanvas {
 
     // The Qt font that texts are drawn and measured with now.
     const TQtSchrift& schrift();
+    // While vorlauf is set, textWidth notes each text of the screen font
+    // there and answers a guess, and breitenStand promises nothing, so that
+    // no element keeps a guessed width. nullptr measures again. Not owned.
+    void merkeVor(TBreitenVorlauf* vorlauf) { vorlauf_ = vorlauf; }
 
   protected:
     TQtCanvasBasis() = default;
@@ -70,7 +74,10 @@ class TQtCanvasBasis : public TZustandsCanvas {
     int posX_ = 0, posY_ = 0; // current position, canvas units
 
   private:
+    // The font's height in device units, as the canvas font height means it.
+    double schrifthoeheGeraet() const;
     const TQtSchrift* schrift_ = nullptr;
+    TBreitenVorlauf* vorlauf_ = nullptr;
 };
 
 // The screen canvas: paint-box pixels, y down, for widgets and images.

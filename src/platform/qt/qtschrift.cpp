@@ -7,9 +7,13 @@
 #include <QFontInfo>
 #include <QPaintDevice>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <system_error>
+#include <thread>
 #include <tuple>
 
 double TQtSchrift::breite(const QString& s) const {
@@ -152,4 +156,56 @@ TBreitenspeicher& Breitenspeicher() {
 double qtTextbreite(const TQtSchrift& f, std::string_view s) {
     if (s.empty()) return 0;
     return Breitenspeicher().hole(f.nr, s, [&] { return f.breite(alsAnzeigetext(s)); });
+}
+
+void TBreitenVorlauf::merke(const TQtSchrift& f, const std::string& name, std::uint8_t stil,
+                            double hoehe, std::string_view text) {
+    if (text.empty()) return;
+    bool neu = false;
+    gesehen_.hole(f.nr, text, [&] {
+        neu = true;
+        return 0.0;
+    });
+    if (!neu) return;
+    auto s = std::find_if(schriften_.begin(), schriften_.end(),
+                          [&](const TSchriftwahl& w) { return w.nr == f.nr; });
+    if (s == schriften_.end()) s = schriften_.insert(s, TSchriftwahl{f.nr, name, stil, hoehe});
+    texte_.push_back(
+        {std::uint32_t(s - schriften_.begin()), std::uint32_t(text.size()), bytes_.size()});
+    bytes_.append(text);
+}
+
+void TBreitenVorlauf::messe(unsigned faeden) {
+    std::vector<double> breiten(texte_.size());
+    const auto text = [&](const TText& t) {
+        return std::string_view(bytes_).substr(t.anfang, t.laenge);
+    };
+    constexpr std::size_t Stueck = 256;
+    std::atomic<std::size_t> naechstes{0};
+    const auto arbeite = [&] {
+        std::vector<const TQtSchrift*> schriften(schriften_.size(), nullptr);
+        for (std::size_t a; (a = naechstes.fetch_add(Stueck)) < texte_.size();) {
+            for (std::size_t i = a, e = std::min(texte_.size(), a + Stueck); i < e; ++i) {
+                const TSchriftwahl& w = schriften_[texte_[i].schrift];
+                const TQtSchrift*& f = schriften[texte_[i].schrift];
+                if (!f) f = &qtSchrift(w.name, w.stil, w.hoehe, nullptr);
+                breiten[i] = f->breite(alsAnzeigetext(text(texte_[i])));
+            }
+        }
+    };
+    std::vector<std::thread> helfer;
+    try {
+        for (unsigned i = 1; i < faeden; ++i)
+            helfer.emplace_back(arbeite);
+    } catch (const std::system_error&) {
+        // Fewer helpers: the calling thread measures the rest.
+    }
+    arbeite();
+    for (std::thread& t : helfer)
+        t.join();
+
+    TBreitenspeicher& speicher = Breitenspeicher();
+    for (std::size_t i = 0; i < texte_.size(); ++i)
+        speicher.hole(schriften_[texte_[i].schrift].nr, text(texte_[i]),
+                      [&] { return breiten[i]; });
 }

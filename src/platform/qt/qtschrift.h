@@ -106,3 +106,37 @@ TBreitenspeicher& Breitenspeicher();
 
 // Width of the source bytes s in font f, in device units, from the store.
 double qtTextbreite(const TQtSchrift& f, std::string_view s);
+
+// Texts noted ahead of a geometry run, to be measured on several threads at
+// once: a canvas that notes into it (TQtCanvasBasis::merkeVor) answers each
+// width with a guess, and messe() then puts the true widths into the calling
+// thread's store, where the real run finds them. Each thread measures with
+// fonts of its own, resolved as the noting thread resolved them.
+class TBreitenVorlauf {
+  public:
+    // Notes text in the screen font f, which qtSchrift(name, stil, hoehe,
+    // nullptr) gave the calling thread.
+    void merke(const TQtSchrift& f, const std::string& name, std::uint8_t stil, double hoehe,
+               std::string_view text);
+    // Measures every text noted, on up to faeden threads, into Breitenspeicher().
+    void messe(unsigned faeden);
+    std::size_t anzahl() const { return texte_.size(); }
+
+  private:
+    struct TSchriftwahl {
+        std::uint32_t nr;
+        std::string name;
+        std::uint8_t stil;
+        double hoehe;
+    };
+    struct TText {
+        std::uint32_t schrift; // index in schriften_
+        std::uint32_t laenge;
+        std::size_t anfang; // in bytes_
+    };
+    std::vector<TSchriftwahl> schriften_;
+    std::vector<TText> texte_;
+    std::string bytes_; // the texts noted, end to end
+    // The texts noted so far, by the font's number, each once.
+    TBreitenspeicher gesehen_{~std::size_t{0}};
+};
