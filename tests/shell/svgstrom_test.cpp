@@ -3,11 +3,14 @@
 #include "constructs/dokument.h"
 #include "platform/qt/bild.h"
 #include "platform/qt/qtcanvas.h"
+#include "platform/qt/svgstrom.h"
 #include "shell/Dateiausgabe.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QtTest>
 
 #include <fstream>
@@ -21,6 +24,7 @@ private slots:
     void diagramme_data();
     void diagramme();
     void einUnbrauchbaresZielWirdGemeldet();
+    void zahlenWieQTextStream();
 };
 
 namespace {
@@ -283,6 +287,27 @@ void SvgStromTest::einUnbrauchbaresZielWirdGemeldet() {
     const std::string fehler = schreibeBild(pfad, 50, 50, zeichneText);
     QVERIFY2(fehler.find(pfad) != std::string::npos, fehler.c_str());
     QVERIFY(!QFile::exists(QString::fromStdString(pfad)));
+}
+
+void SvgStromTest::zahlenWieQTextStream() {
+    std::vector<double> zahlen = {0.0, -0.0, 1, -1, 0.5, 999'999, 1e6, 1'500'025, -1'500'025,
+                                  2'500'005, 9'999'995, 123'456.5, 12'607.75, 1e-5, 0.0001,
+                                  2.2385763, 1e15, 3.5e15, 1e21, -7.25e-7};
+    QRandomGenerator zufall(11);
+    for (int i = 0; i < 20000; ++i) {
+        // Integers of every length, halves, and fractions of every size.
+        const double ganz = double(zufall.bounded(1LL << 40) >> zufall.bounded(40));
+        zahlen.push_back(ganz);
+        zahlen.push_back(-ganz - 0.5);
+        zahlen.push_back((zufall.generateDouble() - 0.5) * std::pow(10.0, zufall.bounded(-8, 12)));
+    }
+    for (double v : zahlen) {
+        QString erwartet;
+        QTextStream(&erwartet) << v;
+        std::string aus;
+        haengeSvgZahlAn(aus, v);
+        QCOMPARE(QString::fromStdString(aus), erwartet);
+    }
 }
 
 QTEST_MAIN(SvgStromTest)

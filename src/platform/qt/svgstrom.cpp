@@ -125,71 +125,96 @@ void TSvgStrom::beende() {
     leere();
 }
 
-// Numbers as QTextStream writes a qreal: six significant digits, ties
-// rounded away from zero, the shorter of the fixed and exponent forms.
-void TSvgStrom::zahl(double v) {
+void haengeSvgZahlAn(std::string& aus, double v) {
     char b[80];
     if (v == 0) {
-        puffer_ += '0';
+        aus += '0';
         return;
     }
     if (std::fabs(v) < 1e6 && v == std::trunc(v)) {
         auto [e, fehler] = std::to_chars(b, b + sizeof b, static_cast<long long>(v));
-        puffer_.append(b, std::size_t(e - b));
+        aus.append(b, std::size_t(e - b));
         return;
     }
     if (!std::isfinite(v)) {
         // Not drawn by the canvas; QTextStream's spelling.
-        puffer_ += std::isnan(v) ? "nan" : (v > 0 ? "inf" : "-inf");
+        aus += std::isnan(v) ? "nan" : (v > 0 ? "inf" : "-inf");
         return;
     }
-    // Enough exact digits that the seventh decides the rounding.
-    std::snprintf(b, sizeof b, "%.40e", std::fabs(v));
+    // The first seven significant digits and the exponent: the seventh
+    // decides the rounding.
+    const double betrag = std::fabs(v);
     long ziffern = 0;
-    for (int i = 0, n = 0; n < 6; ++i) {
-        if (b[i] == '.') continue;
-        ziffern = ziffern * 10 + (b[i] - '0');
-        ++n;
+    int siebte = 0, exponent = 0;
+    if (betrag == std::trunc(betrag) && betrag < 1e15) {
+        const auto n = static_cast<long long>(betrag);
+        long long teiler = 1;
+        exponent = 6;
+        while (n / teiler >= 10'000'000) {
+            teiler *= 10;
+            ++exponent;
+        }
+        const long long kopf = n / teiler;
+        ziffern = static_cast<long>(kopf / 10);
+        siebte = static_cast<int>(kopf % 10);
+    } else {
+        // Enough exact digits that no rounding of the conversion reaches
+        // the seventh.
+        auto [e, fehler] =
+            std::to_chars(b, b + sizeof b - 1, betrag, std::chars_format::scientific, 24);
+        *e = 0;
+        ziffern = b[0] - '0';
+        for (int i = 2; i < 7; ++i) ziffern = ziffern * 10 + (b[i] - '0');
+        siebte = b[7] - '0';
+        exponent = std::atoi(std::strchr(b, 'e') + 1);
     }
-    const char siebte = b[7]; // "d.ddddd" then the seventh digit
-    int exponent = std::atoi(std::strchr(b, 'e') + 1);
-    if (siebte >= '5') ++ziffern;
+    if (siebte >= 5) ++ziffern;
     if (ziffern == 1000000) {
         ziffern = 100000;
         ++exponent;
     }
-    char d[8];
-    std::snprintf(d, sizeof d, "%06ld", ziffern);
+    char d[6];
+    for (int i = 5; i >= 0; --i, ziffern /= 10) d[i] = char('0' + ziffern % 10);
     int laenge = 6;
     while (laenge > 1 && d[laenge - 1] == '0') --laenge;
-    if (v < 0) puffer_ += '-';
+    if (v < 0) aus += '-';
     if (exponent < -4 || exponent >= 6) {
-        puffer_ += d[0];
+        aus += d[0];
         if (laenge > 1) {
-            puffer_ += '.';
-            puffer_.append(d + 1, std::size_t(laenge - 1));
+            aus += '.';
+            aus.append(d + 1, std::size_t(laenge - 1));
         }
-        std::snprintf(b, sizeof b, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        puffer_ += b;
+        aus += exponent < 0 ? "e-" : "e+";
+        const int e = std::abs(exponent);
+        if (e >= 100) aus += char('0' + e / 100);
+        aus += char('0' + e / 10 % 10);
+        aus += char('0' + e % 10);
     } else if (exponent < 0) {
-        puffer_ += "0.";
-        puffer_.append(std::size_t(-exponent - 1), '0');
-        puffer_.append(d, std::size_t(laenge));
+        aus += "0.";
+        aus.append(std::size_t(-exponent - 1), '0');
+        aus.append(d, std::size_t(laenge));
     } else {
-        puffer_.append(d, std::size_t(std::min(laenge, exponent + 1)));
+        aus.append(d, std::size_t(std::min(laenge, exponent + 1)));
         if (exponent + 1 < laenge) {
-            puffer_ += '.';
-            puffer_.append(d + exponent + 1, std::size_t(laenge - exponent - 1));
+            aus += '.';
+            aus.append(d + exponent + 1, std::size_t(laenge - exponent - 1));
         } else {
-            puffer_.append(std::size_t(exponent + 1 - std::min(laenge, exponent + 1)), '0');
+            aus.append(std::size_t(exponent + 1 - std::min(laenge, exponent + 1)), '0');
         }
     }
 }
 
+void TSvgStrom::zahl(double v) {
+    haengeSvgZahlAn(puffer_, v);
+}
+
 void TSvgStrom::farbe(QRgb rgb) {
-    char b[8];
-    std::snprintf(b, sizeof b, "#%02x%02x%02x", qRed(rgb), qGreen(rgb), qBlue(rgb));
-    puffer_.append(b, 7);
+    static constexpr char Hex[] = "0123456789abcdef";
+    puffer_ += '#';
+    for (int teil : {qRed(rgb), qGreen(rgb), qBlue(rgb)}) {
+        puffer_ += Hex[teil >> 4];
+        puffer_ += Hex[teil & 15];
+    }
 }
 
 const std::string& TSvgStrom::stilText(const QPen& stift, const TPinsel& pinsel) {

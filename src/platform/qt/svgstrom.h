@@ -125,3 +125,7 @@ class TSvgStrom {
     std::vector<TStilEintrag> stile_;
     std::vector<std::unique_ptr<TSchriftEintrag>> schriften_;
 };
+
+// Appends v as QTextStream writes a qreal: six significant digits, ties
+// rounded away from zero, the shorter of the fixed and exponent forms.
+void haengeSvgZahlAn(std::string& aus, double v);
