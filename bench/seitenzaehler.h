@@ -44,9 +44,9 @@ inline void seitenZaehlen(benchmark::State& state, int seiten) {
 }
 
 // Prints the document into a PDF file in every iteration, as --pdf does (its
-// pages painted on every core), and sets the counters of seitenZaehlen. The
-// benchmarks that call it measure real time, and the CPU time of the whole
-// process.
+// pages painted on every core, by painter threads that stay from one job to
+// the next), and sets the counters of seitenZaehlen. The benchmarks that call
+// it measure real time, and the CPU time of the whole process.
 inline void druckeInPdfDatei(benchmark::State& state, TProgrammRumpf& wurzel) {
     QTemporaryDir ordner;
     const std::string pfad = ordner.filePath(QStringLiteral("b.pdf")).toStdString();

@@ -3,9 +3,11 @@
 #include "export/pdfzusammen.h"
 #include "platform/ersetzung.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace {
@@ -13,7 +15,7 @@ namespace {
 // Pages per part: a part carries its own copy of the fonts it uses, so long
 // jobs take long runs; the first runs are short so that a short job still
 // spreads over the painters.
-constexpr std::size_t KuerzesterLauf = 4, LaengsterLauf = 32;
+constexpr std::size_t KuerzesterLauf = 8, LaengsterLauf = 32;
 
 void richteEin(QPdfWriter& pdf) {
     pdf.setResolution(TQtDrucker::PdfAufloesung);
@@ -37,6 +39,87 @@ bool maleTeil(const std::vector<TDruckseite>& seiten, QByteArray& pdf) {
     }
     return maler.end();
 }
+
+// The painters of the process: threads that paint PDF parts for any job.
+// They stay until the application object goes, so that the fonts each has
+// made ready stay ready for the next job.
+class TMalerei {
+  public:
+    // Runs aufgabe on a painter. One more painter starts for it when every
+    // one there is has work and fewer than hoechstens are there.
+    static void gib(std::function<void()> aufgabe, unsigned hoechstens) {
+        std::lock_guard<std::mutex> sperre(wer());
+        if (!die()) {
+            die() = new TMalerei;
+            qAddPostRoutine(&TMalerei::halteAn);
+        }
+        die()->nimm(std::move(aufgabe), hoechstens);
+    }
+
+  private:
+    static std::mutex& wer() {
+        static std::mutex m;
+        return m;
+    }
+    static TMalerei*& die() {
+        static TMalerei* malerei = nullptr;
+        return malerei;
+    }
+
+    // Every job has waited for its parts by now: the painters are idle.
+    static void halteAn() {
+        TMalerei* m = nullptr;
+        {
+            std::lock_guard<std::mutex> sperre(wer());
+            std::swap(m, die());
+        }
+        if (!m) return;
+        {
+            std::lock_guard<std::mutex> sperre(m->m_);
+            m->schluss_ = true;
+        }
+        m->arbeit_.notify_all();
+        for (std::thread& t : m->maler_)
+            t.join();
+        delete m;
+    }
+
+    void nimm(std::function<void()> aufgabe, unsigned hoechstens) {
+        bool neu = false;
+        {
+            std::lock_guard<std::mutex> sperre(m_);
+            aufgaben_.push_back(std::move(aufgabe));
+            neu = untaetig_ < aufgaben_.size() && maler_.size() < hoechstens;
+        }
+        if (neu)
+            maler_.emplace_back([this] { arbeite(); });
+        else
+            arbeit_.notify_one();
+    }
+
+    void arbeite() {
+        for (;;) {
+            std::function<void()> aufgabe;
+            {
+                std::unique_lock<std::mutex> sperre(m_);
+                ++untaetig_;
+                arbeit_.wait(sperre, [&] { return schluss_ || !aufgaben_.empty(); });
+                --untaetig_;
+                if (aufgaben_.empty()) return;
+                aufgabe = std::move(aufgaben_.front());
+                aufgaben_.pop_front();
+            }
+            aufgabe();
+        }
+    }
+
+    std::mutex m_;
+    std::condition_variable arbeit_;
+    std::deque<std::function<void()>> aufgaben_;
+    std::vector<std::thread> maler_; // started and joined under wer()
+    std::size_t untaetig_ = 0;       // painters waiting for work
+    bool schluss_ = false;
+};
 
 } // namespace
 
@@ -75,9 +158,6 @@ void TPdfDrucker::beginDoc() {
     seiten_ = 1;
     seite_ = TDruckseite{};
     lauf_.clear();
-    schluss_ = false;
-    for (unsigned i = 0; i < faeden_; ++i)
-        maler_.emplace_back([this] { arbeite(); });
     laeuft_ = true;
     // As a painter begun on the device would be.
     canvas_.setzeGeraet(nullptr, &messer_);
@@ -98,7 +178,8 @@ void TPdfDrucker::endDoc() {
         return;
     }
     schliesseSeiteAb();
-    gibAb();
+    // The last part waits for the next painter free, this thread included.
+    gibAb(false);
     fuegeAn(0);
     if (!laeuft_) return;
     laeuft_ = false;
@@ -119,7 +200,7 @@ void TPdfDrucker::schliesseSeiteAb() {
     if (lauf_.size() >= laenge) gibAb();
 }
 
-void TPdfDrucker::gibAb() {
+void TPdfDrucker::gibAb(bool mehrMaler) {
     if (lauf_.empty()) return;
     auto teil = std::make_shared<TTeil>();
     teil->Seiten = std::move(lauf_);
@@ -128,21 +209,53 @@ void TPdfDrucker::gibAb() {
         std::lock_guard<std::mutex> sperre(m_);
         offen_.push_back(teil);
         wartend_.push_back(teil);
+        if (mehrMaler) ++ausstehend_;
     }
-    arbeit_.notify_one();
+    if (mehrMaler) TMalerei::gib([this] { maleWartenden(); }, faeden_);
+}
+
+void TPdfDrucker::maleWartenden() {
+    std::shared_ptr<TTeil> teil;
+    {
+        std::lock_guard<std::mutex> sperre(m_);
+        if (!wartend_.empty()) {
+            teil = std::move(wartend_.front());
+            wartend_.pop_front();
+        }
+    }
+    if (teil) male(*teil);
+    // The job may end as soon as the count is down: notified under the lock,
+    // nothing of it is touched afterwards.
+    std::lock_guard<std::mutex> sperre(m_);
+    --ausstehend_;
+    fertig_.notify_all();
 }
 
 void TPdfDrucker::fuegeAn(std::size_t offen) {
     for (;;) {
-        std::shared_ptr<TTeil> vorne;
+        std::shared_ptr<TTeil> vorne, selbst;
         {
             std::unique_lock<std::mutex> sperre(m_);
             if (offen_.empty()) return;
-            if (offen_.size() > offen)
-                fertig_.wait(sperre, [&] { return offen_.front()->Fertig; });
-            if (!offen_.front()->Fertig) return;
-            vorne = std::move(offen_.front());
-            offen_.pop_front();
+            if (offen_.size() > offen && !offen_.front()->Fertig) {
+                // Rather than wait, this thread paints a part no painter has
+                // taken yet: its fonts are ready from measuring the pages.
+                if (!wartend_.empty()) {
+                    selbst = std::move(wartend_.front());
+                    wartend_.pop_front();
+                } else {
+                    fertig_.wait(sperre, [&] { return offen_.front()->Fertig; });
+                }
+            }
+            if (!selbst) {
+                if (!offen_.front()->Fertig) return;
+                vorne = std::move(offen_.front());
+                offen_.pop_front();
+            }
+        }
+        if (selbst) {
+            male(*selbst);
+            continue;
         }
         if (!vorne->Ok) {
             scheitere("Cannot write " + pfad_);
@@ -158,37 +271,22 @@ void TPdfDrucker::fuegeAn(std::size_t offen) {
     }
 }
 
-void TPdfDrucker::arbeite() {
-    for (;;) {
-        std::shared_ptr<TTeil> teil;
-        {
-            std::unique_lock<std::mutex> sperre(m_);
-            arbeit_.wait(sperre, [&] { return schluss_ || !wartend_.empty(); });
-            if (wartend_.empty()) return;
-            teil = std::move(wartend_.front());
-            wartend_.pop_front();
-        }
-        const bool ok = maleTeil(teil->Seiten, teil->Pdf);
-        teil->Seiten = {};
-        {
-            std::lock_guard<std::mutex> sperre(m_);
-            teil->Ok = ok;
-            teil->Fertig = true;
-        }
-        fertig_.notify_all();
+void TPdfDrucker::male(TTeil& teil) {
+    const bool ok = maleTeil(teil.Seiten, teil.Pdf);
+    teil.Seiten = {};
+    {
+        std::lock_guard<std::mutex> sperre(m_);
+        teil.Ok = ok;
+        teil.Fertig = true;
     }
+    fertig_.notify_all();
 }
 
 void TPdfDrucker::halteAn() {
-    {
-        std::lock_guard<std::mutex> sperre(m_);
-        schluss_ = true;
-        wartend_.clear();
-    }
-    arbeit_.notify_all();
-    for (std::thread& t : maler_)
-        t.join();
-    maler_.clear();
+    // The painters' tasks reach into this object: each must be over.
+    std::unique_lock<std::mutex> sperre(m_);
+    wartend_.clear();
+    fertig_.wait(sperre, [&] { return ausstehend_ == 0; });
     offen_.clear();
     lauf_.clear();
 }

@@ -2,9 +2,11 @@
 // The printer of veltrano --pdf: a PDF file as TQtDrucker writes one (A4 with
 // TQtDrucker::pdfSeite(), fonts embedded), whose pages are painted on several
 // threads. The canvas records each page as it is composed; runs of
-// consecutive pages are painted into PDF parts of their own by worker threads,
-// and the parts are joined in page order into the file as they are done.
-// Pages look exactly as the same job on a TQtDrucker paints them.
+// consecutive pages are painted into PDF parts of their own by the painter
+// threads of the process (kept for the life of the application object) and by
+// the job's own thread while it would wait, and the parts are joined in page
+// order into the file as they are done. Pages look exactly as the same job on
+// a TQtDrucker paints them.
 //
 // The file is written beside its path and moved there only by a successful
 // endDoc: an existing file is replaced by a complete new one or not at all.
@@ -22,7 +24,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 class TErsetzung;
@@ -58,11 +59,16 @@ class TPdfDrucker : public TDrucker {
     // The page recorded so far joins the pages for the next part; a full run
     // of them is handed to the painters.
     void schliesseSeiteAb();
-    void gibAb();
-    // Joins the finished parts at the front into the file, waiting for the
-    // front one while more than offen are handed over and not joined.
+    // Hands the pages over as a part; mehrMaler: a painter more may start for it.
+    void gibAb(bool mehrMaler = true);
+    // Joins the finished parts at the front into the file, painting or
+    // waiting for the front one while more than offen are handed over and not
+    // joined.
     void fuegeAn(std::size_t offen);
-    void arbeite();
+    void male(TTeil& teil);
+    // A painter's task: paints the first part that waits, if any.
+    void maleWartenden();
+    // Drops the parts not joined yet once no painter works on this job.
     void halteAn();
     void scheitere(const std::string& meldung);
 
@@ -80,9 +86,8 @@ class TPdfDrucker : public TDrucker {
     bool laeuft_ = false;
 
     std::mutex m_;
-    std::condition_variable arbeit_, fertig_;
+    std::condition_variable fertig_;
     std::deque<std::shared_ptr<TTeil>> offen_;   // handed over, in page order, not joined
     std::deque<std::shared_ptr<TTeil>> wartend_; // not yet taken by a painter
-    bool schluss_ = false;
-    std::vector<std::thread> maler_;
+    std::size_t ausstehend_ = 0; // painters' tasks for this job not yet over
 };
