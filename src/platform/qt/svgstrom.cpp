@@ -205,6 +205,22 @@ void haengeSvgZahlAn(std::string& aus, double v) {
 }
 
 void TSvgStrom::zahl(double v) {
+    // Most numbers are small whole ones: written without a detour.
+    if (v > -1e6 && v < 1e6) {
+        const int i = static_cast<int>(v);
+        if (i == v) {
+            char b[12];
+            char* e = b + sizeof b;
+            unsigned u = i < 0 ? 0u - unsigned(i) : unsigned(i);
+            do {
+                *--e = char('0' + u % 10);
+                u /= 10;
+            } while (u);
+            if (i < 0) *--e = '-';
+            puffer_.append(e, std::size_t(b + sizeof b - e));
+            return;
+        }
+    }
     haengeSvgZahlAn(puffer_, v);
 }
 
