@@ -1,5 +1,6 @@
 // Measuring texts on the screen canvas: the first time through Qt, then from
 // the width store, as geometry does again after every fold.
+#include "export/arbeit.h"
 #include "platform/qt/qtcanvas.h"
 
 #include <QGuiApplication>
@@ -44,6 +45,28 @@ void Textbreite_neu(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(Textbreite_neu)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// The same texts noted ahead and measured on every core at once, as a
+// picture's geometry does before its real run.
+void Textbreite_voraus(benchmark::State& state) {
+    auto z = zeilen(static_cast<int>(state.range(0)));
+    TQtCanvas c;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Breitenspeicher().leere();
+        state.ResumeTiming();
+        TBreitenVorlauf vorlauf;
+        c.merkeVor(&vorlauf);
+        for (const auto& s : z)
+            c.textWidth(s);
+        c.merkeVor(nullptr);
+        vorlauf.messe(Arbeitskerne());
+        for (const auto& s : z)
+            benchmark::DoNotOptimize(c.textWidth(s));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(Textbreite_voraus)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

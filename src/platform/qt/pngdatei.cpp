@@ -262,6 +262,8 @@ class TFilterung {
         for (auto& p : platz_)
             p.resize(blockBytes);
         frei_ = std::vector<std::condition_variable>(plaetze);
+        // More workers than blocks would only wait.
+        faeden = std::min<unsigned>(faeden, unsigned(bloecke_));
         if (faeden > 1) try {
                 for (unsigned i = 0; i < faeden; ++i)
                     arbeiter_.emplace_back([this] { arbeite(); });
