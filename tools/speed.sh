@@ -11,7 +11,10 @@
 # command line is timed against Free Pascal's formatter ptop (Debian fp-utils,
 # installed when missing), CPU time (user + system) and peak memory of the
 # whole process; the in-process figures come from the Google benchmarks.
-# SPEED_ROWS selects rows (default: "cli capture fold image pdf growth");
+# SPEED_ROWS selects rows (default: "cli capture fold window image pdf
+# growth"); the window row starts each build's desktop program (which wants
+# its installation files, demo.pas and quorbix.hlp, beside it) on the unit of
+# routines that bench/fold_bench opens;
 # SPEED_RULES=classic runs the command line of every build that knows the
 # classic rules under --classic, so that it compares with a build older than
 # them.
@@ -20,7 +23,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 neu=$(cd "${1:-$top/build}" && pwd)
 alt=""
 [ $# -ge 2 ] && alt=$(cd "$2" && pwd)
-zeilen=${SPEED_ROWS:-cli capture fold image pdf growth}
+zeilen=${SPEED_ROWS:-cli capture fold window image pdf growth}
 arbeit=${SPEED_DIR:-${TMPDIR:-/tmp}/veltrano-speed}
 mkdir -p "$arbeit"
 gross="$arbeit/gross.pas"
@@ -141,6 +144,62 @@ for zeile in $zeilen; do
             bench "$b" fold_bench 'Oeffnen|Geometrie_alles_offen'
             echo "  opening alone: CPU ms, peak MiB $(QT_QPA_PLATFORM=offscreen laeufe 3 \
                 "$b/fold_bench" --benchmark_filter=Oeffnen)"
+        done
+        ;;
+    window)
+        echo "== the desktop program opening the 6 MB unit of routines, until idle (CPU ms, peak MiB; median of 3)"
+        routinen="$arbeit/routinen.pas"
+        # The unit bench/fold_bench opens: the same routine again and again.
+        python3 - "$routinen" <<'EOF2'
+import sys
+t = "unit Gross;\r\n\r\ninterface\r\n\r\nuses SysUtils;\r\n\r\nprocedure Start;\r\n\r\nimplementation\r\n\r\n"
+ende = "\r\nend.\r\n"
+i = 0
+while True:
+    n = str(i)
+    r = ("function Rechne" + n + "(A, B: Integer): Integer;\r\nvar\r\n  I, Summe: Integer;\r\n\r\n"
+         "  procedure Merke(Wert: Integer);\r\n  begin\r\n    Summe := Summe + Wert;\r\n  end;\r\n\r\n"
+         "begin\r\n  Summe := 0;\r\n  for I := A to B do\r\n  begin\r\n"
+         "    if I mod 3 = 0 then\r\n      Merke(I)\r\n    else\r\n      Merke(-I);\r\n  end;\r\n"
+         "  while Summe > 1000 do\r\n    Summe := Summe div 2;\r\n"
+         "  case Summe mod 4 of\r\n    0: Result := A;\r\n    1: Result := B;\r\n"
+         "  else\r\n    Result := Summe;\r\n  end;\r\n"
+         "  try\r\n    Result := Result div (B - A);\r\n  except\r\n"
+         "    on E: EDivByZero do\r\n      Result := 0;\r\n  end;\r\nend;\r\n\r\n")
+    if len(t) + len(r) + len(ende) > 6000000:
+        break
+    t += r
+    i += 1
+open(sys.argv[1], "wb").write((t + ende).encode())
+EOF2
+        printf '[Moni]\n' >"$arbeit/fenster.ini"
+        for b in $(builds); do
+            echo "  $b: $(python3 - "$b/veltrano" "$routinen" "$arbeit/fenster.ini" <<'EOF2'
+import os, statistics, subprocess, sys, time
+prog, datei, ini = sys.argv[1:4]
+tick = os.sysconf("SC_CLK_TCK")
+cpus, spitzen = [], []
+for _ in range(3):
+    p = subprocess.Popen([prog, "--settings", ini, datei], stdout=subprocess.DEVNULL,
+                         stderr=subprocess.DEVNULL, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+    def cpu():
+        f = open("/proc/%d/stat" % p.pid).read().rsplit(")", 1)[1].split()
+        return (int(f[11]) + int(f[12])) * 1000 / tick
+    # Idle once its CPU time has not moved for a second.
+    vorher, ruhig = -1, 0
+    while ruhig < 10:
+        time.sleep(0.1)
+        jetzt = cpu()
+        ruhig = ruhig + 1 if jetzt == vorher else 0
+        vorher = jetzt
+    hwm = [z for z in open("/proc/%d/status" % p.pid) if z.startswith("VmHWM")][0].split()[1]
+    p.kill()
+    p.wait()
+    cpus.append(vorher)
+    spitzen.append(int(hwm) / 1024)
+print("%.0f %.1f" % (statistics.median(cpus), statistics.median(spitzen)))
+EOF2
+)"
         done
         ;;
     image)
