@@ -1,6 +1,7 @@
 #include "app/baumdump.h"
 
 #include "platform/aufzeichnung.h"
+#include "platform/grossblock.h"
 #include "platform/aufzeichnungsdrucker.h"
 #include "model/vorrat.h"
 #include "platform/meldung.h"
@@ -36,7 +37,7 @@ int fertig(std::ostream& aus, TDokument& d) {
 
 void setzeEinmallauf(bool ja) {
     einmalig = ja;
-    vorratMitGrossenSeiten(ja);
+    grosseSeitenNutzen(ja);
 }
 
 int zeigeBaum(const std::string& pfad, Regelwerk regeln, std::ostream& aus) {

@@ -29,7 +29,6 @@ char* vorratText(const void*, std::size_t) {
 bool vorratGeholt(const void*) {
     return false;
 }
-void vorratMitGrossenSeiten(bool) {}
 TVorratsBereich::~TVorratsBereich() = default;
 
 #else
@@ -43,7 +42,6 @@ constexpr std::size_t Groesste = 1024;  // larger objects use the heap
 constexpr std::size_t Block = 1u << 20; // bytes per ordinary block
 constexpr std::size_t TextBlock = 1u << 16; // bytes per block of texts
 
-bool grosseSeiten = false; // see vorratMitGrossenSeiten
 
 struct TFrei {
     TFrei* weiter;
@@ -60,10 +58,13 @@ struct TVorrat {
     std::vector<char*> textBloecke;
     std::size_t lebend = 0; // elements not yet destroyed
     bool offen = true;      // its TVorratsBereich still lives
-    const bool gross = grosseSeiten; // blocks of huge pages
+    const bool gross = grosseSeitenGenutzt(); // blocks of huge pages
     ~TVorrat() {
         for (char* b : textBloecke)
-            ::operator delete(b);
+            if (gross)
+                gibGrossblock(b);
+            else
+                ::operator delete(b);
         for (char* b : bloecke)
             if (gross)
                 gibGrossblock(b);
@@ -90,9 +91,10 @@ struct TVorrat {
     }
     char* text(std::size_t n) {
         if (textRestGroesse < n) {
-            textBloecke.push_back(static_cast<char*>(::operator new(TextBlock)));
+            textBloecke.push_back(
+                static_cast<char*>(gross ? holeGrossblock() : ::operator new(TextBlock)));
             textRest = textBloecke.back();
-            textRestGroesse = TextBlock;
+            textRestGroesse = gross ? GrossblockGroesse : TextBlock;
         }
         char* p = textRest;
         textRest += n;
@@ -156,9 +158,6 @@ void vorratZurueck(void* p, std::size_t groesse) noexcept {
     if (--v->lebend == 0 && !v->offen) delete v;
 }
 
-void vorratMitGrossenSeiten(bool ja) {
-    grosseSeiten = ja;
-}
 
 TVorratsBereich::TVorratsBereich() : vorher_(aktuell) {
     aktuell = new TVorrat;

@@ -23,12 +23,8 @@ bool vorratGeholt(const void* element);
 // object does not lie in a store (the caller takes the heap then).
 char* vorratText(const void* element, std::size_t n);
 
-// Stores made from now on take their blocks as huge pages where the system
-// offers them: a fresh process that builds one large tree fills them with a
-// page fault per 2 MB instead of one per 4 kB. Where trees come and go (the
-// desktop program) ordinary blocks are faster, as the heap hands freed ones
-// out again; they are the default.
-void vorratMitGrossenSeiten(bool ja);
+// Stores take their blocks as huge pages where the process says so (see
+// grosseSeitenNutzen in platform/grossblock.h).
 
 // While it lives, elements created on this thread come from a new store.
 class TVorratsBereich {

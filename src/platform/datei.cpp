@@ -1,5 +1,7 @@
 #include "platform/datei.h"
 
+#include "platform/grossblock.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -106,6 +108,8 @@ std::string ladeQuelltext(const std::string& pfad) {
     const std::size_t obergrenze = MaxTextLaenge + BomLaenge;
     if (static_cast<std::uint64_t>(st.st_size) > obergrenze) zuGross(pfad);
     std::string text;
+    text.reserve(static_cast<std::size_t>(st.st_size) + 1);
+    grosseSeitenFuer(text.data(), text.capacity());
     text.resize(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t gelesen = 0;
     for (;;) {

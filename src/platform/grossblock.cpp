@@ -1,5 +1,7 @@
 #include "platform/grossblock.h"
 
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -19,4 +21,29 @@ void* holeGrossblock() {
 
 void gibGrossblock(void* block) noexcept {
     std::free(block);
+}
+
+namespace {
+std::atomic<bool> grosseSeiten{false};
+}
+
+void grosseSeitenNutzen(bool ja) {
+    grosseSeiten.store(ja, std::memory_order_relaxed);
+}
+
+bool grosseSeitenGenutzt() {
+    return grosseSeiten.load(std::memory_order_relaxed);
+}
+
+void grosseSeitenFuer(void* p, std::size_t n) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (!grosseSeitenGenutzt()) return;
+    const auto a = reinterpret_cast<std::uintptr_t>(p);
+    const std::uintptr_t anfang = (a + GrossblockGroesse - 1) & ~(GrossblockGroesse - 1);
+    const std::uintptr_t ende = (a + n) & ~(GrossblockGroesse - 1);
+    if (ende > anfang) ::madvise(reinterpret_cast<void*>(anfang), ende - anfang, MADV_HUGEPAGE);
+#else
+    (void)p;
+    (void)n;
+#endif
 }

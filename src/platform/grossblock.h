@@ -12,3 +12,14 @@ constexpr std::size_t GrossblockGroesse = std::size_t{2} << 20;
 void* holeGrossblock();
 // Gives back a block from holeGrossblock.
 void gibGrossblock(void* block) noexcept;
+
+// Whether this process builds one large document and ends (the command
+// line's one-shot modes): there the large tables and stores filled once are
+// worth huge pages. Where documents come and go (the desktop program) the
+// heap hands freed memory out again and ordinary pages are faster; that is
+// the default.
+void grosseSeitenNutzen(bool ja);
+bool grosseSeitenGenutzt();
+// Asks for huge pages for the whole huge pages inside the n bytes at p, not
+// yet touched, when grosseSeitenGenutzt(); only a hint.
+void grosseSeitenFuer(void* p, std::size_t n);

@@ -1,5 +1,6 @@
 // The token scanner: one pass over the bytes into the token table. The
 // declaration pass that follows it is in deklarationen.cpp.
+#include "platform/grossblock.h"
 #include "source/direktive.h"
 #include "source/parser.h"
 #include "source/symbolmengen.h"
@@ -34,6 +35,7 @@ void TParser::leseSymbole() {
     // since pages that no entry reaches are never touched, while a regrowth
     // would copy the whole table and hold both copies at once.
     Symbole.reserve(std::size_t(TextLaenge) + 16);
+    grosseSeitenFuer(Symbole.data(), Symbole.capacity() * sizeof(TSymbol));
     Symbole.push_back(TSymbol{syOhne, 0, 0}); // index 0 is unused
 
     const auto* s = reinterpret_cast<const unsigned char*>(Quelltext.data());
