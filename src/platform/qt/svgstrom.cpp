@@ -234,10 +234,18 @@ void TSvgStrom::farbe(QRgb rgb) {
 }
 
 const std::string& TSvgStrom::stilText(const QPen& stift, const TPinsel& pinsel) {
-    for (const TStilEintrag& e : stile_)
-        if (e.pinsel.voll == pinsel.voll && (!pinsel.voll || e.pinsel.farbe == pinsel.farbe) &&
-            e.stift == stift)
-            return e.text;
+    auto gleich = [&](const TStilEintrag& e) {
+        return e.pinsel.voll == pinsel.voll && (!pinsel.voll || e.pinsel.farbe == pinsel.farbe) &&
+               e.stift == stift;
+    };
+    // Groups mostly repeat the style of the group before.
+    if (letzterStil_ < stile_.size() && gleich(stile_[letzterStil_]))
+        return stile_[letzterStil_].text;
+    for (std::size_t i = 0; i < stile_.size(); ++i)
+        if (gleich(stile_[i])) {
+            letzterStil_ = i;
+            return stile_[i].text;
+        }
     const QByteArray r = rumpf([&](QPainter& p) {
         if (pinsel.voll) p.setBrush(QColor::fromRgba(pinsel.farbe));
         p.setPen(stift);
@@ -250,6 +258,7 @@ const std::string& TSvgStrom::stilText(const QPen& stift, const TPinsel& pinsel)
     else
         nichtAbgedeckt();
     stile_.push_back({stift, pinsel, std::move(text)});
+    letzterStil_ = stile_.size() - 1;
     return stile_.back().text;
 }
 
@@ -353,11 +362,16 @@ void TSvgStrom::schreibeGruppe() {
     gruppeOffen_ = true;
     schreib("<g ");
     schreib(stilText(z_.stift, z_.pinsel));
-    schreib("transform=\"matrix(1,0,0,1,");
-    zahl(z_.dx);
-    puffer_ += ',';
-    zahl(z_.dy);
-    schreib(")\"\n");
+    if (matrixText_.empty() || z_.dx != matrixDx_ || z_.dy != matrixDy_) {
+        matrixDx_ = z_.dx;
+        matrixDy_ = z_.dy;
+        matrixText_ = "transform=\"matrix(1,0,0,1,";
+        haengeSvgZahlAn(matrixText_, z_.dx);
+        matrixText_ += ',';
+        haengeSvgZahlAn(matrixText_, z_.dy);
+        matrixText_ += ")\"\n";
+    }
+    schreib(matrixText_);
     schreib(schriftEintrag(z_.schrift).attribute);
     schreib(">\n");
     if (puffer_.size() >= Puffergroesse) leere();

@@ -123,6 +123,9 @@ class TSvgStrom {
         std::string text;
     };
     std::vector<TStilEintrag> stile_;
+    std::size_t letzterStil_ = 0;
+    std::string matrixText_; // the transform attribute of matrixDx_, matrixDy_
+    qreal matrixDx_ = 0, matrixDy_ = 0;
     std::vector<std::unique_ptr<TSchriftEintrag>> schriften_;
 };
 
