@@ -25,6 +25,7 @@ private slots:
     void diagramme();
     void einUnbrauchbaresZielWirdGemeldet();
     void zahlenWieQTextStream();
+    void dieDateiWirdGeschriebenWaehrendGezeichnetWird();
 };
 
 namespace {
@@ -308,6 +309,41 @@ void SvgStromTest::zahlenWieQTextStream() {
         haengeSvgZahlAn(aus, v);
         QCOMPARE(QString::fromStdString(aus), erwartet);
     }
+}
+
+namespace {
+// A device that notes how it is written to.
+class TZaehler : public QIODevice {
+  public:
+    qint64 groessterBlock = 0, bytes = 0;
+
+  protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 n) override {
+        groessterBlock = std::max(groessterBlock, n);
+        bytes += n;
+        return n;
+    }
+};
+} // namespace
+
+void SvgStromTest::dieDateiWirdGeschriebenWaehrendGezeichnetWird() {
+    // A long run of lines in one state group, then texts, each in a group
+    // of its own.
+    TZaehler geraet;
+    geraet.open(QIODevice::WriteOnly);
+    qint64 unterwegs = 0;
+    QVERIFY(streameSvg(geraet, 1000, 1000, [&](Canvas& c) {
+        for (int i = 0; i < 100'000; ++i) {
+            c.moveTo(i % 900, 10);
+            c.lineTo(i % 900, 500);
+        }
+        for (int i = 0; i < 20'000; ++i) c.textOut(5, i % 900, "begin x := y; end;");
+        unterwegs = geraet.bytes;
+    }));
+    QVERIFY2(unterwegs > 8'000'000, qPrintable(QString::number(unterwegs)));
+    QVERIFY2(geraet.groessterBlock < 2'000'000, qPrintable(QString::number(geraet.groessterBlock)));
+    QVERIFY(geraet.bytes > unterwegs);
 }
 
 QTEST_MAIN(SvgStromTest)

@@ -422,6 +422,7 @@ void TSvgStrom::drawLine(const QLineF& linie) {
     puffer_ += ',';
     zahl(linie.y2());
     schreib(" \" />\n");
+    if (puffer_.size() >= Puffergroesse) leere();
 }
 
 // A dashed line over an opaque background: the painter strokes the line
@@ -493,6 +494,7 @@ void TSvgStrom::schreibePfad(const QPainterPath& pfad) {
         if (i != n - 1) puffer_ += ' ';
     }
     schreib("\"/>\n");
+    if (puffer_.size() >= Puffergroesse) leere();
 }
 
 void TSvgStrom::schreibeKasten(const QRectF& r) {
@@ -508,6 +510,7 @@ void TSvgStrom::schreibeKasten(const QRectF& r) {
     schreib("\" height=\"");
     zahl(r.height());
     schreib("\"/>\n");
+    if (puffer_.size() >= Puffergroesse) leere();
 }
 
 void TSvgStrom::drawRect(const QRect& r) {
@@ -563,6 +566,7 @@ void TSvgStrom::drawText(const QPointF& p, std::string_view text) {
     if (ascii && s.ascii) {
         vorZeichnen();
         schreibeTextelement(s, p, text);
+        if (puffer_.size() >= Puffergroesse) leere();
         return;
     }
     const QString anzeige = alsAnzeigetext(text);
@@ -577,6 +581,7 @@ void TSvgStrom::drawText(const QPointF& p, std::string_view text) {
         vorZeichnen();
         const QByteArray utf8 = anzeige.toUtf8();
         schreibeTextelement(s, p, std::string_view(utf8.constData(), std::size_t(utf8.size())));
+        if (puffer_.size() >= Puffergroesse) leere();
         return;
     }
     // Any other text: Qt decides how it falls into runs, each a text
@@ -605,6 +610,7 @@ void TSvgStrom::drawText(const QPointF& p, std::string_view text) {
     }
     vorZeichnen();
     schreib(std::string_view(inhalt.constData(), std::size_t(inhalt.size())));
+    if (puffer_.size() >= Puffergroesse) leere();
 }
 
 void TSvgStrom::save() {
