@@ -45,8 +45,10 @@ inline void seitenZaehlen(benchmark::State& state, int seiten) {
 
 // Prints the document into a PDF file in every iteration, as --pdf does (its
 // pages painted on every core, by painter threads that stay from one job to
-// the next), and sets the counters of seitenZaehlen. The benchmarks that call
-// it measure real time, and the CPU time of the whole process.
+// the next), and sets the counters of seitenZaehlen. --pdf first measures the
+// texts of the job on every core (TPdfDrucker::messeVor); here the widths are
+// known from the first iteration on, as they always were. The benchmarks that
+// call it measure real time, and the CPU time of the whole process.
 inline void druckeInPdfDatei(benchmark::State& state, TProgrammRumpf& wurzel) {
     QTemporaryDir ordner;
     const std::string pfad = ordner.filePath(QStringLiteral("b.pdf")).toStdString();

@@ -43,7 +43,11 @@ int schreibePdf(int& argc, char** argv, const std::string& quelle, Regelwerk reg
 
     TPdfDrucker drucker(ausgabe, Arbeitskerne());
     const TDruckerWahl wahl(drucker);
-    if (!d.Wurzel->Druck(std::filesystem::path(quelle).filename().string())) return NichtGemacht;
+    const std::string titel = std::filesystem::path(quelle).filename().string();
+    // Measuring texts is most of composing the pages: all cores measure them
+    // at once first.
+    drucker.messeVor([&] { d.Wurzel->Druck(titel); });
+    if (!d.Wurzel->Druck(titel)) return NichtGemacht;
     if (!drucker.fehler().empty()) return scheitert(drucker.fehler());
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "export/pdfzusammen.h"
 #include "platform/ersetzung.h"
+#include "platform/meldung.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -144,8 +145,24 @@ int TPdfDrucker::vertSizeMM() const {
     return TQtDrucker::hoeheMM(messer_.pageLayout());
 }
 
+void TPdfDrucker::messeVor(const std::function<void()>& druck) {
+    class TStumm : public TMeldungsziel {
+        void zeige(TMeldungsArt, const std::string&) override {}
+    } stumm;
+    TBreitenVorlauf vorlauf;
+    {
+        const TMeldungszielWahl wahl(stumm);
+        vorlauf_ = true;
+        canvas_.merkeVor(&vorlauf);
+        druck();
+        canvas_.merkeVor(nullptr);
+        vorlauf_ = false;
+    }
+    vorlauf.messe(faeden_);
+}
+
 void TPdfDrucker::beginDoc() {
-    if (laeuft_) return;
+    if (laeuft_ || vorlauf_) return;
     fehler_.clear(); // one job after the other
     teile_ = 0;
     datei_ = std::make_unique<TErsetzung>(pfad_);
@@ -165,7 +182,7 @@ void TPdfDrucker::beginDoc() {
 }
 
 void TPdfDrucker::newPage() {
-    if (!laeuft_) return;
+    if (!laeuft_ || vorlauf_) return;
     schliesseSeiteAb();
     fuegeAn(2 * std::size_t{faeden_});
     if (!laeuft_) return;
@@ -173,6 +190,7 @@ void TPdfDrucker::newPage() {
 }
 
 void TPdfDrucker::endDoc() {
+    if (vorlauf_) return;
     if (!laeuft_) {
         halteAn();
         return;

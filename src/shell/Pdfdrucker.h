@@ -21,6 +21,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -44,6 +45,13 @@ class TPdfDrucker : public TDrucker {
     Canvas& canvas() override { return canvas_; }
     int horzSizeMM() const override;
     int vertSizeMM() const override;
+
+    // Runs druck, a whole job on this printer, once on guessed text widths,
+    // which notes the texts the job measures, and measures those on faeden
+    // threads at once into this thread's width store: the real job that
+    // follows finds most widths it needs there. That run prints nothing, and
+    // what it would show is dropped.
+    void messeVor(const std::function<void()>& druck);
 
     const std::string& fehler() const { return fehler_; }
     // The parts the last job was painted in.
@@ -84,6 +92,7 @@ class TPdfDrucker : public TDrucker {
     std::size_t seiten_ = 0;        // pages of the job so far
     int teile_ = 0;                 // parts joined into the file
     bool laeuft_ = false;
+    bool vorlauf_ = false; // in messeVor: the job's begin, pages and end do nothing
 
     std::mutex m_;
     std::condition_variable fertig_;

@@ -1,6 +1,10 @@
 // Printing into a PDF file on several threads: a recorded page paints what
 // the printer canvas paints itself, and a job painted in parts shows the
 // pages, in their order, that the same job shows on the one-thread printer.
+#include "../meldungen.h"
+#include "constructs/dokument.h"
+#include "platform/einstellungen.h"
+#include "platform/qt/qtcanvas.h"
 #include "platform/qt/qtdrucker.h"
 #include "shell/Pdfdrucker.h"
 
@@ -130,6 +134,7 @@ class PdfDruckerTest : public QObject {
   private slots:
     void aRecordedPagePaintsAsTheCanvasDoes();
     void pagesPaintedInPartsLookAsOnOneThread();
+    void aJobMeasuredAheadPrintsTheSamePages();
     void anUnfinishedJobLeavesTheOldFile();
     void anUnwritableFileIsReportedWithItsName();
 };
@@ -193,6 +198,46 @@ void PdfDruckerTest::pagesPaintedInPartsLookAsOnOneThread() {
     druckeSeiten(d, 2);
     QCOMPARE(QString::fromStdString(d.fehler()), QString());
     QVERIFY(lies("pdfinfo", {teile}).contains(QRegularExpression("Pages:\\s+2\\b")));
+}
+
+void PdfDruckerTest::aJobMeasuredAheadPrintsTheSamePages() {
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("pdftoppm is missing");
+    Einstellungen = TEinstellungen{};
+    QTemporaryDir dir;
+    const QString eins = dir.filePath("eins.pdf"), vorab = dir.filePath("vorab.pdf");
+    for (Regelwerk regeln : {Regelwerk::klassisch, Regelwerk::modern}) {
+        TQtCanvas seite;
+        TDokument d;
+        QVERIFY(ladeDokument(DATA_DIR "/demo.pas", regeln, &seite, d));
+        bildschirmGeometrie(d, false);
+        {
+            TQtDrucker drucker(eins.toStdString());
+            const TDruckerWahl wahl(drucker);
+            QVERIFY(d.Wurzel->Druck("demo.pas"));
+        }
+        TPdfDrucker drucker(vorab.toStdString(), 3);
+        const TDruckerWahl wahl(drucker);
+        {
+            TMeldungsliste meldungen;
+            drucker.messeVor([&] {
+                QVERIFY(d.Wurzel->Druck("demo.pas"));
+                Meldungsziel().zeige(TMeldungsArt::Fehler, "not for the user");
+            });
+            QVERIFY(meldungen.Texte.empty());
+        }
+        // The measuring run wrote nothing.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"eins.pdf"});
+        QVERIFY(d.Wurzel->Druck("demo.pas"));
+        QCOMPARE(QString::fromStdString(drucker.fehler()), QString());
+        const QList<QImage> soll = seitenbilder(eins, dir.filePath("e"));
+        const QList<QImage> ist = seitenbilder(vorab, dir.filePath("v"));
+        QVERIFY(soll.size() > 2);
+        QCOMPARE(ist.size(), soll.size());
+        for (int s = 0; s < soll.size(); ++s)
+            QVERIFY2(ist[s] == soll[s], qPrintable(QString("page %1 differs").arg(s + 1)));
+        for (const QString& f : QDir(dir.path()).entryList(QDir::Files))
+            QFile::remove(dir.filePath(f));
+    }
 }
 
 void PdfDruckerTest::anUnfinishedJobLeavesTheOldFile() {

@@ -42,9 +42,9 @@ const TQtSchrift& TQtCanvasBasis::schrift() {
 }
 
 int TQtCanvasBasis::textWidth(const std::string& s) {
-    if (vorlauf_ && !messgeraet_) {
+    if (vorlauf_) {
         vorlauf_->merke(schrift(), Zustand.Schriftname, Zustand.Schriftstil, schrifthoeheGeraet(),
-                        s);
+                        messgeraet_, s);
         return static_cast<int>(s.size()) * 7;
     }
     return static_cast<int>(std::lround(qtTextbreite(schrift(), s) / fx_));

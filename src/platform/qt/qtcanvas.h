@@ -45,8 +45,8 @@ class TQtCanvasBasis : public TZustandsCanvas {
 
     // The Qt font that texts are drawn and measured with now.
     const TQtSchrift& schrift();
-    // While vorlauf is set, textWidth notes each text of the screen font
-    // there and answers a guess, and breitenStand promises nothing, so that
+    // While vorlauf is set, textWidth notes each text in its font there and
+    // answers a guess, and breitenStand promises nothing, so that
     // no element keeps a guessed width. nullptr measures again. Not owned.
     void merkeVor(TBreitenVorlauf* vorlauf) { vorlauf_ = vorlauf; }
 

@@ -159,7 +159,7 @@ double qtTextbreite(const TQtSchrift& f, std::string_view s) {
 }
 
 void TBreitenVorlauf::merke(const TQtSchrift& f, const std::string& name, std::uint8_t stil,
-                            double hoehe, std::string_view text) {
+                            double hoehe, QPaintDevice* geraet, std::string_view text) {
     if (text.empty()) return;
     bool neu = false;
     gesehen_.hole(f.nr, text, [&] {
@@ -169,7 +169,7 @@ void TBreitenVorlauf::merke(const TQtSchrift& f, const std::string& name, std::u
     if (!neu) return;
     auto s = std::find_if(schriften_.begin(), schriften_.end(),
                           [&](const TSchriftwahl& w) { return w.nr == f.nr; });
-    if (s == schriften_.end()) s = schriften_.insert(s, TSchriftwahl{f.nr, name, stil, hoehe});
+    if (s == schriften_.end()) s = schriften_.insert(s, TSchriftwahl{f.nr, name, stil, hoehe, geraet});
     texte_.push_back(
         {std::uint32_t(s - schriften_.begin()), std::uint32_t(text.size()), bytes_.size()});
     bytes_.append(text);
@@ -188,7 +188,7 @@ void TBreitenVorlauf::messe(unsigned faeden) {
             for (std::size_t i = a, e = std::min(texte_.size(), a + Stueck); i < e; ++i) {
                 const TSchriftwahl& w = schriften_[texte_[i].schrift];
                 const TQtSchrift*& f = schriften[texte_[i].schrift];
-                if (!f) f = &qtSchrift(w.name, w.stil, w.hoehe, nullptr);
+                if (!f) f = &qtSchrift(w.name, w.stil, w.hoehe, w.geraet);
                 breiten[i] = f->breite(alsAnzeigetext(text(texte_[i])));
             }
         }

@@ -114,10 +114,11 @@ double qtTextbreite(const TQtSchrift& f, std::string_view s);
 // fonts of its own, resolved as the noting thread resolved them.
 class TBreitenVorlauf {
   public:
-    // Notes text in the screen font f, which qtSchrift(name, stil, hoehe,
-    // nullptr) gave the calling thread.
+    // Notes text in the font f, which qtSchrift(name, stil, hoehe, geraet)
+    // gave the calling thread. The other threads measure on geraet too (a
+    // printing device whose metrics they only read), or on the screen.
     void merke(const TQtSchrift& f, const std::string& name, std::uint8_t stil, double hoehe,
-               std::string_view text);
+               QPaintDevice* geraet, std::string_view text);
     // Measures every text noted, on up to faeden threads, into Breitenspeicher().
     void messe(unsigned faeden);
     std::size_t anzahl() const { return texte_.size(); }
@@ -128,6 +129,7 @@ class TBreitenVorlauf {
         std::string name;
         std::uint8_t stil;
         double hoehe;
+        QPaintDevice* geraet;
     };
     struct TText {
         std::uint32_t schrift; // index in schriften_
