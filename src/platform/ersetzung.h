@@ -33,6 +33,9 @@ class TErsetzung {
     void verwirf();
 
     bool ok() const { return Fehlernummer == 0; }
+    // True when the bytes go straight into a character device, where bytes
+    // written cannot be taken back by opening again.
+    bool direkt() const { return Direkt; }
     // "Cannot write <path>: <reason of the platform>" after a failure.
     std::string fehler() const;
     // The reason of the platform alone.

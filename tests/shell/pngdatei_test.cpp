@@ -8,7 +8,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -104,6 +111,9 @@ class PngDateiTest : public QObject {
     void leavesOtherPicturesToQt();
     void theCappedDiagramIsTheFileQtWrites();
     void aFailingWriteIsReportedAndStopsTheWorkers();
+    void readsRowsOnlyOnceTheyArePainted_data();
+    void readsRowsOnlyOnceTheyArePainted();
+    void stopsWhenRowsWillNeverBePainted();
 };
 
 void PngDateiTest::writesTheBytesQtWrites_data() {
@@ -197,6 +207,68 @@ void PngDateiTest::aFailingWriteIsReportedAndStopsTheWorkers() {
     TVolleFestplatte genug(ganz);
     QVERIFY(kodierePng(bild, genug, 6));
     QCOMPARE(genug.geschrieben, ganz);
+}
+
+void PngDateiTest::readsRowsOnlyOnceTheyArePainted_data() {
+    QTest::addColumn<unsigned>("faeden");
+    QTest::newRow("on the calling thread") << 1u;
+    QTest::newRow("on workers") << 5u;
+}
+
+// A picture painted top down by another thread while it is written: every
+// row is read only after it was reported painted, so the file is the
+// finished picture's, not one of rows half painted.
+void PngDateiTest::readsRowsOnlyOnceTheyArePainted() {
+    QFETCH(unsigned, faeden);
+    const QImage fertig = muster(150, 2000, 11);
+    QImage bild(fertig.size(), QImage::Format_RGB32);
+    bild.fill(Qt::black);
+    bild.setDotsPerMeterX(fertig.dotsPerMeterX());
+    bild.setDotsPerMeterY(fertig.dotsPerMeterY());
+    std::mutex m;
+    std::condition_variable cv;
+    int gemalt = 0;
+    std::thread maler([&] {
+        for (int y = 0; y < bild.height(); ++y) {
+            std::memcpy(bild.scanLine(y), fertig.constScanLine(y),
+                        std::size_t(bild.bytesPerLine()));
+            if (y % 97 == 96 || y + 1 == bild.height()) {
+                {
+                    std::lock_guard<std::mutex> l(m);
+                    gemalt = y + 1;
+                }
+                cv.notify_all();
+                std::this_thread::sleep_for(std::chrono::microseconds(300));
+            }
+        }
+    });
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    const bool ok = kodierePng(std::as_const(bild), puffer, faeden, [&](int zeilen) {
+        std::unique_lock<std::mutex> l(m);
+        cv.wait(l, [&] { return gemalt >= zeilen; });
+        return true;
+    });
+    maler.join();
+    QVERIFY(ok);
+    QCOMPARE(puffer.data(), vonQt(fertig));
+}
+
+// Rows that will never be painted end the file with false, on one thread or
+// many, without waiting for more.
+void PngDateiTest::stopsWhenRowsWillNeverBePainted() {
+    const QImage bild = muster(120, 4000, 12);
+    for (unsigned faeden : {1u, 6u}) {
+        QBuffer puffer;
+        puffer.open(QIODevice::WriteOnly);
+        std::atomic<int> hoechste{0};
+        QVERIFY(!kodierePng(bild, puffer, faeden, [&](int zeilen) {
+            hoechste = std::max(hoechste.load(), zeilen);
+            return zeilen <= 1000;
+        }));
+        QVERIFY(hoechste.load() > 1000);
+        QVERIFY(puffer.size() < vonQt(bild).size());
+    }
 }
 
 QTEST_MAIN(PngDateiTest)

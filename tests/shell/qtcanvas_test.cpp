@@ -2,6 +2,7 @@
 #include "platform/qt/bild.h"
 #include "platform/qt/qtcanvas.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QImage>
@@ -49,6 +50,7 @@ class QtCanvasTest : public QObject {
     void bandedPngIsTheOnePassPng_data();
     void bandedPngIsTheOnePassPng();
     void bandsThatFailArePaintedInOnePass();
+    void aLowerBandThatFailsAfterTheFileWasBegunIsPaintedInOnePass();
     void writesSvgAndRefusesOtherNames();
 };
 
@@ -531,6 +533,37 @@ void QtCanvasTest::bandsThatFailArePaintedInOnePass() {
     QFile a(ganz), b(wieder);
     QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
     QVERIFY(a.readAll() == b.readAll());
+}
+
+// The upper bands are written while the lower ones are still painted: when
+// the lowest then fails, the file begun is given up and the picture painted
+// again in one pass and written whole.
+void QtCanvasTest::aLowerBandThatFailsAfterTheFileWasBegunIsPaintedInOnePass() {
+    QTemporaryDir dir;
+    const pid_t eltern = getpid();
+    constexpr int Breite = 200, Hoehe = 6000;
+    const auto muster = [](Canvas& c) { zeichneMuster(c, Breite, Hoehe, 23); };
+    const QString ganz = dir.filePath("ganz.png"), wieder = dir.filePath("wieder.png");
+    QCOMPARE(QString::fromStdString(schreibeBild(ganz.toStdString(), Breite, Hoehe, muster, 1)),
+             QString());
+    QCOMPARE(QString::fromStdString(schreibeBild(
+                 wieder.toStdString(), Breite, Hoehe,
+                 [&](Canvas& c) {
+                     QPainter* p = static_cast<TQtCanvasBasis&>(c).maler();
+                     if (getpid() == eltern || p->clipBoundingRect().bottom() < Hoehe - 1) {
+                         muster(c);
+                     } else {
+                         // The lowest band, late.
+                         usleep(200'000);
+                         _exit(3);
+                     }
+                 },
+                 4)),
+             QString());
+    QFile a(ganz), b(wieder);
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    QVERIFY(a.readAll() == b.readAll());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 void QtCanvasTest::writesSvgAndRefusesOtherNames() {

@@ -24,6 +24,9 @@ class TAusgabeDatei : public QIODevice {
     // The platform's reason for the first failure, naming the file.
     std::string fehler() const { return datei_.fehler(); }
     bool ok() const { return datei_.ok(); }
+    // Whether open() after close() starts the new bytes afresh (not so for
+    // a character device, which is written into directly).
+    bool neuBeginnbar() const { return !datei_.direkt(); }
     // The platform's reason alone.
     std::string grund() const { return datei_.grund(); }
 

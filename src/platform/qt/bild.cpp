@@ -16,6 +16,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -53,37 +57,87 @@ void maleBand(QImage& bild, int oben, int unten, const TMasse& m, int breite, in
     zeichne(canvas);
 }
 
-// Paints the picture in baender bands at once, one worker process each,
-// into pixels shared with them. False when a band could not be painted.
-bool maleInBaendern(QImage& bild, unsigned baender, const TMasse& m, int breite, int hoehe,
-                    const std::function<void(Canvas&)>& zeichne) {
-    const int n = static_cast<int>(baender);
-    std::vector<pid_t> arbeiter;
-    bool gut = true;
-    for (int i = 0; i < n && gut; ++i) {
-        const int oben = int(std::int64_t(m.h) * i / n);
-        const int unten = int(std::int64_t(m.h) * (i + 1) / n);
-        const pid_t pid = fork();
-        if (pid < 0) {
-            gut = false;
-        } else if (pid == 0) {
-            maleBand(bild, oben, unten, m, breite, hoehe, zeichne);
-            _exit(0);
-        } else {
-            arbeiter.push_back(pid);
+// The picture painted in bands at once, one worker process each, into
+// pixels shared with them. A thread of its own waits for the workers in band
+// order, so that the rows of the first bands can be used while later ones
+// are still being painted.
+class TBandmaler {
+  public:
+    TBandmaler(QImage& bild, unsigned baender, const TMasse& m, int breite, int hoehe,
+               const std::function<void(Canvas&)>& zeichne) {
+        const int n = static_cast<int>(baender);
+        for (int i = 0; i < n && !gescheitert_; ++i) {
+            const int oben = int(std::int64_t(m.h) * i / n);
+            const int unten = int(std::int64_t(m.h) * (i + 1) / n);
+            const pid_t pid = fork();
+            if (pid < 0) {
+                gescheitert_ = true;
+            } else if (pid == 0) {
+                maleBand(bild, oben, unten, m, breite, hoehe, zeichne);
+                _exit(0);
+            } else {
+                arbeiter_.push_back({pid, unten});
+            }
+        }
+        try {
+            waechter_ = std::thread([this] { warte(); });
+        } catch (const std::system_error&) {
+            warte();
         }
     }
-    for (pid_t pid : arbeiter) {
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0)
-            if (errno != EINTR) {
-                status = -1;
-                break;
-            }
-        if (status != 0) gut = false;
+    // Every worker has ended.
+    ~TBandmaler() {
+        if (waechter_.joinable()) waechter_.join();
     }
-    return gut;
-}
+
+    // Returns once rows 0 .. zeilen - 1 are painted; false when a band failed.
+    bool bereit(int zeilen) {
+        std::unique_lock<std::mutex> l(m_);
+        fertig_.wait(l, [&] { return gescheitert_ || gemalt_ >= zeilen || ende_; });
+        return !gescheitert_ && gemalt_ >= zeilen;
+    }
+    // Every band painted.
+    bool ganz() {
+        std::unique_lock<std::mutex> l(m_);
+        fertig_.wait(l, [&] { return ende_; });
+        return !gescheitert_;
+    }
+
+  private:
+    struct TArbeiter {
+        pid_t pid;
+        int unten; // the row below its band
+    };
+
+    void warte() {
+        for (const TArbeiter& a : arbeiter_) {
+            int status = 0;
+            while (waitpid(a.pid, &status, 0) < 0)
+                if (errno != EINTR) {
+                    status = -1;
+                    break;
+                }
+            {
+                std::lock_guard<std::mutex> l(m_);
+                if (status != 0) gescheitert_ = true;
+                if (!gescheitert_) gemalt_ = a.unten;
+            }
+            fertig_.notify_all();
+        }
+        {
+            std::lock_guard<std::mutex> l(m_);
+            ende_ = true;
+        }
+        fertig_.notify_all();
+    }
+
+    std::vector<TArbeiter> arbeiter_;
+    std::mutex m_;
+    std::condition_variable fertig_;
+    int gemalt_ = 0; // rows painted from the top
+    bool gescheitert_ = false, ende_ = false;
+    std::thread waechter_;
+};
 
 std::string schreibePng(TAusgabeDatei& datei, const std::string& pfad, int breite, int hoehe,
                         const std::function<void(Canvas&)>& zeichne, unsigned baender) {
@@ -99,13 +153,30 @@ std::string schreibePng(TAusgabeDatei& datei, const std::string& pfad, int breit
     if (baender > 1)
         geteilt = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     QImage bild;
+    bool gespeichert = false;
     if (geteilt != MAP_FAILED) {
         bild = QImage(static_cast<uchar*>(geteilt), m.b, m.h, qsizetype(zeilenBytes),
                       QImage::Format_RGB32);
-        if (!maleInBaendern(bild, baender, m, breite, hoehe, zeichne)) {
+        bool gemalt;
+        {
+            TBandmaler maler(bild, baender, m, breite, hoehe, zeichne);
+            if (datei.neuBeginnbar()) {
+                // Written while the lower bands are still painted, into a
+                // file that starts afresh should a band fail.
+                gespeichert = kodierePng(bild, datei, faeden,
+                                         [&](int zeilen) { return maler.bereit(zeilen); });
+                gemalt = maler.ganz();
+            } else {
+                gemalt = maler.ganz();
+                if (gemalt) gespeichert = kodierePng(bild, datei, faeden);
+            }
+        }
+        if (!gemalt) {
             bild = QImage();
             munmap(geteilt, bytes);
             geteilt = MAP_FAILED;
+            datei.close();
+            if (!datei.open(QIODevice::WriteOnly)) return datei.fehler();
         }
     }
     if (geteilt == MAP_FAILED) {
@@ -113,8 +184,8 @@ std::string schreibePng(TAusgabeDatei& datei, const std::string& pfad, int breit
         if (bild.isNull())
             return fehlerText(pfad, QStringLiteral("not enough memory for the image"));
         maleBand(bild, 0, m.h, m, breite, hoehe, zeichne);
+        gespeichert = kodierePng(bild, datei, faeden);
     }
-    const bool gespeichert = kodierePng(bild, datei, faeden);
     bild = QImage();
     if (geteilt != MAP_FAILED) munmap(geteilt, bytes);
     if (!gespeichert)

@@ -250,8 +250,10 @@ void rgbZeile(const QImage& bild, int y, Byte* aus) {
 // places that the compressing thread empties in order.
 class TFilterung {
   public:
-    TFilterung(const QImage& bild, unsigned erlaubt, unsigned faeden)
-        : bild_(bild), erlaubt_(erlaubt), n_(std::size_t(bild.width()) * PixelBytes) {
+    TFilterung(const QImage& bild, unsigned erlaubt, unsigned faeden,
+               const std::function<bool(int)>& bereit)
+        : bild_(bild), erlaubt_(erlaubt), n_(std::size_t(bild.width()) * PixelBytes),
+          zeilenBereit_(bereit) {
         blockZeilen_ = int(std::clamp<std::size_t>((std::size_t(1) << 20) / (n_ + 1), 1, 64));
         bloecke_ = (bild.height() + blockZeilen_ - 1) / blockZeilen_;
         const std::size_t blockBytes = std::size_t(blockZeilen_) * (n_ + 1);
@@ -285,16 +287,19 @@ class TFilterung {
 
     int bloecke() const { return bloecke_; }
     // The filtered bytes of block k, once they are there; blocks are taken
-    // in order, each after the one before it was given back.
+    // in order, each after the one before it was given back. Nothing when
+    // the picture's rows will never be there.
     std::pair<const Byte*, std::size_t> hole(int k) {
         auto& p = platz_[platzVon(k)];
         if (arbeiter_.empty()) {
+            if (!gemalt(k)) return {nullptr, 0};
             filtereBlock(k, p);
         } else {
             std::unique_lock<std::mutex> l(m_);
             gesucht_ = k;
-            bereit_.wait(l, [&] { return fertig_[platzVon(k)] == k; });
+            gefiltert_.wait(l, [&] { return fertig_[platzVon(k)] == k || gescheitert_; });
             gesucht_ = -1;
+            if (gescheitert_) return {nullptr, 0};
         }
         return {p.data(), std::size_t(zeilen(k)) * (n_ + 1)};
     }
@@ -322,6 +327,16 @@ class TFilterung {
                     l, [&] { return abbruch_ || k < verbraucht_ + int(platz_.size()); });
                 if (abbruch_) return;
             }
+            if (!gemalt(k)) {
+                {
+                    std::lock_guard<std::mutex> l(m_);
+                    gescheitert_ = abbruch_ = true;
+                }
+                gefiltert_.notify_one();
+                for (auto& f : frei_)
+                    f.notify_all();
+                return;
+            }
             filtereBlock(k, platz_[platzVon(k)]);
             bool melden;
             {
@@ -329,8 +344,13 @@ class TFilterung {
                 fertig_[platzVon(k)] = k;
                 melden = gesucht_ == k;
             }
-            if (melden) bereit_.notify_one();
+            if (melden) gefiltert_.notify_one();
         }
+    }
+
+    // Whether block k's rows are painted, waiting until they are.
+    bool gemalt(int k) const {
+        return !zeilenBereit_ || zeilenBereit_(std::min(bild_.height(), (k + 1) * blockZeilen_));
     }
 
     void filtereBlock(int k, std::vector<Byte>& aus) {
@@ -347,23 +367,25 @@ class TFilterung {
     const QImage& bild_;
     const unsigned erlaubt_;
     const std::size_t n_;
+    const std::function<bool(int)>& zeilenBereit_;
     int blockZeilen_ = 1, bloecke_ = 0;
     std::vector<std::vector<Byte>> platz_;
     std::vector<int> fertig_;
     std::atomic<int> naechster_{0};
     int verbraucht_ = 0, gesucht_ = -1;
-    bool abbruch_ = false;
+    bool abbruch_ = false, gescheitert_ = false;
     std::mutex m_;
     // The compressing thread waits for its block, a worker for its place.
-    std::condition_variable bereit_;
+    std::condition_variable gefiltert_;
     std::vector<std::condition_variable> frei_;
     std::vector<std::thread> arbeiter_;
 };
 
 } // namespace
 
-bool kodierePng(const QImage& bild, QIODevice& ziel, unsigned faeden) {
-    if (!gedeckt(bild)) return bild.save(&ziel, "PNG");
+bool kodierePng(const QImage& bild, QIODevice& ziel, unsigned faeden,
+                const std::function<bool(int)>& bereit) {
+    if (!gedeckt(bild)) return (!bereit || bereit(bild.height())) && bild.save(&ziel, "PNG");
     const auto breite = std::uint32_t(bild.width()), hoehe = std::uint32_t(bild.height());
     TChunks chunks(ziel);
     static const Byte signatur[8] = {137, 80, 78, 71, 13, 10, 26, 10};
@@ -393,10 +415,10 @@ bool kodierePng(const QImage& bild, QIODevice& ziel, unsigned faeden) {
     const std::size_t zeilenBytes = std::size_t(breite) * PixelBytes;
     {
         TIdat idat(chunks, datengroesse(zeilenBytes, hoehe), strategie);
-        TFilterung filterung(bild, erlaubt, faeden);
+        TFilterung filterung(bild, erlaubt, faeden, bereit);
         for (int k = 0; k < filterung.bloecke(); ++k) {
             const auto [daten, laenge] = filterung.hole(k);
-            if (!idat.gib(daten, laenge, Z_NO_FLUSH)) return false;
+            if (!daten || !idat.gib(daten, laenge, Z_NO_FLUSH)) return false;
             filterung.gibZurueck(k);
         }
         if (!idat.gib(nullptr, 0, Z_FINISH)) return false;
