@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <numeric>
+#include <system_error>
 
 namespace {
 
@@ -92,10 +93,27 @@ class TMalerei {
             aufgaben_.push_back(std::move(aufgabe));
             neu = untaetig_ < aufgaben_.size() && maler_.size() < hoechstens;
         }
-        if (neu)
-            maler_.emplace_back([this] { arbeite(); });
-        else
+        if (!neu) {
             arbeit_.notify_one();
+            return;
+        }
+        try {
+            maler_.emplace_back([this] { arbeite(); });
+        } catch (const std::system_error&) {
+            // No thread more: a painter there takes the task, and without
+            // any the calling thread does it now.
+            if (!maler_.empty()) {
+                arbeit_.notify_one();
+                return;
+            }
+            std::function<void()> selbst;
+            {
+                std::lock_guard<std::mutex> sperre(m_);
+                selbst = std::move(aufgaben_.back());
+                aufgaben_.pop_back();
+            }
+            selbst();
+        }
     }
 
     void arbeite() {
