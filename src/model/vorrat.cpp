@@ -26,6 +26,7 @@ TVorratsBereich::TVorratsBereich() : vorher_(nullptr) {}
 char* vorratText(const void*, std::size_t) {
     return nullptr;
 }
+void vorratTextKuerzen(const void*, char*, std::size_t, std::size_t) {}
 bool vorratGeholt(const void*) {
     return false;
 }
@@ -101,6 +102,11 @@ struct TVorrat {
         textRestGroesse -= n;
         return p;
     }
+    void textKuerzen(char* p, std::size_t alt, std::size_t neu) {
+        if (p + alt != textRest || neu > alt) return;
+        textRest -= alt - neu;
+        textRestGroesse += alt - neu;
+    }
 };
 
 // Every element is preceded by a header naming its store (none: the heap).
@@ -141,6 +147,10 @@ char* vorratText(const void* element, std::size_t n) {
     const TKopf* k = static_cast<const TKopf*>(element) - 1;
     if (!k->vorrat || n > Groesste) return nullptr;
     return k->vorrat->text(n);
+}
+
+void vorratTextKuerzen(const void* element, char* p, std::size_t alt, std::size_t neu) {
+    static_cast<const TKopf*>(element)[-1].vorrat->textKuerzen(p, alt, neu);
 }
 
 void vorratZurueck(void* p, std::size_t groesse) noexcept {

@@ -22,6 +22,10 @@ bool vorratGeholt(const void* element);
 // store of the object at element, which vorratHolen made; nullptr when that
 // object does not lie in a store (the caller takes the heap then).
 char* vorratText(const void* element, std::size_t n);
+// Gives the end of the newest room p of alt bytes for the same element back,
+// keeping neu bytes: room taken for the longest text that may come, before
+// the text is known.
+void vorratTextKuerzen(const void* element, char* p, std::size_t alt, std::size_t neu);
 
 // Stores take their blocks as huge pages where the process says so (see
 // grosseSeitenNutzen in platform/grossblock.h).

@@ -98,10 +98,10 @@ void tZeile::holeText() {
         Zeilennummer = Parser->gibText(egal, 255, TextAnfang, TextAnfang);
         Zeilentext.clear();
     } else {
-        char t[KurztextMax];
-        std::size_t n = 0;
-        Zeilennummer = Parser->gibText(t, n, 255, TextAnfang, TextEnde);
-        if (Zeilennummer != 0) Zeilentext.setze(*this, std::string_view(t, n));
+        Zeilentext.setzeMit(*this, [this](char* t, std::size_t& n) {
+            Zeilennummer = Parser->gibText(t, n, 255, TextAnfang, TextEnde);
+            return Zeilennummer != 0;
+        });
     }
     BreitenStand = 0;
     MitNummer = !Zeilentext.empty();

@@ -5,6 +5,8 @@
 #include "platform/kurztext.h"
 
 #include <algorithm>
+
+static_assert(KurztextMaxLaenge == KurztextMax);
 #include <cstring>
 
 void TZeilentext::setze(const TStruk& besitzer, std::string_view text) {
@@ -27,6 +29,14 @@ void TZeilentext::setze(const TStruk& besitzer, std::string_view text) {
     }
     std::memmove(p_ + 2, text.data(), n);
     p_[1] = static_cast<char>(n);
+}
+
+char* TZeilentext::platz(const TStruk& besitzer) {
+    return besitzer.AusVorrat ? vorratText(&besitzer, KurztextMax + 2) : nullptr;
+}
+
+void TZeilentext::behalte(const TStruk& besitzer, char* p, std::size_t n) {
+    vorratTextKuerzen(&besitzer, p, KurztextMax + 2, n);
 }
 
 void TZeilentext::clear() {

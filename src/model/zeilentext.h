@@ -12,6 +12,9 @@
 
 class TStruk;
 
+// The longest text (the limit of platform/kurztext.h).
+constexpr std::size_t KurztextMaxLaenge = 255;
+
 class TZeilentext {
   public:
     TZeilentext() = default;
@@ -21,6 +24,11 @@ class TZeilentext {
 
     // Takes text, cut at 255 bytes, for the element besitzer that holds it.
     void setze(const TStruk& besitzer, std::string_view text);
+    // Takes the text that fuelle(char* t, std::size_t& n) writes into t (at
+    // most 255 bytes, their count into n), written in place where the
+    // element keeps its texts; fuelle returns false when it wrote nothing,
+    // and the text stays as it was.
+    template <class Fuelle> void setzeMit(const TStruk& besitzer, Fuelle fuelle);
     void clear();
     // Drops the first n bytes (all when n is larger).
     void loescheAnfang(std::size_t n);
@@ -40,6 +48,33 @@ class TZeilentext {
     friend std::ostream& operator<<(std::ostream& o, const TZeilentext& t) { return o << t.view(); }
 
   private:
+    // Room for the longest text in the store of besitzer, or none.
+    static char* platz(const TStruk& besitzer);
+    static void behalte(const TStruk& besitzer, char* p, std::size_t n);
     // [1 when on the heap][length][bytes], or none for the empty text.
     char* p_ = nullptr;
 };
+
+template <class Fuelle> void TZeilentext::setzeMit(const TStruk& besitzer, Fuelle fuelle) {
+    char* p = platz(besitzer);
+    if (!p) {
+        char t[KurztextMaxLaenge];
+        std::size_t n = 0;
+        if (fuelle(t, n)) setze(besitzer, std::string_view(t, n));
+        return;
+    }
+    std::size_t n = 0;
+    if (!fuelle(p + 2, n)) {
+        behalte(besitzer, p, 0);
+        return;
+    }
+    clear();
+    if (n == 0) {
+        behalte(besitzer, p, 0);
+        return;
+    }
+    p[0] = 0;
+    p[1] = static_cast<char>(n);
+    p_ = p;
+    behalte(besitzer, p, n + 2);
+}
