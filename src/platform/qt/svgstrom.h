@@ -55,8 +55,8 @@ class TSvgStrom {
     void drawLine(const QLineF& linie);
     void drawRect(const QRect& r);
     void drawRoundedRect(const QRectF& r, qreal xRadius, qreal yRadius);
-    // The source bytes text with the top of its baseline at p, as the
-    // canvas shows them (see alsAnzeigetext).
+    // The source bytes text on the baseline from p, shown as the canvas
+    // shows them (see alsAnzeigetext).
     void drawText(const QPointF& p, std::string_view text);
 
     // A saved state, one level deep, as the slices of a tall picture use it.
@@ -89,7 +89,6 @@ class TSvgStrom {
     bool opak() const;
     // The two paths of a dashed line drawn over an opaque background.
     void opakeLinie(const QLineF& linie);
-    void schreibeLinie(const QLineF& linie);
     void schreibePfad(const QPainterPath& pfad);
     void schreibeKasten(const QRectF& r);
     void nichtAbgedeckt();
@@ -115,7 +114,7 @@ class TSvgStrom {
     bool gruppeOffen_ = false;
     bool abgedeckt_ = true;
     bool beendet_ = false;
-    bool fehlgeschlagen_ = false;
+    bool fehlgeschlagen_ = false; // a write to ziel_ failed: no more are tried
 
     struct TStilEintrag {
         QPen stift;
