@@ -353,18 +353,34 @@ TEST_F(VeltranoTest, PdfHoldsThePrintedPagesAndReplacesAnOldFileOnlyWhenComplete
 
 // Every output on a file system that fills up, or whose flush to disk fails,
 // wherever in the file that happens: exit 3 with the platform's reason, the
-// older file as it was, and no temporary file left beside it.
+// older file as it was, and no temporary file left beside it. A tall PNG is
+// written while its lower bands are still painted.
 TEST_F(VeltranoTest, AFailedWriteOrFlushKeepsTheOlderOutputAndExitsWithThree) {
     schreibeBytes(Dir / "a.pas", KleineUnit);
+    std::string hoch = "program H;\r\nbegin\r\n";
+    for (int i = 0; i < 3000; ++i)
+        hoch += "  x := " + std::to_string(i) + ";\r\n";
+    schreibeBytes(Dir / "hoch.pas", hoch + "end.\r\n");
     const std::filesystem::path voll = Dir.pfad() / "voll";
     std::filesystem::create_directory(voll);
     const std::string ordner = std::filesystem::canonical(voll).string() + "/";
     const std::vector<std::string> volleDisk = {"LD_PRELOAD=" SCHREIBFEHLER_SO,
                                                 "VELTRANO_VOLL_IN=" + ordner};
-    for (const auto& [modus, endung] : std::vector<std::pair<std::string, std::string>>{
-             {"--pdf", ".pdf"}, {"--image", ".png"}, {"--image", ".svg"}, {"--html", ".html"}}) {
+    struct TAusgabe {
+        std::string modus, endung, quelle;
+        std::vector<std::string> mehr = {};
+    };
+    for (const auto& [modus, endung, quelle, mehr] :
+         std::vector<TAusgabe>{{"--pdf", ".pdf", "a.pas"},
+                               {"--image", ".png", "a.pas"},
+                               {"--image", ".png", "hoch.pas", {"--unfold"}},
+                               {"--image", ".svg", "a.pas"},
+                               {"--html", ".html", "a.pas"}}) {
         const std::string ziel = (voll / ("a" + endung)).string();
-        TLauf ganz = lauf({modus, ziel, Dir / "a.pas"}, volleDisk);
+        std::vector<std::string> argumente = {modus, ziel};
+        argumente.insert(argumente.end(), mehr.begin(), mehr.end());
+        argumente.push_back(Dir / quelle);
+        TLauf ganz = lauf(argumente, volleDisk);
         ASSERT_EQ(ganz.Status, 0) << ganz.Fehler;
         const auto groesse = static_cast<long long>(liesBytes(ziel).size());
         ASSERT_GT(groesse, 100);
@@ -378,11 +394,11 @@ TEST_F(VeltranoTest, AFailedWriteOrFlushKeepsTheOlderOutputAndExitsWithThree) {
             {"VELTRANO_FSYNC_FEHLER=1", "Input/output error"},
         };
         for (const TFall& f : faelle) {
-            SCOPED_TRACE(modus + " " + endung + " " + f.Umgebung);
+            SCOPED_TRACE(modus + " " + endung + " " + quelle + " " + f.Umgebung);
             schreibeBytes(ziel, "old");
             std::vector<std::string> u = volleDisk;
             u.push_back(f.Umgebung);
-            TLauf l = lauf({modus, ziel, Dir / "a.pas"}, u);
+            TLauf l = lauf(argumente, u);
             EXPECT_EQ(l.Status, 3);
             EXPECT_NE(l.Fehler.find(ziel), std::string::npos) << l.Fehler;
             EXPECT_NE(l.Fehler.find(f.Grund), std::string::npos) << l.Fehler;
