@@ -13,6 +13,7 @@
 #include <QTextStream>
 #include <QtTest>
 
+#include <atomic>
 #include <fstream>
 #include <functional>
 
@@ -312,15 +313,15 @@ void SvgStromTest::zahlenWieQTextStream() {
 }
 
 namespace {
-// A device that notes how it is written to.
+// A device that notes how it is written to (by whichever thread).
 class TZaehler : public QIODevice {
   public:
-    qint64 groessterBlock = 0, bytes = 0;
+    std::atomic<qint64> groessterBlock = 0, bytes = 0;
 
   protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char*, qint64 n) override {
-        groessterBlock = std::max(groessterBlock, n);
+        groessterBlock = std::max(groessterBlock.load(), n);
         bytes += n;
         return n;
     }
@@ -341,8 +342,10 @@ void SvgStromTest::dieDateiWirdGeschriebenWaehrendGezeichnetWird() {
         for (int i = 0; i < 20'000; ++i) c.textOut(5, i % 900, "begin x := y; end;");
         unterwegs = geraet.bytes;
     }));
-    QVERIFY2(unterwegs > 8'000'000, qPrintable(QString::number(unterwegs)));
-    QVERIFY2(geraet.groessterBlock < 2'000'000, qPrintable(QString::number(geraet.groessterBlock)));
+    // The lines' bytes but the last buffer or two have reached the device.
+    QVERIFY2(unterwegs > 5'000'000, qPrintable(QString::number(unterwegs)));
+    QVERIFY2(geraet.groessterBlock < 2'000'000,
+             qPrintable(QString::number(geraet.groessterBlock.load())));
     QVERIFY(geraet.bytes > unterwegs);
 }
 

@@ -101,19 +101,56 @@ TSvgStrom::TSvgStrom(QIODevice& ziel, int breite, int hoehe, const QString& tite
     if (!schriftEintrag(nullptr).gueltig) nichtAbgedeckt();
 }
 
-TSvgStrom::~TSvgStrom() = default;
+TSvgStrom::~TSvgStrom() {
+    warteAufSchreiber();
+}
 
 void TSvgStrom::nichtAbgedeckt() {
     abgedeckt_ = false;
     puffer_.clear();
 }
 
+// A full buffer goes to the writer thread, which writes it while the
+// drawing fills the other one.
 void TSvgStrom::leere() {
     if (!abgedeckt_ || puffer_.empty()) return;
-    if (!fehlgeschlagen_ &&
-        ziel_.write(puffer_.data(), qint64(puffer_.size())) != qint64(puffer_.size()))
-        fehlgeschlagen_ = true;
+    if (!schreiber_.joinable()) schreiber_ = std::thread([this] { schreibeImHintergrund(); });
+    std::unique_lock sperre(sperre_);
+    wechsel_.wait(sperre, [&] { return !arbeit_; });
+    std::swap(puffer_, unterwegs_);
+    arbeit_ = true;
+    sperre.unlock();
+    wechsel_.notify_all();
     puffer_.clear();
+    puffer_.reserve(Puffergroesse + 4096);
+}
+
+void TSvgStrom::schreibeImHintergrund() {
+    std::unique_lock sperre(sperre_);
+    for (;;) {
+        wechsel_.wait(sperre, [&] { return arbeit_ || schluss_; });
+        if (!arbeit_) return;
+        const bool weiter = !fehlgeschlagen_;
+        sperre.unlock();
+        const bool gut =
+            !weiter || ziel_.write(unterwegs_.data(), qint64(unterwegs_.size())) ==
+                           qint64(unterwegs_.size());
+        unterwegs_.clear();
+        sperre.lock();
+        if (!gut) fehlgeschlagen_ = true;
+        arbeit_ = false;
+        wechsel_.notify_all();
+    }
+}
+
+void TSvgStrom::warteAufSchreiber() {
+    if (!schreiber_.joinable()) return;
+    {
+        std::lock_guard sperre(sperre_);
+        schluss_ = true;
+    }
+    wechsel_.notify_all();
+    schreiber_.join();
 }
 
 void TSvgStrom::beende() {
@@ -121,7 +158,13 @@ void TSvgStrom::beende() {
     beendet_ = true;
     if (gruppeOffen_) schreib("</g>\n");
     schreib(std::string_view(Schluss.constData(), std::size_t(Schluss.size())));
-    leere();
+    if (schreiber_.joinable()) {
+        leere();
+        warteAufSchreiber();
+    } else if (ziel_.write(puffer_.data(), qint64(puffer_.size())) != qint64(puffer_.size())) {
+        fehlgeschlagen_ = true;
+    }
+    puffer_.clear();
 }
 
 void haengeSvgZahlAn(std::string& aus, double v) {

@@ -10,6 +10,9 @@
 // and each shape in the engine's notation. Texts are given as the source's
 // bytes. A call whose output it cannot reproduce (see abgedeckt) stops the
 // writing; the caller then draws the picture through QSvgGenerator instead.
+// Full buffers are written by a thread of the writer's own while the drawing
+// fills the next one; the device is used by that thread alone until
+// beende() (or the destructor) has waited for it.
 #include <QColor>
 #include <QLineF>
 #include <QPainterPath>
@@ -17,9 +20,12 @@
 #include <QPointF>
 #include <QRect>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 class QIODevice;
@@ -105,9 +111,18 @@ class TSvgStrom {
     void farbe(QRgb rgb);
     void schreib(std::string_view s) { puffer_.append(s); }
     void leere();
+    void schreibeImHintergrund();
+    // Lets the writer thread finish what it has and end.
+    void warteAufSchreiber();
 
     QIODevice& ziel_;
-    std::string puffer_;
+    std::string puffer_;    // filled by the drawing
+    std::string unterwegs_; // written to ziel_ by the writer thread
+    std::thread schreiber_; // started once a buffer is full
+    std::mutex sperre_;     // guards arbeit_, schluss_, fehlgeschlagen_
+    std::condition_variable wechsel_;
+    bool arbeit_ = false;  // unterwegs_ waits to be written
+    bool schluss_ = false; // the writer thread ends when idle
     TZustand z_;
     std::vector<TZustand> gesichert_;
     bool schmutzig_ = false; // the painter would send its state before the next shape
