@@ -32,7 +32,8 @@ class TPdfZusammenfuehrung;
 
 class TPdfDrucker : public TDrucker {
   public:
-    // faeden: the threads that paint (at least one).
+    // faeden: the painter threads a job may use at most (at least one), besides
+    // its own thread.
     TPdfDrucker(const std::string& pfad, unsigned faeden);
     ~TPdfDrucker() override;
     TPdfDrucker(const TPdfDrucker&) = delete;
