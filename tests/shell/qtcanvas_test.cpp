@@ -50,6 +50,7 @@ class QtCanvasTest : public QObject {
     void bandedPngIsTheOnePassPng_data();
     void bandedPngIsTheOnePassPng();
     void bandsThatFailArePaintedInOnePass();
+    void wideLinesBesideWhereBandsMeetReachIntoBoth();
     void aLowerBandThatFailsAfterTheFileWasBegunIsPaintedInOnePass();
     void writesSvgAndRefusesOtherNames();
 };
@@ -457,9 +458,9 @@ void QtCanvasTest::scalesATooTallPngDownToTheLongestSide() {
     QCOMPARE(bild.pixel(1, BildMaxSeite * 3 / 4), qRgb(0, 0, 0));
 }
 
-// Texts, filled text cells, boxes and solid and dotted lines every few rows
-// of a breite x hoehe canvas, many of them across the places where bands
-// meet, the dotted ones starting at rows that shift their dots.
+// Texts, filled text cells, boxes and solid, dotted and wide lines every few
+// rows of a breite x hoehe canvas, many of them across or beside the places
+// where bands meet, the dotted ones starting at rows that shift their dots.
 void zeichneMuster(Canvas& c, int breite, int hoehe, int schritt) {
     c.setFontHeight(std::clamp(schritt / 3, 8, 16));
     int i = 0;
@@ -471,12 +472,21 @@ void zeichneMuster(Canvas& c, int breite, int hoehe, int schritt) {
         c.textOut(x, y, "Zeile " + std::to_string(i) + " gr\xFC\xDF");
         c.setPenStyle(i % 2 ? TStiftStil::dot : TStiftStil::solid);
         c.setPenColor(0xFF0000 >> (i % 3 * 8));
+        // Wide pens only drawn at full size: scaled far down, a wide pen is
+        // thinner than a pixel, and Qt fills such a stroke differently under
+        // a band's clip (screen diagrams draw no wide lines).
+        c.setPenWidth(i % 5 == 0 && schritt < 100 ? 5 : 1);
         c.moveTo(x + 5, y + i % 7);
         c.lineTo(x + 5, y + 5 * schritt);
         c.moveTo(x, y + 3);
         c.lineTo(x + 3 * schritt, y + 2 * schritt);
+        // Flat lines on many rows, some just above or below where bands meet.
+        c.moveTo(x + 20, y + i % 11);
+        c.lineTo(x + 60, y + i % 11);
         c.setPenStyle(TStiftStil::solid);
         if (i % 4 == 0) c.rectangle(x + 10, y, x + 50, y + 3 * schritt);
+        if (i % 6 == 0) c.rectangle(x + 30, y + 1, x + 31, y + 2);
+        c.setPenWidth(1);
     }
 }
 
@@ -511,6 +521,35 @@ void QtCanvasTest::bandedPngIsTheOnePassPng() {
     const QByteArray einmal = a.readAll();
     QVERIFY(einmal.size() > 1000);
     QVERIFY(einmal == b.readAll());
+}
+
+// A band passes over lines and boxes that lie wholly outside its rows; those
+// a row or two beside it whose pen reaches in are drawn there all the same.
+void QtCanvasTest::wideLinesBesideWhereBandsMeetReachIntoBoth() {
+    constexpr int Breite = 200, Hoehe = 2048, Baender = 4; // bands meet at 512, 1024, 1536
+    const auto muster = [](Canvas& c) {
+        int x = 0;
+        for (int kante = 512; kante < Hoehe; kante += 512)
+            for (int abstand = -4; abstand <= 4; ++abstand) {
+                for (int breite : {2, 3, 5}) {
+                    c.setPenWidth(breite);
+                    c.moveTo(x % 180, kante + abstand);
+                    c.lineTo(x % 180 + 15, kante + abstand);
+                    c.rectangle(x % 180 + 2, kante + abstand - 6, x % 180 + 12, kante + abstand);
+                    x += 17;
+                }
+            }
+    };
+    QTemporaryDir dir;
+    const QString ganz = dir.filePath("ganz.png"), gebaendert = dir.filePath("baender.png");
+    QCOMPARE(QString::fromStdString(schreibeBild(ganz.toStdString(), Breite, Hoehe, muster, 1)),
+             QString());
+    QCOMPARE(QString::fromStdString(
+                 schreibeBild(gebaendert.toStdString(), Breite, Hoehe, muster, Baender)),
+             QString());
+    QFile a(ganz), b(gebaendert);
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    QVERIFY(a.readAll() == b.readAll());
 }
 
 // A worker that dies leaves its band unpainted: the picture is then painted

@@ -110,7 +110,7 @@ void TQtCanvas::lineTo(int x, int y) {
     if (x0 == x && y0 == y) return;
     if (svg_)
         linie(*svg_, x0, y0, x, y);
-    else if (maler_)
+    else if (maler_ && !ausserhalbDesBildes(std::min(y0, y), std::max(y0, y), penWidth()))
         linie(*maler_, x0, y0, x, y);
 }
 
@@ -185,7 +185,7 @@ template <class Maler> void TQtCanvas::text(Maler& m, int x, int y, const std::s
     // Every drawing operation sets the painter's pen, font and background
     // mode it draws with, so a text passed over leaves them as they are.
     if constexpr (std::is_same_v<Maler, QPainter>) {
-        if (ausserhalbDesBildes(y, f.hoehe)) return;
+        if (ausserhalbDesBildes(y, y + f.hoehe, f.hoehe)) return;
     }
     if (pinselFuellt()) {
         int w = static_cast<int>(qtTextbreite(f, s));
@@ -203,7 +203,7 @@ template <class Maler> void TQtCanvas::text(Maler& m, int x, int y, const std::s
     }
 }
 
-bool TQtCanvas::ausserhalbDesBildes(int y, double hoehe) const {
+bool TQtCanvas::ausserhalbDesBildes(double oben, double unten, double rand) const {
     const QPaintDevice* geraet = maler_->device();
     if (!geraet || geraet->devType() != QInternal::Image) return false;
     const QTransform& t = maler_->transform();
@@ -213,11 +213,10 @@ bool TQtCanvas::ausserhalbDesBildes(int y, double hoehe) const {
         maler_->hasClipping()
             ? maler_->clipBoundingRect()
             : t.inverted().mapRect(QRectF(0, 0, geraet->width(), geraet->height()));
-    // A text cell's glyphs may reach past it, but never by a whole cell, and
-    // never by 16 device pixels (a text scaled down below a pixel or two is
-    // drawn larger than its cell).
-    const double rand = std::max(hoehe, 16 / t.m22()) + 2;
-    return y + hoehe + rand < flaeche.top() || y - rand > flaeche.bottom();
+    // Never less than 16 device pixels (a text scaled down below a pixel or
+    // two is drawn larger than its cell, a one-pixel pen stays a pixel wide).
+    const double r = std::max(rand, 16 / t.m22()) + 2;
+    return unten + r < flaeche.top() || oben - r > flaeche.bottom();
 }
 
 void TQtCanvas::rectangle(int x1, int y1, int x2, int y2) {
@@ -227,7 +226,7 @@ void TQtCanvas::rectangle(int x1, int y1, int x2, int y2) {
     if (r.isEmpty()) return;
     if (svg_)
         kasten(*svg_, r);
-    else if (maler_)
+    else if (maler_ && !ausserhalbDesBildes(r.top(), r.top() + r.height(), penWidth()))
         kasten(*maler_, r);
 }
 

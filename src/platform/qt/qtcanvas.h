@@ -129,11 +129,14 @@ class TQtCanvas : public TQtCanvasBasis {
     template <class Maler> void kasten(Maler& m, const QRect& r);
     template <class Maler> void runderKasten(Maler& m, const QRect& r, int w, int h);
 
-    // True when a text cell at row y, hoehe rows high, lies so far above or
-    // below a picture being painted that none of its pixels could reach it:
-    // a picture painted in bands then shapes only the texts of its band.
-    // Widgets and vector outputs draw every text.
-    bool ausserhalbDesBildes(int y, double hoehe) const;
+    // True when what spans rows oben .. unten, and reaches past them by no
+    // more than rand rows (a text's glyphs by less than its cell, a line by
+    // its pen), lies so far above or below a picture being painted that none
+    // of its pixels could reach it: a picture painted in bands then shapes
+    // only the texts of its band and draws only its lines and boxes. Every
+    // drawing operation sets the painter state it draws with, so one passed
+    // over leaves none behind. Widgets and vector outputs draw everything.
+    bool ausserhalbDesBildes(double oben, double unten, double rand) const;
     // True while the painter maps a pixel of the canvas onto more than one
     // device pixel (a high-DPI screen, a page zoomed in). One-pixel pens then
     // cover the canvas pixel they stand for, as wide as it is on the device,
