@@ -490,6 +490,23 @@ void zeichneMuster(Canvas& c, int breite, int hoehe, int schritt) {
     }
 }
 
+// The PNG files of muster on a breite x hoehe canvas painted in one pass and
+// in baender bands; empty when one could not be written.
+std::pair<QByteArray, QByteArray> einmalUndInBaendern(int breite, int hoehe,
+                                                      const std::function<void(Canvas&)>& muster,
+                                                      unsigned baender) {
+    QTemporaryDir dir;
+    QByteArray bytes[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString pfad = dir.filePath(QStringLiteral("bild%1.png").arg(i));
+        if (!schreibeBild(pfad.toStdString(), breite, hoehe, muster, i == 0 ? 1 : baender).empty())
+            continue;
+        QFile f(pfad);
+        if (f.open(QIODevice::ReadOnly)) bytes[i] = f.readAll();
+    }
+    return {bytes[0], bytes[1]};
+}
+
 void QtCanvasTest::bandedPngIsTheOnePassPng_data() {
     QTest::addColumn<int>("breite");
     QTest::addColumn<int>("hoehe");
@@ -508,19 +525,10 @@ void QtCanvasTest::bandedPngIsTheOnePassPng() {
     QFETCH(int, hoehe);
     QFETCH(int, schritt);
     QFETCH(int, baender);
-    QTemporaryDir dir;
-    const auto muster = [&](Canvas& c) { zeichneMuster(c, breite, hoehe, schritt); };
-    const QString ganz = dir.filePath("ganz.png"), gebaendert = dir.filePath("baender.png");
-    QCOMPARE(QString::fromStdString(schreibeBild(ganz.toStdString(), breite, hoehe, muster, 1)),
-             QString());
-    QCOMPARE(QString::fromStdString(
-                 schreibeBild(gebaendert.toStdString(), breite, hoehe, muster, baender)),
-             QString());
-    QFile a(ganz), b(gebaendert);
-    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
-    const QByteArray einmal = a.readAll();
+    const auto [einmal, gebaendert] = einmalUndInBaendern(
+        breite, hoehe, [&](Canvas& c) { zeichneMuster(c, breite, hoehe, schritt); }, baender);
     QVERIFY(einmal.size() > 1000);
-    QVERIFY(einmal == b.readAll());
+    QVERIFY(einmal == gebaendert);
 }
 
 // A band passes over lines and boxes that lie wholly outside its rows; those
@@ -540,16 +548,9 @@ void QtCanvasTest::wideLinesBesideWhereBandsMeetReachIntoBoth() {
                 }
             }
     };
-    QTemporaryDir dir;
-    const QString ganz = dir.filePath("ganz.png"), gebaendert = dir.filePath("baender.png");
-    QCOMPARE(QString::fromStdString(schreibeBild(ganz.toStdString(), Breite, Hoehe, muster, 1)),
-             QString());
-    QCOMPARE(QString::fromStdString(
-                 schreibeBild(gebaendert.toStdString(), Breite, Hoehe, muster, Baender)),
-             QString());
-    QFile a(ganz), b(gebaendert);
-    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
-    QVERIFY(a.readAll() == b.readAll());
+    const auto [einmal, gebaendert] = einmalUndInBaendern(Breite, Hoehe, muster, Baender);
+    QVERIFY(!einmal.isEmpty());
+    QVERIFY(einmal == gebaendert);
 }
 
 // A worker that dies leaves its band unpainted: the picture is then painted
