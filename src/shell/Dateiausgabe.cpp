@@ -4,6 +4,7 @@
 #include "constructs/programm.h"
 #include "export/arbeit.h"
 #include "platform/drucker.h"
+#include "platform/einstellungen.h"
 #include "platform/meldung.h"
 #include "platform/qt/bild.h"
 #include "platform/qt/qtcanvas.h"
@@ -45,8 +46,16 @@ int schreibePdf(int& argc, char** argv, const std::string& quelle, Regelwerk reg
     const TDruckerWahl wahl(drucker);
     const std::string titel = std::filesystem::path(quelle).filename().string();
     // Measuring texts is most of composing the pages: all cores measure them
-    // at once first.
-    drucker.messeVor([&] { d.Wurzel->Druck(titel); });
+    // at once first. That run leaves out the contents list, whose texts the
+    // diagrams have, and which takes long to compose.
+    drucker.messeVor([&] {
+        struct TOhneInhalt {
+            bool vorher = Einstellungen.Inhaltsverz;
+            TOhneInhalt() { Einstellungen.Inhaltsverz = false; }
+            ~TOhneInhalt() { Einstellungen.Inhaltsverz = vorher; }
+        } ohneInhalt;
+        d.Wurzel->Druck(titel);
+    });
     if (!d.Wurzel->Druck(titel)) return NichtGemacht;
     if (!drucker.fehler().empty()) return scheitert(drucker.fehler());
     return 0;
