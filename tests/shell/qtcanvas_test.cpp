@@ -51,6 +51,7 @@ class QtCanvasTest : public QObject {
     void bandedPngIsTheOnePassPng();
     void bandsThatFailArePaintedInOnePass();
     void wideLinesBesideWhereBandsMeetReachIntoBoth();
+    void whatLiesOutsideAMoveIsDrawnOnceItEnds();
     void aLowerBandThatFailsAfterTheFileWasBegunIsPaintedInOnePass();
     void writesSvgAndRefusesOtherNames();
 };
@@ -551,6 +552,29 @@ void QtCanvasTest::wideLinesBesideWhereBandsMeetReachIntoBoth() {
     const auto [einmal, gebaendert] = einmalUndInBaendern(Breite, Hoehe, muster, Baender);
     QVERIFY(!einmal.isEmpty());
     QVERIFY(einmal == gebaendert);
+}
+
+// The rows a picture paints change with the clip of a move even where the
+// transform stays: lines outside the move's clip are passed over, those
+// after its end drawn again.
+void QtCanvasTest::whatLiesOutsideAMoveIsDrawnOnceItEnds() {
+    QImage bild = weissesBild(100, 100);
+    QPainter p(&bild);
+    TQtCanvas c(&p);
+    c.setPenColor(0x000000);
+    const auto linie = [&](int y) {
+        c.moveTo(0, y);
+        c.lineTo(100, y);
+    };
+    c.verschiebe(0, QRect(0, 0, 100, 20));
+    linie(10);
+    linie(60); // outside the move's clip
+    c.endeVerschiebung();
+    linie(80);
+    p.end();
+    QVERIFY(dunkel(bild.pixel(50, 10)));
+    QVERIFY(!dunkel(bild.pixel(50, 60)));
+    QVERIFY(dunkel(bild.pixel(50, 80)));
 }
 
 // A worker that dies leaves its band unpainted: the picture is then painted

@@ -203,20 +203,31 @@ template <class Maler> void TQtCanvas::text(Maler& m, int x, int y, const std::s
     }
 }
 
+namespace {
+// Counts the clip changes of verschiebe and endeVerschiebung.
+thread_local std::uint64_t ausschnittStand = 1;
+} // namespace
+
 bool TQtCanvas::ausserhalbDesBildes(double oben, double unten, double rand) const {
-    const QPaintDevice* geraet = maler_->device();
-    if (!geraet || geraet->devType() != QInternal::Image) return false;
     const QTransform& t = maler_->transform();
-    if (t.type() > QTransform::TxScale || t.m22() <= 0) return false;
-    // The rows painted, in canvas units.
-    const QRectF flaeche =
-        maler_->hasClipping()
-            ? maler_->clipBoundingRect()
-            : t.inverted().mapRect(QRectF(0, 0, geraet->width(), geraet->height()));
+    if (sicht_.maler != maler_ || sicht_.stand != ausschnittStand || sicht_.t != t) {
+        sicht_.maler = maler_;
+        sicht_.stand = ausschnittStand;
+        sicht_.t = t;
+        const QPaintDevice* geraet = maler_->device();
+        sicht_.bild = geraet && geraet->devType() == QInternal::Image &&
+                      t.type() <= QTransform::TxScale && t.m22() > 0;
+        if (sicht_.bild)
+            sicht_.flaeche =
+                maler_->hasClipping()
+                    ? maler_->clipBoundingRect()
+                    : t.inverted().mapRect(QRectF(0, 0, geraet->width(), geraet->height()));
+    }
+    if (!sicht_.bild) return false;
     // Never less than 16 device pixels (a text scaled down below a pixel or
     // two is drawn larger than its cell, a one-pixel pen stays a pixel wide).
     const double r = std::max(rand, 16 / t.m22()) + 2;
-    return unten + r < flaeche.top() || oben - r > flaeche.bottom();
+    return unten + r < sicht_.flaeche.top() || oben - r > sicht_.flaeche.bottom();
 }
 
 void TQtCanvas::rectangle(int x1, int y1, int x2, int y2) {
@@ -293,6 +304,7 @@ void TQtCanvas::floodFill(int x, int y, TFarbe) {
 }
 
 void TQtCanvas::verschiebe(int dy, const QRect& ausschnitt) {
+    ++ausschnittStand;
     if (svg_) {
         svg_->save();
         svg_->translate(0, dy);
@@ -305,6 +317,7 @@ void TQtCanvas::verschiebe(int dy, const QRect& ausschnitt) {
 }
 
 void TQtCanvas::endeVerschiebung() {
+    ++ausschnittStand;
     if (svg_)
         svg_->restore();
     else if (maler_)

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QPen>
 #include <QRect>
+#include <QTransform>
 
 class QPainter;
 class QPaintDevice;
@@ -100,13 +101,17 @@ class TQtCanvas : public TQtCanvasBasis {
 
     // Attaches a painter for a paint event (nullptr detaches it). The canvas
     // state is kept across painters.
-    void setzeMaler(QPainter* maler) { maler_ = maler; }
+    void setzeMaler(QPainter* maler) {
+        maler_ = maler;
+        sicht_.maler = nullptr;
+    }
     // Draws into an SVG file instead of on a painter (nullptr detaches it).
     void setzeSvg(TSvgStrom* svg) { svg_ = svg; }
     // Draws from now on where anderer draws: its painter or SVG stream.
     void zeichneWie(const TQtCanvas& anderer) {
         maler_ = anderer.maler_;
         svg_ = anderer.svg_;
+        sicht_.maler = nullptr;
     }
     // Until endeVerschiebung(), what is drawn lands dy rows lower and only
     // inside ausschnitt (given before the move). One level deep.
@@ -137,6 +142,19 @@ class TQtCanvas : public TQtCanvasBasis {
     // drawing operation sets the painter state it draws with, so one passed
     // over leaves none behind. Widgets and vector outputs draw everything.
     bool ausserhalbDesBildes(double oben, double unten, double rand) const;
+    // The rows being painted, in canvas units, as ausserhalbDesBildes last
+    // worked them out, for this painter, transform and clip. The clip
+    // changes only before a painter is attached and by verschiebe and
+    // endeVerschiebung, which make every canvas of the thread work them out
+    // afresh.
+    struct TSicht {
+        const QPainter* maler = nullptr;
+        std::uint64_t stand = 0;
+        QTransform t;
+        bool bild = false; // a picture whose rows count
+        QRectF flaeche;
+    };
+    mutable TSicht sicht_;
     // True while the painter maps a pixel of the canvas onto more than one
     // device pixel (a high-DPI screen, a page zoomed in). One-pixel pens then
     // cover the canvas pixel they stand for, as wide as it is on the device,
