@@ -45,7 +45,8 @@ int TQtCanvasBasis::textWidth(const std::string& s) {
     if (vorlauf_) {
         vorlauf_->merke(schrift(), Zustand.Schriftname, Zustand.Schriftstil, schrifthoeheGeraet(),
                         messgeraet_, s);
-        return static_cast<int>(s.size()) * 7;
+        // A guess no element keeps; bounded so that no sum of them overflows.
+        return static_cast<int>(std::min<std::size_t>(s.size(), 1'000'000)) * 7;
     }
     return static_cast<int>(std::lround(qtTextbreite(schrift(), s) / fx_));
 }
