@@ -110,6 +110,83 @@ TEST_F(Baum, OnPaperTheStemIsDrawnWhereItCrossesThePrintWindow) {
     EXPECT_TRUE(drittes.Gedruckt.empty());
 }
 
+// A unit taller than a page is printed slice by slice, the tree moved up a
+// page at a time under the same window; a slice starts where the window began
+// in the one before. Each slice must print what a walk from the top prints.
+TEST_F(Baum, SlicesOfATallTreePrintWhatAWalkFromTheTopPrints) {
+    std::vector<TFest*> kinder;
+    for (int i = 0; i < 300; ++i) {
+        const std::uint8_t art = i % 4 == 0 ? syVar : i % 4 == 1 ? syBegin : 0;
+        kinder.push_back(&dazu(40 + i % 7, 20 + (i * 37) % 90, i % 150 == 0 ? 30 : 0, art,
+                               static_cast<std::uint16_t>(5 + i % 3)));
+    }
+    // Children closer together than half a bar: one of them starts below the
+    // window's bottom, yet its place reaches up into the window.
+    for (int i = 0; i < 3000; ++i)
+        kinder.push_back(&dazu(40, 1, 0, 0, 1));
+    for (bool inhalt : {false, true}) {
+        TGroesse g{0, 0};
+        if (inhalt)
+            baum.InhaltBerechnen(g);
+        else
+            baum.DruckBerechnen(g);
+        // vergessen: every slice walks from the top, as without resume points.
+        auto drucke = [&](bool vergessen) {
+            Drucker.Flaeche.Zeilen.clear();
+            for (TFest* k : kinder) {
+                k->Gedruckt.clear();
+                k->Eintraege.clear();
+            }
+            std::vector<std::string> alles;
+            setzeDruckfenster(-30, 2830);
+            for (std::int32_t y = 0; y > -(g.Hoehe + 5600); y -= 2800) {
+                if (vergessen) setzeDruckfenster(-30, 2830);
+                if (inhalt)
+                    baum.InhaltDrucken(100, y, 0, 0);
+                else
+                    baum.Drucken(100, y, 0, 0);
+                alles.insert(alles.end(), Drucker.Flaeche.Zeilen.begin(),
+                             Drucker.Flaeche.Zeilen.end());
+                alles.push_back("slice " + std::to_string(y));
+                Drucker.Flaeche.Zeilen.clear();
+            }
+            for (TFest* k : kinder)
+                for (const auto& a : inhalt ? k->Eintraege : k->Gedruckt)
+                    alles.push_back(std::to_string(a[0]) + " " + std::to_string(a[1]) + " " +
+                                    std::to_string(a[2]) + " " + std::to_string(a[3]));
+            return alles;
+        };
+        // Where each child lies in a walk without a window, at the top.
+        hebeDruckfensterAuf();
+        for (TFest* k : kinder) {
+            k->Gedruckt.clear();
+            k->Eintraege.clear();
+        }
+        if (inhalt)
+            baum.InhaltDrucken(100, 0, 0, 0);
+        else
+            baum.Drucken(100, 0, 0, 0);
+        std::vector<std::vector<std::int32_t>> oben;
+        for (TFest* k : kinder) {
+            const auto& a = inhalt ? k->Eintraege : k->Gedruckt;
+            oben.push_back(a.empty() ? std::vector<std::int32_t>{} : a.front());
+        }
+        const std::vector<std::string> vomAnfang = drucke(true);
+        EXPECT_GT(vomAnfang.size(), 300u) << inhalt;
+        EXPECT_EQ(drucke(false), vomAnfang) << inhalt;
+        // Every slice asks exactly the children that reach into the window.
+        for (std::size_t i = 0; i < kinder.size(); ++i) {
+            Aufrufe soll;
+            if (!oben[i].empty())
+                for (std::int32_t y = 0; y > -(g.Hoehe + 5600); y -= 2800)
+                    if (oben[i][3] + y >= -30 && oben[i][1] + y <= 2830)
+                        soll.push_back({oben[i][0], oben[i][1] + y, oben[i][2], oben[i][3] + y});
+            EXPECT_EQ(inhalt ? kinder[i]->Eintraege : kinder[i]->Gedruckt, soll) << i;
+        }
+    }
+    hebeDruckfensterAuf();
+}
+
 TEST_F(Baum, TheContentsListShowsTheListedChildrenOneGapApart) {
     TFest& var = dazu(40, 30, 0, syVar);
     TFest& zeile = dazu(40, 20, 0, 0);

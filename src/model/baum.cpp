@@ -5,6 +5,8 @@
 #include "platform/einstellungen.h"
 #include "source/symbolmengen.h"
 
+#include <algorithm>
+
 tBaum::tBaum(Canvas* paintBox, std::uint8_t tiefe, const TMenge& baumsymbole)
     : Tiefe(tiefe), Baumsymbole(baumsymbole) {
     PaintBox = paintBox;
@@ -15,13 +17,22 @@ void tBaum::geoBerechnen(TGroesse& groesse) {
     groesse.Breite += static_cast<std::uint32_t>(Einzug + Rand);
 }
 
+void tBaum::merkeLeistenVersatz() {
+    std::int32_t v = 0;
+    for (tKnoten* k = erster; k; k = k->weiter)
+        if (k->Objekt) v = std::max(v, k->Objekt->gibLeistenHoehe() / 2);
+    LeistenVersatz = v;
+}
+
 void tBaum::DruckBerechnen(TGroesse& groesse) {
+    merkeLeistenVersatz();
     tKollection::DruckBerechnen(groesse);
     groesse.Breite += static_cast<std::uint32_t>(DruckEinzug + DruckRand);
     addiereHoehe(groesse.Hoehe, DruckStufe);
 }
 
 void tBaum::InhaltBerechnen(TGroesse& groesse) {
+    merkeLeistenVersatz();
     tKollection::InhaltBerechnen(groesse);
     groesse.Breite += static_cast<std::uint32_t>(DruckEinzug + DruckRand);
     addiereHoehe(groesse.Hoehe, DruckStufe);
@@ -83,9 +94,10 @@ void tBaum::zeichne(std::int32_t x, std::int32_t y, std::int32_t, std::int32_t) 
     }
 }
 
+
 template <class Besuchen, class Zweig, class Aufruf>
-void tBaum::druckGang(std::int32_t x, std::int32_t y, Besuchen besuchen, Zweig zweig,
-                      Aufruf aufruf) {
+void tBaum::druckGang(const void* marke, std::int32_t x, std::int32_t y, Besuchen besuchen,
+                      Zweig zweig, Aufruf aufruf) {
     DruckX = x;
     DruckY = y;
     Canvas& drucker = Printer()->canvas();
@@ -93,13 +105,27 @@ void tBaum::druckGang(std::int32_t x, std::int32_t y, Besuchen besuchen, Zweig z
     if (!erster) return;
     // Pieces of stem and children that lie wholly outside the print window
     // are passed over; the stem is drawn wherever it crosses the window.
+    // Printed in slices (a unit taller than a page), the walk starts where
+    // the window began in the slice before, with the stem's state there, and
+    // ends once nothing further down can reach into the window.
     const TDruckfenster& fenster = Druckfenster();
     const std::int32_t S = DruckStufe, E = DruckEinzug, sx = x + DruckRand;
     std::int32_t c = y, h = 0, schritt = 0;
     bool erstes = true;
-    for (aktuell = erster; aktuell; aktuell = aktuell->weiter) {
+    aktuell = erster;
+    if (const TDruckmarke* m = y < fenster.Oben ? Druckmarke(marke, y) : nullptr) {
+        aktuell = static_cast<tKnoten*>(m->Stelle);
+        c = static_cast<std::int32_t>(y + m->Versatz);
+        h = m->Halbe;
+        schritt = m->Schritt;
+        erstes = false;
+    }
+    int darueber = 0;
+    for (; aktuell; aktuell = aktuell->weiter) {
         tKnoten* k = aktuell;
         if (!k->Objekt || !besuchen(*k->Objekt)) continue;
+        if (fenster.darunter(static_cast<std::int64_t>(c) - LeistenVersatz)) break;
+        const std::int32_t vorC = c, vorH = h, vorSchritt = schritt;
         const auto b = static_cast<std::int32_t>(k->DruckBreite);
         std::int32_t oben, unten;
         if (erstes) {
@@ -121,14 +147,28 @@ void tBaum::druckGang(std::int32_t x, std::int32_t y, Besuchen besuchen, Zweig z
             oben = c - h;
             unten = c + k->DruckHoehe;
         }
+        // The stem piece above the child ends where the child's place is,
+        // above its bottom.
+        if (fenster.darueber(unten)) {
+            ++darueber;
+        } else {
+            if (darueber >= DruckmarkenAbstand)
+                merkeDruckmarke(marke, y, k, static_cast<std::int64_t>(vorC) - y, vorH,
+                                vorSchritt);
+            darueber = 0;
+        }
         if (fenster.trifft(oben, unten)) aufruf(*k->Objekt, sx + E, oben, sx + E + b, unten);
         schritt = k->DruckHoehe + k->DruckAbstand;
     }
+    // Every child lay above the window: the later slices need not walk it.
+    if (!aktuell && darueber >= DruckmarkenAbstand)
+        merkeDruckmarke(marke, y, nullptr, static_cast<std::int64_t>(c) - y, h, schritt);
+    aktuell = nullptr;
 }
 
 void tBaum::Drucken(std::int32_t x, std::int32_t y, std::int32_t, std::int32_t) {
     druckGang(
-        x, y, [](TStruk&) { return true; },
+        &DruckX, x, y, [](TStruk&) { return true; },
         [this](TStruk& e) { return Baumsymbole.contains(e.Anfangssymbol); },
         [](TStruk& e, std::int32_t l, std::int32_t o, std::int32_t r, std::int32_t u) {
             e.Drucken(l, o, r, u, 0);
@@ -137,7 +177,7 @@ void tBaum::Drucken(std::int32_t x, std::int32_t y, std::int32_t, std::int32_t) 
 
 void tBaum::InhaltDrucken(std::int32_t x, std::int32_t y, std::int32_t, std::int32_t) {
     druckGang(
-        x, y, [](TStruk& e) { return InhaltsSymbole.contains(e.Anfangssymbol); },
+        &DruckY, x, y, [](TStruk& e) { return InhaltsSymbole.contains(e.Anfangssymbol); },
         [](TStruk&) { return true; },
         [](TStruk& e, std::int32_t l, std::int32_t o, std::int32_t r, std::int32_t u) {
             e.InhaltDrucken(l, o, r, u);

@@ -31,8 +31,17 @@ class tBaum : public tKollection {
     const char* Klassenname() const override { return "tBaum"; }
 
   private:
+    // How far above its place on the stem a child may start on paper: half
+    // of the branch's share of its bar, which meets the bar's middle. The
+    // largest of the children, set by the print and contents measures (bars
+    // are at most 65535 high until then).
+    std::int32_t LeistenVersatz = 65535 / 2;
+    void merkeLeistenVersatz();
+
     // The print and contents walks differ only in which children they visit,
     // which get a branch and what the child is asked to do.
+    // marke names the walk's resume points (one for each kind of walk).
     template <class Besuchen, class Zweig, class Aufruf>
-    void druckGang(std::int32_t x, std::int32_t y, Besuchen besuchen, Zweig zweig, Aufruf aufruf);
+    void druckGang(const void* marke, std::int32_t x, std::int32_t y, Besuchen besuchen,
+                   Zweig zweig, Aufruf aufruf);
 };

@@ -52,7 +52,8 @@ const TDruckmarke* Druckmarke(const void* wer, std::int64_t y) {
     return &it->second.Marke;
 }
 
-void merkeDruckmarke(const void* wer, std::int64_t y, void* stelle, std::int64_t versatz) {
+void merkeDruckmarke(const void* wer, std::int64_t y, void* stelle, std::int64_t versatz,
+                     std::int32_t halbe, std::int32_t schritt) {
     if (Fenster.Oben == Unbegrenzt.Oben) return;
-    Marken()[wer] = {{stelle, versatz}, Fenster.Oben - y};
+    Marken()[wer] = {{stelle, versatz, halbe, schritt}, Fenster.Oben - y};
 }

@@ -49,6 +49,9 @@ void hebeDruckfensterAuf();
 struct TDruckmarke {
     void* Stelle = nullptr;
     std::int64_t Versatz = 0;
+    // What else a walk carries from part to part (the tree's stem: the half
+    // bar height and the step to the next branch).
+    std::int32_t Halbe = 0, Schritt = 0;
 };
 
 // How many parts a walk must have passed over above the window before it
@@ -58,4 +61,5 @@ constexpr int DruckmarkenAbstand = 16;
 // The resume point recorded for the walk over wer, when it holds for a walk
 // from origin y; otherwise none.
 const TDruckmarke* Druckmarke(const void* wer, std::int64_t y);
-void merkeDruckmarke(const void* wer, std::int64_t y, void* stelle, std::int64_t versatz);
+void merkeDruckmarke(const void* wer, std::int64_t y, void* stelle, std::int64_t versatz,
+                     std::int32_t halbe = 0, std::int32_t schritt = 0);
