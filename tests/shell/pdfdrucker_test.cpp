@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "bildpruefung.h"
+#include "werkzeuge.h"
 
 namespace {
 
@@ -78,13 +79,6 @@ QImage direktGemalt() {
     zeichneAllerlei(c);
     p.end();
     return bild;
-}
-
-QString lies(const QString& programm, const QStringList& argumente) {
-    QProcess p;
-    p.start(programm, argumente);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 QByteArray inhalt(const QString& pfad) {

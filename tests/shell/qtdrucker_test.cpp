@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "bildpruefung.h"
+#include "werkzeuge.h"
 
 namespace {
 
@@ -33,13 +34,6 @@ template <class Zeichnen> QImage gedruckt(Zeichnen zeichne) {
     zeichne(c);
     p.end();
     return bild;
-}
-
-QString lies(const QString& programm, const QStringList& argumente) {
-    QProcess p;
-    p.start(programm, argumente);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 void schreibe(const QString& pfad, const QByteArray& inhalt) {
