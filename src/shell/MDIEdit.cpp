@@ -1,6 +1,7 @@
 #include "shell/MDIEdit.h"
 
 #include "constructs/programm.h"
+#include "export/arbeit.h"
 #include "model/navigation.h"
 #include "platform/datei.h"
 #include "platform/einstellungen.h"
@@ -9,6 +10,7 @@
 #include "platform/qt/anzeigetext.h"
 #include "platform/qt/dateiname.h"
 #include "platform/qt/qtcanvas.h"
+#include "platform/qt/qtschrift.h"
 #include "shell/Hilfe.h"
 #include "shell/Hinweis.h"
 #include "shell/MDIFrame.h"
@@ -636,8 +638,31 @@ void TEditForm::zeigeErfasst() {
     Textansicht = std::make_unique<tBrowserZeilen>(&Leinwand2(), Quelle.get());
     gibSchrift(Leinwand1());
     gibSchrift(Leinwand2());
+    messeTexteVoraus(true, true);
     StrukturBereiche();
     TextBereiche();
+}
+
+void TEditForm::messeTexteVoraus(bool struktur, bool text) {
+    const unsigned kerne = Arbeitskerne();
+    if (kerne < 2 || !Quelle || Quelle->gibZeilenAnzahl() < VorausmessenAbZeilen) return;
+    TBreitenVorlauf vorlauf;
+    if (struktur && Wurzel) {
+        TGroesse egal{};
+        Leinwaende->Struktur.merkeVor(&vorlauf);
+        Wurzel->geoBerechnen(egal);
+        Leinwaende->Struktur.merkeVor(nullptr);
+        // The collections keep the sizes of that run under the current
+        // stand; the real run must not take them.
+        GeometrieVeraltet();
+    }
+    if (text && Textansicht) {
+        TGroesse egal{};
+        Leinwaende->Text.merkeVor(&vorlauf);
+        Textansicht->geoBerechnen(egal);
+        Leinwaende->Text.merkeVor(nullptr);
+    }
+    vorlauf.messe(kerne);
 }
 
 bool TEditForm::gibSchrift(Canvas& c) {
@@ -657,8 +682,11 @@ void TEditForm::neueSchriftAnwenden() {
     // ranges are measured again only when the font really changed.
     if (!neueSchrift || !Wurzel || !Textansicht) return;
     neueSchrift = false;
-    if (gibSchrift(Leinwand1())) StrukturBereiche();
-    if (gibSchrift(Leinwand2())) TextBereiche();
+    const bool struktur = gibSchrift(Leinwand1());
+    const bool text = gibSchrift(Leinwand2());
+    messeTexteVoraus(struktur, text);
+    if (struktur) StrukturBereiche();
+    if (text) TextBereiche();
 }
 
 void TEditForm::Bereiche(Canvas& c, QScrollBar* vertikal, QScrollBar* horizontal,

@@ -4,6 +4,7 @@
 #include "rahmenhilfen.h"
 #include "platform/aufzeichnungsdrucker.h"
 #include "platform/einstellungen.h"
+#include "platform/qt/qtschrift.h"
 #include "shell/MDIEdit.h"
 #include "shell/MDIFrame.h"
 #include "shell/PaintBox.h"
@@ -28,6 +29,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+
+#include <limits>
 
 namespace {
 // A program of n numbered statement lines.
@@ -67,6 +70,7 @@ class DokumentTest : public QObject {
 
     void quelltextseite();
     void leereDateiSchliesstDasFenster();
+    void vorausGemesseneBreitenSindDieGemessenen();
     void unlesbareDateiWirdGemeldet();
     void tastenUndRadRollen();
     void balkenLiegenAmRand();
@@ -119,6 +123,48 @@ void DokumentTest::quelltextseite() {
     QCOMPARE(seitlich.copy(0, 0, ziffer, 200), bild.copy(0, 0, ziffer, 200));
     QCOMPARE(dunkleSpalten(bild, spalte, spalte + 1), 1);
     QVERIFY(seitlich.copy(spalte + 2, 0, 200, 200) != bild.copy(spalte + 2, 0, 200, 200));
+}
+
+// A large file's texts are measured on all cores before its pages are; both
+// pages must come out as measured one text after the other.
+void DokumentTest::vorausGemesseneBreitenSindDieGemessenen() {
+    QByteArray text = "unit Breiten;\r\ninterface\r\nimplementation\r\n";
+    for (int i = 0; i < 600; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        text += "procedure P" + n + ";\r\nbegin\r\n  if A" + n + " then\r\n    B := '" +
+                QByteArray(i % 97, char('a' + i % 26)) + "\xe4\xfc';\r\n\tC(" + n + ");\r\nend;\r\n";
+    }
+    text += "end.\r\n";
+    QTemporaryDir ordner;
+    const QString pfad = schreibe(ordner, QStringLiteral("breiten.pas"), text);
+    const bool gefaltet = Einstellungen.gefBeiStart;
+    Einstellungen.gefBeiStart = false;
+    struct TMasse {
+        int struktur, strukturHoehe, text;
+        QImage quelle;
+        bool operator==(const TMasse&) const = default;
+    };
+    auto oeffne = [&](int abZeilen) {
+        Breitenspeicher().leere();
+        TEditForm::VorausmessenAbZeilen = abZeilen;
+        TFrameForm rahmen(startwerte());
+        rahmen.resize(700, 600);
+        rahmen.show();
+        TEditForm* d = rahmen.oeffneDokument(pfad);
+        d->PageControl1->setCurrentWidget(d->Programmtext);
+        d->ProgTVScrollBar->setValue(d->ProgTVScrollBar->maximum() / 2);
+        return TMasse{d->HorizontalBar->maximum(), d->VertikalBar->maximum(),
+                      d->ProgTHScrollBar->maximum(), d->PaintBox2->grab().toImage()};
+    };
+    const TMasse voraus = oeffne(2000);
+    const TMasse einzeln = oeffne(std::numeric_limits<int>::max());
+    TEditForm::VorausmessenAbZeilen = 2000;
+    Einstellungen.gefBeiStart = gefaltet;
+    QVERIFY(einzeln.struktur > 0 && einzeln.text > 0);
+    QCOMPARE(voraus.struktur, einzeln.struktur);
+    QCOMPARE(voraus.strukturHoehe, einzeln.strukturHoehe);
+    QCOMPARE(voraus.text, einzeln.text);
+    QCOMPARE(voraus.quelle, einzeln.quelle);
 }
 
 void DokumentTest::leereDateiSchliesstDasFenster() {
