@@ -147,7 +147,7 @@ for zeile in $zeilen; do
         done
         ;;
     window)
-        echo "== the desktop program opening the 6 MB unit of routines, until idle (CPU ms, peak MiB; median of 3)"
+        echo "== the desktop program opening a 6 MB unit, until idle (CPU ms, peak MiB, wall ms to idle; median of 3)"
         routinen="$arbeit/routinen.pas"
         # The unit bench/fold_bench opens: the same routine again and again.
         python3 - "$routinen" <<'EOF2'
@@ -173,33 +173,39 @@ while True:
 open(sys.argv[1], "wb").write((t + ende).encode())
 EOF2
         printf '[Moni]\n' >"$arbeit/fenster.ini"
+        for quelle in "$routinen" "$gross"; do
         for b in $(builds); do
-            echo "  $b: $(python3 - "$b/veltrano" "$routinen" "$arbeit/fenster.ini" <<'EOF2'
+            echo "  $(basename "$quelle") $b: $(python3 - "$b/veltrano" "$quelle" "$arbeit/fenster.ini" <<'EOF2'
 import os, statistics, subprocess, sys, time
 prog, datei, ini = sys.argv[1:4]
 tick = os.sysconf("SC_CLK_TCK")
-cpus, spitzen = [], []
+cpus, spitzen, waende = [], [], []
 for _ in range(3):
+    anfang = time.monotonic()
     p = subprocess.Popen([prog, "--settings", ini, datei], stdout=subprocess.DEVNULL,
                          stderr=subprocess.DEVNULL, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
     def cpu():
         f = open("/proc/%d/stat" % p.pid).read().rsplit(")", 1)[1].split()
         return (int(f[11]) + int(f[12])) * 1000 / tick
-    # Idle once its CPU time has not moved for a second.
-    vorher, ruhig = -1, 0
-    while ruhig < 10:
-        time.sleep(0.1)
+    # Idle once its CPU time has not moved for a second; the wall time runs
+    # to the last move.
+    vorher, bewegt = -1, anfang
+    while time.monotonic() - bewegt < 1.0:
+        time.sleep(0.01)
         jetzt = cpu()
-        ruhig = ruhig + 1 if jetzt == vorher else 0
-        vorher = jetzt
+        if jetzt != vorher:
+            vorher, bewegt = jetzt, time.monotonic()
     hwm = [z for z in open("/proc/%d/status" % p.pid) if z.startswith("VmHWM")][0].split()[1]
     p.kill()
     p.wait()
     cpus.append(vorher)
     spitzen.append(int(hwm) / 1024)
-print("%.0f %.1f" % (statistics.median(cpus), statistics.median(spitzen)))
+    waende.append((bewegt - anfang) * 1000)
+print("%.0f %.1f wall %.0f" % (statistics.median(cpus), statistics.median(spitzen),
+                               statistics.median(waende)))
 EOF2
 )"
+        done
         done
         ;;
     image)
