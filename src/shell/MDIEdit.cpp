@@ -40,6 +40,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <unordered_set>
 
 // The canvases of the two paint boxes. They keep their font and colours
 // between paints, as a paint box's canvas does.
@@ -643,9 +644,31 @@ void TEditForm::zeigeErfasst() {
     TextBereiche();
 }
 
+namespace {
+// Whether most source lines differ from each other, judged from a thousand
+// of them spread over the text: only then is measuring texts most of the
+// geometry's work (a generated unit that repeats its lines finds its widths
+// remembered after the first few).
+bool meistVerschieden(TParser& quelle) {
+    const int n = quelle.gibZeilenAnzahl();
+    const int schritt = std::max(1, n / 1000);
+    std::unordered_set<std::string> gesehen;
+    int gezogen = 0;
+    std::string zeile;
+    for (int i = 1; i <= n; i += schritt, ++gezogen) {
+        int nr = i;
+        quelle.gibZeile(nr, zeile);
+        gesehen.insert(zeile);
+    }
+    return 2 * gesehen.size() >= static_cast<std::size_t>(gezogen);
+}
+} // namespace
+
 void TEditForm::messeTexteVoraus(bool struktur, bool text) {
     const unsigned kerne = Arbeitskerne();
-    if (kerne < 2 || !Quelle || Quelle->gibZeilenAnzahl() < VorausmessenAbZeilen) return;
+    if (kerne < 2 || !Quelle || Quelle->gibZeilenAnzahl() < VorausmessenAbZeilen ||
+        !meistVerschieden(*Quelle))
+        return;
     TBreitenVorlauf vorlauf;
     if (struktur && Wurzel) {
         TGroesse egal{};

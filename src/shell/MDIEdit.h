@@ -170,10 +170,10 @@ class TEditForm : public QWidget {
     // Shows the root and buffer just captured: the source page's view of the
     // buffer, the display font on both pages and their ranges.
     void zeigeErfasst();
-    // Before the pages of a large document are measured afresh (on opening,
-    // after a change of font): a first run on guessed widths learns which
-    // texts there are, all cores measure them at once, and the real runs then
-    // find every width they need.
+    // Before the pages of a large document whose lines mostly differ are
+    // measured afresh (on opening, after a change of font): a first run on
+    // guessed widths learns which texts there are, all cores measure them at
+    // once, and the real runs then find every width they need.
     void messeTexteVoraus(bool struktur, bool text);
 
   public:
