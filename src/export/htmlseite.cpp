@@ -11,15 +11,7 @@ namespace {
 std::string alsHtml(std::string_view s) {
     std::string z;
     z.reserve(s.size());
-    for (const char c : s) {
-        switch (c) {
-        case '&': z += "&amp;"; break;
-        case '<': z += "&lt;"; break;
-        case '>': z += "&gt;"; break;
-        case '"': z += "&quot;"; break;
-        default: z += c;
-        }
-    }
+    haengeHtmlAn(z, s);
     return z;
 }
 

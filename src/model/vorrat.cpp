@@ -48,30 +48,50 @@ struct TFrei {
     TFrei* weiter;
 };
 
-struct TVorrat {
-    TFrei* frei[Groesste / Stufe + 1] = {};
+// Blocks filled front to back, each of huge pages or of `normal` bytes.
+struct TBloecke {
+    const bool gross;
+    const std::size_t normal;
     char* rest = nullptr; // unused part of the newest block
     std::size_t restGroesse = 0;
-    std::vector<char*> bloecke;
-    // Texts of the elements: packed without headers, freed with the store.
-    char* textRest = nullptr;
-    std::size_t textRestGroesse = 0;
-    std::vector<char*> textBloecke;
-    std::size_t lebend = 0; // elements not yet destroyed
-    bool offen = true;      // its TVorratsBereich still lives
-    const bool gross = grosseSeitenGenutzt(); // blocks of huge pages
-    ~TVorrat() {
-        for (char* b : textBloecke)
-            if (gross)
-                gibGrossblock(b);
-            else
-                ::operator delete(b);
-        for (char* b : bloecke)
+    std::vector<char*> liste;
+    TBloecke(bool grosseSeiten, std::size_t normaleGroesse)
+        : gross(grosseSeiten), normal(normaleGroesse) {}
+    TBloecke(const TBloecke&) = delete;
+    TBloecke& operator=(const TBloecke&) = delete;
+    ~TBloecke() {
+        for (char* b : liste)
             if (gross)
                 gibGrossblock(b);
             else
                 ::operator delete(b);
     }
+    char* nimm(std::size_t n) {
+        if (restGroesse < n) {
+            liste.push_back(static_cast<char*>(gross ? holeGrossblock() : ::operator new(normal)));
+            rest = liste.back();
+            restGroesse = gross ? GrossblockGroesse : normal;
+        }
+        char* p = rest;
+        rest += n;
+        restGroesse -= n;
+        return p;
+    }
+    // Gives the end of the newest room p of alt bytes back, keeping neu.
+    void kuerze(char* p, std::size_t alt, std::size_t neu) {
+        if (p + alt != rest || neu > alt) return;
+        rest -= alt - neu;
+        restGroesse += alt - neu;
+    }
+};
+
+struct TVorrat {
+    TFrei* frei[Groesste / Stufe + 1] = {};
+    TBloecke elemente{grosseSeitenGenutzt(), Block};
+    // Texts of the elements: packed without headers, freed with the store.
+    TBloecke texte{elemente.gross, TextBlock};
+    std::size_t lebend = 0; // elements not yet destroyed
+    bool offen = true;      // its TVorratsBereich still lives
     void* holen(std::size_t n) {
         const std::size_t klasse = n / Stufe;
         ++lebend;
@@ -79,33 +99,7 @@ struct TVorrat {
             frei[klasse] = f->weiter;
             return f;
         }
-        if (restGroesse < n) {
-            bloecke.push_back(
-                static_cast<char*>(gross ? holeGrossblock() : ::operator new(Block)));
-            rest = bloecke.back();
-            restGroesse = gross ? GrossblockGroesse : Block;
-        }
-        void* p = rest;
-        rest += n;
-        restGroesse -= n;
-        return p;
-    }
-    char* text(std::size_t n) {
-        if (textRestGroesse < n) {
-            textBloecke.push_back(
-                static_cast<char*>(gross ? holeGrossblock() : ::operator new(TextBlock)));
-            textRest = textBloecke.back();
-            textRestGroesse = gross ? GrossblockGroesse : TextBlock;
-        }
-        char* p = textRest;
-        textRest += n;
-        textRestGroesse -= n;
-        return p;
-    }
-    void textKuerzen(char* p, std::size_t alt, std::size_t neu) {
-        if (p + alt != textRest || neu > alt) return;
-        textRest -= alt - neu;
-        textRestGroesse += alt - neu;
+        return elemente.nimm(n);
     }
 };
 
@@ -146,11 +140,11 @@ bool vorratGeholt(const void* element) {
 char* vorratText(const void* element, std::size_t n) {
     const TKopf* k = static_cast<const TKopf*>(element) - 1;
     if (!k->vorrat || n > Groesste) return nullptr;
-    return k->vorrat->text(n);
+    return k->vorrat->texte.nimm(n);
 }
 
 void vorratTextKuerzen(const void* element, char* p, std::size_t alt, std::size_t neu) {
-    static_cast<const TKopf*>(element)[-1].vorrat->textKuerzen(p, alt, neu);
+    static_cast<const TKopf*>(element)[-1].vorrat->texte.kuerze(p, alt, neu);
 }
 
 void vorratZurueck(void* p, std::size_t groesse) noexcept {

@@ -2,11 +2,8 @@
 
 #include "model/struk.h"
 #include "model/vorrat.h"
-#include "platform/kurztext.h"
 
 #include <algorithm>
-
-static_assert(KurztextMaxLaenge == KurztextMax);
 #include <cstring>
 
 void TZeilentext::setze(const TStruk& besitzer, std::string_view text) {

@@ -4,6 +4,8 @@
 // kept small: a pointer in the element to the length and the bytes, which lie
 // packed in the element store of the element that owns them (on the heap for
 // an element that is not in a store).
+#include "platform/kurztext.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
@@ -11,9 +13,6 @@
 #include <string_view>
 
 class TStruk;
-
-// The longest text (the limit of platform/kurztext.h).
-constexpr std::size_t KurztextMaxLaenge = 255;
 
 class TZeilentext {
   public:
@@ -58,7 +57,7 @@ class TZeilentext {
 template <class Fuelle> void TZeilentext::setzeMit(const TStruk& besitzer, Fuelle fuelle) {
     char* p = platz(besitzer);
     if (!p) {
-        char t[KurztextMaxLaenge];
+        char t[KurztextMax];
         std::size_t n = 0;
         if (fuelle(t, n)) setze(besitzer, std::string_view(t, n));
         return;

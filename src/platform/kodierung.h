@@ -3,6 +3,7 @@
 // paper, the tree dump), they are read as UTF-8 when they are valid UTF-8 and
 // as Windows-1252 otherwise; these are the two readings.
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // What starts at index i of s (i < s.size()) read as UTF-8: the length 1 .. 4
@@ -55,4 +56,18 @@ inline char16_t cp1252Zeichen(unsigned char b) {
                                    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     return b >= 0x80 && b < 0xA0 ? Hoch[b - 0x80] : char16_t{b};
+}
+
+// Appends s to aus as HTML or XML character data and attribute values: &, <,
+// > and " escaped, every other byte as it is.
+inline void haengeHtmlAn(std::string& aus, std::string_view s) {
+    for (const char c : s) {
+        switch (c) {
+        case '&': aus += "&amp;"; break;
+        case '<': aus += "&lt;"; break;
+        case '>': aus += "&gt;"; break;
+        case '"': aus += "&quot;"; break;
+        default: aus += c;
+        }
+    }
 }

@@ -81,9 +81,7 @@ std::string schreibeDiagrammbild(TDokument& d, TQtCanvas& seite, const std::stri
     // and the real run then finds every width it needs.
     if (baender > 1) {
         TBreitenVorlauf vorlauf;
-        seite.merkeVor(&vorlauf);
-        bildschirmGeometrie(d, false);
-        seite.merkeVor(nullptr);
+        notiereTexte(seite, vorlauf, [&] { bildschirmGeometrie(d, false); });
         vorlauf.messe(baender);
     }
     // The elements draw on the canvas they were captured with; while the

@@ -672,18 +672,14 @@ void TEditForm::messeTexteVoraus(bool struktur, bool text) {
     TBreitenVorlauf vorlauf;
     if (struktur && Wurzel) {
         TGroesse egal{};
-        Leinwaende->Struktur.merkeVor(&vorlauf);
-        Wurzel->geoBerechnen(egal);
-        Leinwaende->Struktur.merkeVor(nullptr);
+        notiereTexte(Leinwaende->Struktur, vorlauf, [&] { Wurzel->geoBerechnen(egal); });
         // The collections keep the sizes of that run under the current
         // stand; the real run must not take them.
         GeometrieVeraltet();
     }
     if (text && Textansicht) {
         TGroesse egal{};
-        Leinwaende->Text.merkeVor(&vorlauf);
-        Textansicht->geoBerechnen(egal);
-        Leinwaende->Text.merkeVor(nullptr);
+        notiereTexte(Leinwaende->Text, vorlauf, [&] { Textansicht->geoBerechnen(egal); });
     }
     vorlauf.messe(kerne);
 }

@@ -171,9 +171,7 @@ void TPdfDrucker::messeVor(const std::function<void()>& druck) {
     {
         const TMeldungszielWahl wahl(stumm);
         vorlauf_ = true;
-        canvas_.merkeVor(&vorlauf);
-        druck();
-        canvas_.merkeVor(nullptr);
+        notiereTexte(canvas_, vorlauf, druck);
         vorlauf_ = false;
     }
     vorlauf.messe(faeden_);

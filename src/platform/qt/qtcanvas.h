@@ -81,6 +81,18 @@ class TQtCanvasBasis : public TZustandsCanvas {
     TBreitenVorlauf* vorlauf_ = nullptr;
 };
 
+// Runs lauf with c noting its texts into vorlauf (see merkeVor) and c
+// measuring again afterwards, also when lauf throws: the first run of a
+// measuring ahead.
+template <class Lauf> void notiereTexte(TQtCanvasBasis& c, TBreitenVorlauf& vorlauf, Lauf&& lauf) {
+    struct TZurueck {
+        TQtCanvasBasis& c;
+        ~TZurueck() { c.merkeVor(nullptr); }
+    } zurueck{c};
+    c.merkeVor(&vorlauf);
+    lauf();
+}
+
 // The screen canvas: paint-box pixels, y down, for widgets and images.
 // It draws on a painter or, for an SVG file, on an SVG stream, in the same
 // painter calls either way.

@@ -1,5 +1,6 @@
 #include "platform/qt/svgstrom.h"
 
+#include "platform/kodierung.h"
 #include "platform/qt/anzeigetext.h"
 #include "platform/qt/qtschrift.h"
 
@@ -63,18 +64,6 @@ QByteArray gruppeninhalt(const QByteArray& r) {
 
 bool einfachesZeichen(char16_t c) {
     return (c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF && c != 0xAD);
-}
-
-void html(std::string& aus, std::string_view utf8) {
-    for (char c : utf8) {
-        switch (c) {
-        case '<': aus += "&lt;"; break;
-        case '>': aus += "&gt;"; break;
-        case '&': aus += "&amp;"; break;
-        case '"': aus += "&quot;"; break;
-        default: aus += c;
-        }
-    }
 }
 
 } // namespace
@@ -588,7 +577,7 @@ void TSvgStrom::schreibeTextelement(const TSchriftEintrag& s, const QPointF& p,
     schreib("\" ");
     schreib(s.attribute);
     schreib(" >");
-    html(puffer_, utf8);
+    haengeHtmlAn(puffer_, utf8);
     schreib("</text>\n");
 }
 
