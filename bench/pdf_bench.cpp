@@ -3,15 +3,15 @@
 // the elements' printing without Qt). The document is captured once; each
 // iteration prints it. Counter "pages": pages per iteration, and per second
 // (of real time for the PDF file, whose pages are painted on every core).
-#include "qtbenchmain.h"
 #include "constructs/programm.h"
 #include "fpcquelltext.h"
-#include "seitenzaehler.h"
 #include "platform/aufzeichnungsdrucker.h"
 #include "platform/drucker.h"
 #include "platform/einstellungen.h"
 #include "platform/qt/qtcanvas.h"
 #include "platform/qt/qtdrucker.h"
+#include "qtbenchmain.h"
+#include "seitenzaehler.h"
 #include "source/parser.h"
 
 #include <QGuiApplication>

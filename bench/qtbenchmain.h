@@ -6,12 +6,12 @@
 
 #include <cstdlib>
 
-#define VELTRANO_QT_BENCHMARK_MAIN()                                                             \
-    int main(int argc, char** argv) {                                                            \
-        if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);        \
-        QGuiApplication anwendung(argc, argv);                                                   \
-        benchmark::Initialize(&argc, argv);                                                      \
-        benchmark::RunSpecifiedBenchmarks();                                                     \
-        benchmark::Shutdown();                                                                   \
-        return 0;                                                                                \
+#define VELTRANO_QT_BENCHMARK_MAIN()                                                               \
+    int main(int argc, char** argv) {                                                              \
+        if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);          \
+        QGuiApplication anwendung(argc, argv);                                                     \
+        benchmark::Initialize(&argc, argv);                                                        \
+        benchmark::RunSpecifiedBenchmarks();                                                       \
+        benchmark::Shutdown();                                                                     \
+        return 0;                                                                                  \
     }

@@ -2,8 +2,8 @@
 // Printing in benchmarks: a printer that counts the pages of the jobs it
 // passes on, and a whole document printed into a PDF file.
 #include "constructs/programm.h"
-#include "platform/drucker.h"
 #include "export/arbeit.h"
+#include "platform/drucker.h"
 #include "platform/qt/qtdrucker.h"
 #include "shell/Pdfdrucker.h"
 

@@ -4,7 +4,6 @@
 // middle and to the end of a block of 100,000 statement lines, to the end of
 // a const array of 50,000 lines and of a block of 50,000 if statements, on
 // the recording canvas. Counter "calls": canvas calls per page or per paint.
-#include "qtbenchmain.h"
 #include "constructs/dokument.h"
 #include "constructs/programm.h"
 #include "model/kollection.h"
@@ -13,6 +12,7 @@
 #include "platform/drucker.h"
 #include "platform/einstellungen.h"
 #include "platform/qt/qtdrucker.h"
+#include "qtbenchmain.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

@@ -3,13 +3,13 @@
 // Every page lies inside hundreds of frames; a page must cost what it shows.
 // Counters: "pages" per document, "pages/s", and for the recording printer
 // "calls/page", the canvas calls per page.
-#include "qtbenchmain.h"
 #include "constructs/programm.h"
 #include "platform/aufzeichnungsdrucker.h"
 #include "platform/drucker.h"
 #include "platform/einstellungen.h"
 #include "platform/qt/qtcanvas.h"
 #include "platform/qt/qtdrucker.h"
+#include "qtbenchmain.h"
 #include "seitenzaehler.h"
 #include "source/parser.h"
 
@@ -31,8 +31,8 @@ struct TVerschachtelung {
 };
 
 constexpr TVerschachtelung Arten[] = {
-    {"case", "case a of 1: begin", "end end;"}, {"try", "try", "finally y := 2; end;"},
-    {"while", "while a do begin", "end;"},      {"with", "with a do begin", "end;"},
+    {"case", "case a of 1: begin", "end end;"},    {"try", "try", "finally y := 2; end;"},
+    {"while", "while a do begin", "end;"},         {"with", "with a do begin", "end;"},
     {"if", "if a then begin", "end else y := 2;"}, {"repeat", "repeat", "until a;"},
 };
 

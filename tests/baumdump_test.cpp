@@ -99,8 +99,8 @@ TEST_F(Baumdump, UnfoldedModesShowWhatOpeningEveryBarAfterCaptureShows) {
             ASSERT_TRUE(ladeDokument(dir / "u.pas", regeln, &leinwand, d));
             const TGroesse g = bildschirmGeometrie(d, true);
             d.Wurzel->zeichne(0, 0, static_cast<std::int32_t>(g.Breite), g.Hoehe);
-            statistik = "width " + std::to_string(g.Breite) + "\nheight " +
-                        std::to_string(g.Hoehe) + "\n";
+            statistik =
+                "width " + std::to_string(g.Breite) + "\nheight " + std::to_string(g.Hoehe) + "\n";
         }
         std::ostringstream spur, zahlen;
         EXPECT_EQ(zeigeSpur(dir / "u.pas", regeln, true, spur), 0);

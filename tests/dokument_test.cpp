@@ -284,7 +284,8 @@ TEST_F(DokumentTest, AUnitsEntryWithFortyRoutinesShowsEveryRoutineOnAPage) {
         for (const auto& seite : y) {
             s.emplace_back();
             for (const int oben : seite)
-                if (oben <= 0 && oben - Einstellungen.Zeichenhoehe >= -2710) s.back().push_back(oben);
+                if (oben <= 0 && oben - Einstellungen.Zeichenhoehe >= -2710)
+                    s.back().push_back(oben);
             gezeigt += s.back().size();
         }
         EXPECT_EQ(gezeigt, 40u) << "each entry shows whole on exactly one page";

@@ -59,7 +59,8 @@ TEST_F(FaltstandTest, BarsKeepTheirStateWhereTheSameConstructStillIs) {
     TProgrammRumpf& alt = erfasse(einheit({{"A", "x;"}, {"B", "y;"}, {"C", "z;"}}));
     oeffne(alt, 0, true);
     oeffne(alt, 2, false);
-    for (TStruk* k : {static_cast<TStruk*>(finde<tUnitKopf>(alt)), static_cast<TStruk*>(finde<tImpleKopf>(alt))})
+    for (TStruk* k : {static_cast<TStruk*>(finde<tUnitKopf>(alt)),
+                      static_cast<TStruk*>(finde<tImpleKopf>(alt))})
         static_cast<TKomplex*>(k)->BefehlLeiste->gefaltet = false;
     ASSERT_EQ(offene(alt), (std::vector<std::string>{"A", "A begin", "C"}));
     const TFaltstand stand = merkeFaltstand(alt);
@@ -67,17 +68,17 @@ TEST_F(FaltstandTest, BarsKeepTheirStateWhereTheSameConstructStillIs) {
     // A routine added above, A's body changed, B renamed: A and C stay open
     // where they moved to, the new one and the renamed one keep the state
     // their capture gave them (folded).
-    TDokument neu = erfasseText(
-        crlf(einheit({{"Neu", "n;"}, {"A", "x; x;"}, {"B2", "y;"}, {"C", "z;"}})), Regeln,
-        &Leinwand);
+    TDokument neu =
+        erfasseText(crlf(einheit({{"Neu", "n;"}, {"A", "x; x;"}, {"B2", "y;"}, {"C", "z;"}})),
+                    Regeln, &Leinwand);
     // The unit, its sections, A and C with their blocks matched.
     EXPECT_EQ(setzeFaltstand(*neu.Wurzel, stand), 7u);
     EXPECT_EQ(offene(*neu.Wurzel), (std::vector<std::string>{"A", "A begin", "C"}));
 
     // With bars that start open, a bar folded before stays folded.
     Einstellungen.gefBeiStart = false;
-    TDokument offen = erfasseText(crlf(einheit({{"A", "x;"}, {"B", "y;"}, {"C", "z;"}})), Regeln,
-                                  &Leinwand);
+    TDokument offen =
+        erfasseText(crlf(einheit({{"A", "x;"}, {"B", "y;"}, {"C", "z;"}})), Regeln, &Leinwand);
     setzeFaltstand(*offen.Wurzel, stand);
     EXPECT_EQ(offene(*offen.Wurzel), (std::vector<std::string>{"A", "A begin", "C"}));
 }

@@ -86,7 +86,7 @@ TEST_F(HtmlSeite, NoTextOfTheSourceEndsOrOpensAnElement) {
 
 TEST_F(HtmlSeite, ScriptDataKeepsEveryByteButTheLessThanSign) {
     struct Fall {
-        const char* json, *erwartet;
+        const char *json, *erwartet;
     };
     for (const Fall& f : {Fall{"{\"t\":\"a</b\"}", "{\"t\":\"a\\u003c/b\"}"},
                           Fall{"[\"<!--\",\"x>y&z\"]", "[\"\\u003c!--\",\"x>y&z\"]"},
@@ -96,11 +96,12 @@ TEST_F(HtmlSeite, ScriptDataKeepsEveryByteButTheLessThanSign) {
 
 TEST_F(HtmlSeite, NothingIsFetchedFromElsewhere) {
     const std::string s = seite(Heimtueckisch);
-    for (const char* fremd : {"http:", "https:", "ftp:", "file:", "src=", "href=", "<link",
-                              "@import", "@font-face", "url(", "<iframe", "<img", "fetch(",
-                              "XMLHttpRequest", "WebSocket"}) {
+    for (const char* fremd :
+         {"http:", "https:", "ftp:", "file:", "src=", "href=", "<link", "@import", "@font-face",
+          "url(", "<iframe", "<img", "fetch(", "XMLHttpRequest", "WebSocket"}) {
         const std::size_t p = s.find(fremd);
-        EXPECT_EQ(p, std::string::npos) << fremd << ": " << s.substr(p == std::string::npos ? 0 : p, 60);
+        EXPECT_EQ(p, std::string::npos)
+            << fremd << ": " << s.substr(p == std::string::npos ? 0 : p, 60);
     }
     // The script and the style are in the page itself.
     EXPECT_NE(s.find("<style>\n/* The diagram page."), std::string::npos);
@@ -112,8 +113,8 @@ TEST_F(HtmlSeite, TheSettingsTheScreenDiagramUsesGoWithThePage) {
     TEinstellungen e;
     e.Zeilennummerierung = false;
     e.ThenZweig = "J";
-    e.ElseZweig = "\xE4"; // a Windows-1252 a-umlaut typed into the settings file
-    e.Farben[0] = 0x0000FF;  // red, the platform's colours being 0x00BBGGRR
+    e.ElseZweig = "\xE4";   // a Windows-1252 a-umlaut typed into the settings file
+    e.Farben[0] = 0x0000FF; // red, the platform's colours being 0x00BBGGRR
     e.Farben[11] = 0x123456;
     EXPECT_EQ(einstellungenAlsJson(e),
               "{\"numbers\":false,\"then\":\"J\",\"else\":\"\\u00e4\",\"colours\":["

@@ -77,11 +77,13 @@ TEST(IniDatei, CrLfAndCrAloneEndLinesAsLfDoes) {
 // waited for.
 TEST(IniDatei, AFileOverTheLimitOrNotARegularFileIsNotRead) {
     TTestVerzeichnis dir;
-    schreibeBytes(dir / "grenze.ini", "[S]\nk=1\n" + std::string(TIniDatei::MaxIniGroesse - 8, '\n'));
+    schreibeBytes(dir / "grenze.ini",
+                  "[S]\nk=1\n" + std::string(TIniDatei::MaxIniGroesse - 8, '\n'));
     TIniDatei grenze(dir / "grenze.ini");
     EXPECT_FALSE(grenze.zuGross());
     EXPECT_EQ(grenze.liesInteger("S", "k", 0), 1);
-    schreibeBytes(dir / "gross.ini", "[S]\nk=1\n" + std::string(TIniDatei::MaxIniGroesse - 7, '\n'));
+    schreibeBytes(dir / "gross.ini",
+                  "[S]\nk=1\n" + std::string(TIniDatei::MaxIniGroesse - 7, '\n'));
     TIniDatei gross(dir / "gross.ini");
     EXPECT_TRUE(gross.zuGross());
     EXPECT_EQ(gross.liesInteger("S", "k", 0), 0);
@@ -266,9 +268,11 @@ TEST(IniDatei, SavingRemovesTemporaryFilesOfRunsThatEnded) {
     ASSERT_GT(kind, 0);
     ::waitpid(kind, nullptr, 0);
     const std::string tot = std::to_string(kind), lebt = std::to_string(::getppid());
-    const std::vector<std::string> verwaist = {".t.ini." + tot + "-0.tmp", ".t.ini." + tot + "-3.tmp"};
-    const std::vector<std::string> bleiben = {".t.ini." + lebt + "-0.tmp", ".u.ini." + tot + "-0.tmp",
-                                              ".t.ini." + tot + "-0.tmp~", "t.ini." + tot + "-0.tmp"};
+    const std::vector<std::string> verwaist = {".t.ini." + tot + "-0.tmp",
+                                               ".t.ini." + tot + "-3.tmp"};
+    const std::vector<std::string> bleiben = {
+        ".t.ini." + lebt + "-0.tmp", ".u.ini." + tot + "-0.tmp", ".t.ini." + tot + "-0.tmp~",
+        "t.ini." + tot + "-0.tmp"};
     for (const auto& n : verwaist)
         schreibeBytes(dir / n, "halb");
     for (const auto& n : bleiben)

@@ -275,8 +275,8 @@ TEST_F(Parser, GibTextTakesLongRunsAndEverySpecialByteWhereverItLies) {
             for (int a = 1; a <= laenge; a += 7)
                 for (int e = a; e <= laenge; e += 5) {
                     p.gibText(s, grenze, a, e);
-                    ASSERT_EQ(s, erwarteterText(text, a, e, static_cast<std::size_t>(grenze),
-                                                ausblenden))
+                    ASSERT_EQ(
+                        s, erwarteterText(text, a, e, static_cast<std::size_t>(grenze), ausblenden))
                         << a << ".." << e << " max " << grenze << " hide " << ausblenden;
                 }
     }

@@ -1,11 +1,11 @@
 // Many sources in one run: finding the sources, naming the outputs, the work
 // on many threads, the kept print job and the PDF outline.
 #include "app/baumdump.h"
+#include "constructs/programm.h"
 #include "export/arbeit.h"
 #include "export/pdfdatei.h"
 #include "export/pdfzusammen.h"
 #include "export/quellen.h"
-#include "constructs/programm.h"
 #include "platform/aufzeichnungsdrucker.h"
 #include "testhilfen.h"
 #include "testverzeichnis.h"
@@ -51,10 +51,10 @@ TEST(Quellen, FoldersGivePascalSourcesInPathOrderAndNamedFilesAreTakenAsTheyAre)
 }
 
 TEST(Quellen, OutputNamesAreMadeUniqueWhateverTheCase) {
-    EXPECT_EQ(Ausgabenamen({"a/unit.pas", "b/unit.pp", "c/Unit.pas", "d/unit-2.pas", "e/x.pas"},
-                           ".svg"),
-              (std::vector<std::string>{"unit.svg", "unit-2.svg", "Unit-3.svg", "unit-2-2.svg",
-                                        "x.svg"}));
+    EXPECT_EQ(
+        Ausgabenamen({"a/unit.pas", "b/unit.pp", "c/Unit.pas", "d/unit-2.pas", "e/x.pas"}, ".svg"),
+        (std::vector<std::string>{"unit.svg", "unit-2.svg", "Unit-3.svg", "unit-2-2.svg",
+                                  "x.svg"}));
 }
 
 TEST(Arbeit, ProgressCountsWithThousandsSeparators) {
@@ -132,7 +132,8 @@ TEST(Arbeit, DiagramsMadeSideBySideEqualThoseMadeOneAfterTheOther) {
     constexpr std::size_t Runden = 6;
     std::vector<std::string> zugleich(pfade.size() * Runden);
     verteile(
-        zugleich.size(), 8, [&](std::size_t i) { zugleich[i] = beschreibe(pfade[i % pfade.size()]); },
+        zugleich.size(), 8,
+        [&](std::size_t i) { zugleich[i] = beschreibe(pfade[i % pfade.size()]); },
         [](std::size_t) {});
     for (std::size_t i = 0; i < zugleich.size(); ++i)
         EXPECT_TRUE(zugleich[i] == einzeln[i % pfade.size()]) << pfade[i % pfade.size()];

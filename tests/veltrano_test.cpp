@@ -183,9 +183,14 @@ TEST_F(VeltranoTest, ASourceThatIsNoRegularFileIsRefusedWithoutWaiting) {
         std::string pfad, grund;
     };
     for (const Fall& f : {Fall{Dir / "fifo.pas", "FIFO"}, Fall{"/dev/zero", "device"}}) {
-        for (const std::vector<std::string>& modus : std::vector<std::vector<std::string>>{
-                 {"--tokens"}, {"--tree"}, {"--trace"}, {"--trace", "--print"}, {"--stats"},
-                 {"--pdf", Dir / "a.pdf"}, {"--image", Dir / "a.png"}}) {
+        for (const std::vector<std::string>& modus :
+             std::vector<std::vector<std::string>>{{"--tokens"},
+                                                   {"--tree"},
+                                                   {"--trace"},
+                                                   {"--trace", "--print"},
+                                                   {"--stats"},
+                                                   {"--pdf", Dir / "a.pdf"},
+                                                   {"--image", Dir / "a.png"}}) {
             std::vector<std::string> woerter = modus;
             woerter.push_back(f.pfad);
             TLauf l = lauf(woerter, {"timeout", "20"});
@@ -308,10 +313,10 @@ TEST_F(VeltranoTest, APrintedPageOfDeepNestingHoldsOnlyWhatItShows) {
     struct TFall {
         const char *auf, *zu;
     };
-    for (const TFall& f : {TFall{"while a do begin", "end;"},
-                           TFall{"if a then begin", "end else y := 2;"},
-                           TFall{"case a of 1: begin", "end end;"}, TFall{"try", "finally y := 2; end;"},
-                           TFall{"with a do begin", "end;"}, TFall{"repeat", "until a;"}}) {
+    for (const TFall& f :
+         {TFall{"while a do begin", "end;"}, TFall{"if a then begin", "end else y := 2;"},
+          TFall{"case a of 1: begin", "end end;"}, TFall{"try", "finally y := 2; end;"},
+          TFall{"with a do begin", "end;"}, TFall{"repeat", "until a;"}}) {
         SCOPED_TRACE(f.auf);
         std::string text = "program P;\r\nbegin\r\n";
         for (int i = 0; i < 150; ++i)
@@ -416,8 +421,8 @@ TEST_F(VeltranoTest, AnOutputNeverReplacesAFifoOrADevice) {
     schreibeBytes(Dir / "a.pas", KleineUnit);
     ASSERT_EQ(::mkfifo((Dir / "fifo.png").c_str(), 0600), 0);
     const bool geraet = ::mknod((Dir / "null.png").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
-    for (const std::vector<std::string>& modus : std::vector<std::vector<std::string>>{
-             {"--pdf"}, {"--image", "--unfold"}}) {
+    for (const std::vector<std::string>& modus :
+         std::vector<std::vector<std::string>>{{"--pdf"}, {"--image", "--unfold"}}) {
         std::vector<std::string> woerter = modus;
         woerter.insert(woerter.begin() + 1, Dir / "fifo.png");
         woerter.push_back(Dir / "a.pas");
@@ -442,9 +447,11 @@ TEST_F(VeltranoTest, AnOutputNeverReplacesAFifoOrADevice) {
 // exactly that name.
 TEST_F(VeltranoTest, OutputsKeepTheBytesOfTheirNames) {
     schreibeBytes(Dir / "\xE4.pas", KleineUnit);
-    for (const std::vector<std::string>& modus : std::vector<std::vector<std::string>>{
-             {"--pdf", Dir / "a\xFF.pdf"}, {"--image", Dir / "a\xFF.png"},
-             {"--image", Dir / "a\xFF.svg"}, {"--html", Dir / "a\xFF.html"}}) {
+    for (const std::vector<std::string>& modus :
+         std::vector<std::vector<std::string>>{{"--pdf", Dir / "a\xFF.pdf"},
+                                               {"--image", Dir / "a\xFF.png"},
+                                               {"--image", Dir / "a\xFF.svg"},
+                                               {"--html", Dir / "a\xFF.html"}}) {
         std::vector<std::string> woerter = modus;
         woerter.push_back(Dir / "\xE4.pas");
         TLauf l = lauf(woerter);
@@ -455,7 +462,7 @@ TEST_F(VeltranoTest, OutputsKeepTheBytesOfTheirNames) {
     for (const auto& e : std::filesystem::directory_iterator(Dir.pfad()))
         namen.insert(e.path().filename().string());
     EXPECT_EQ(namen, (std::set<std::string>{"a\xFF.html", "a\xFF.pdf", "a\xFF.png", "a\xFF.svg",
-                                               "aus", "fehler", "\xE4.pas"}));
+                                            "aus", "fehler", "\xE4.pas"}));
 }
 
 TEST_F(VeltranoTest, HtmlWritesTheWholePageOrLeavesTheOldFile) {
@@ -500,9 +507,14 @@ TEST_F(VeltranoTest, HtmlEmbedsTheTreeOfTreeUnderTheSameRulesAndSettings) {
     };
     std::vector<std::string> baeume;
     for (const Fall& f : std::vector<Fall>{
-             {true, {}, "{\"numbers\":true,\"then\":\"Y\",\"else\":\"N\",\"colours\":[\"#000000\","},
-             {false, {}, "{\"numbers\":true,\"then\":\"Y\",\"else\":\"N\",\"colours\":[\"#000000\","},
-             {false, {"--settings", Dir / "s.ini"},
+             {true,
+              {},
+              "{\"numbers\":true,\"then\":\"Y\",\"else\":\"N\",\"colours\":[\"#000000\","},
+             {false,
+              {},
+              "{\"numbers\":true,\"then\":\"Y\",\"else\":\"N\",\"colours\":[\"#000000\","},
+             {false,
+              {"--settings", Dir / "s.ini"},
               "{\"numbers\":false,\"then\":\"Y\",\"else\":\"S\",\"colours\":[\"#ff0000\","}}) {
         SCOPED_TRACE(::testing::PrintToString(f.vorne) + (f.modern ? " modern" : " classic"));
         std::vector<std::string> html = f.vorne, baum = f.vorne;
@@ -534,8 +546,11 @@ TEST_F(VeltranoTest, HtmlEmbedsTheTreeOfTreeUnderTheSameRulesAndSettings) {
 TEST_F(VeltranoTest, OnlyTheModesThatDrawWithQtLoadIt) {
     schreibeBytes(Dir / "a.pas", "begin\r\n  a;\r\nend.\r\n");
     const std::vector<std::vector<std::string>> ohneQt = {
-        {"--stats", Dir / "a.pas"}, {"--tree", Dir / "a.pas"}, {"--tokens", Dir / "a.pas"},
-        {"--trace", "--print", Dir / "a.pas"}, {"--html", Dir / "a.html", Dir / "a.pas"}};
+        {"--stats", Dir / "a.pas"},
+        {"--tree", Dir / "a.pas"},
+        {"--tokens", Dir / "a.pas"},
+        {"--trace", "--print", Dir / "a.pas"},
+        {"--html", Dir / "a.html", Dir / "a.pas"}};
     for (const auto& w : ohneQt) {
         TLauf l = lauf(w, {"LD_DEBUG=files"});
         EXPECT_EQ(l.Status, 0) << w[0];

@@ -162,10 +162,10 @@ TEST_F(Zeile, AMeasuredLineKeepsItsWidthsWhileTheCanvasPromisesTheSame) {
         const std::vector<std::int32_t>& erwartet;
     };
     const Fall faelle[] = {
-        {0, 0, true, schmal},  // no promise: measured every time
-        {7, 3, true, breit},   // the first measuring under a stand
-        {7, 0, false, breit},  // kept while the stand holds
-        {8, 0, true, schmal},  // a new font: measured again
+        {0, 0, true, schmal}, // no promise: measured every time
+        {7, 3, true, breit},  // the first measuring under a stand
+        {7, 0, false, breit}, // kept while the stand holds
+        {8, 0, true, schmal}, // a new font: measured again
         {0, 3, true, breit},
     };
     for (const Fall& f : faelle) {

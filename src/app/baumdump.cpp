@@ -1,9 +1,9 @@
 #include "app/baumdump.h"
 
-#include "platform/aufzeichnung.h"
-#include "platform/grossblock.h"
-#include "platform/aufzeichnungsdrucker.h"
 #include "model/vorrat.h"
+#include "platform/aufzeichnung.h"
+#include "platform/aufzeichnungsdrucker.h"
+#include "platform/grossblock.h"
 #include "platform/meldung.h"
 #include "source/parser.h"
 
@@ -75,7 +75,6 @@ int zeigeStatistik(const std::string& pfad, Regelwerk regeln, bool aufklappen, s
     if (!ladeDokument(pfad, regeln, &leinwand, d, aufklappen)) return 1;
     const TGroesse g = bildschirmGeometrie(d, false);
     aus << "lines " << d.Parser->gibZeilenAnzahl() << "\ntokens " << d.Parser->SymbolAnzahl
-        << "\nelements " << d.Elemente << "\nwidth " << g.Breite << "\nheight "
-        << g.Hoehe << '\n';
+        << "\nelements " << d.Elemente << "\nwidth " << g.Breite << "\nheight " << g.Hoehe << '\n';
     return fertig(aus, d);
 }

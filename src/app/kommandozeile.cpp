@@ -14,14 +14,14 @@ struct TOption {
 };
 
 const TOption Optionen[] = {
-    {"--tokens", TModus::Tokens, false}, {"--tree", TModus::Baum, false},
-    {"--trace", TModus::Spur, false},    {"--pdf", TModus::Pdf, true},
-    {"--image", TModus::Bild, true},     {"--stats", TModus::Statistik, false},
-    {"--html", TModus::Html, true},
-    {"--help", TModus::Hilfe, false},    {"--version", TModus::Version, false},
-    {"--settings", std::nullopt, true},  {"--print", std::nullopt, false},
-    {"--unfold", std::nullopt, false},   {"--classic", std::nullopt, false},
-    {"--format", std::nullopt, true},    {"--include-inc", std::nullopt, false},
+    {"--tokens", TModus::Tokens, false},    {"--tree", TModus::Baum, false},
+    {"--trace", TModus::Spur, false},       {"--pdf", TModus::Pdf, true},
+    {"--image", TModus::Bild, true},        {"--stats", TModus::Statistik, false},
+    {"--html", TModus::Html, true},         {"--help", TModus::Hilfe, false},
+    {"--version", TModus::Version, false},  {"--settings", std::nullopt, true},
+    {"--print", std::nullopt, false},       {"--unfold", std::nullopt, false},
+    {"--classic", std::nullopt, false},     {"--format", std::nullopt, true},
+    {"--include-inc", std::nullopt, false},
 };
 
 const TOption* findeOption(const std::string& name) {
@@ -174,7 +174,8 @@ const char* Gebrauch() {
            "       veltrano --pdf OUT.pdf [--include-inc] SOURCE...    many files and folders in\n"
            "                                                           one PDF, an overview first\n"
            "       veltrano --image OUT.png|OUT.svg [--unfold] SOURCE  the diagram as an image\n"
-           "       veltrano --image OUTDIR/ [--format svg|png] [--unfold] [--include-inc] SOURCE...\n"
+           "       veltrano --image OUTDIR/ [--format svg|png] [--unfold] [--include-inc] "
+           "SOURCE...\n"
            "                                                           one image per source\n"
            "       veltrano --stats [--unfold] SOURCE                  figures of the diagram\n"
            "       veltrano --html OUT.html [--unfold] SOURCE          the diagram as a web page\n"

@@ -4,11 +4,11 @@
 // wrong; 3 the output could not be made, or the mode is not in this build.
 #include "app/baumdump.h"
 #include "app/kommandozeile.h"
+#include "app/oberflaeche.h"
 #include "app/tokens.h"
 #include "app/webseite.h"
 #include "platform/einstellungen.h"
 #include "platform/meldung.h"
-#include "app/oberflaeche.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -104,8 +104,7 @@ int laufePdf(const TAufruf& a, int& argc, char** argv) {
     // One source file gives the printed document alone, as it always did.
     struct stat st {};
     const bool ordner = ::stat(a.Quelle.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-    if (a.Quellen.size() == 1 && !ordner)
-        return qt->pdf(argc, argv, a.Quelle, a.Regeln, a.Ausgabe);
+    if (a.Quellen.size() == 1 && !ordner) return qt->pdf(argc, argv, a.Quelle, a.Regeln, a.Ausgabe);
     return qt->pdfStapel(argc, argv, stapelauftrag(a));
 }
 int laufeBild(const TAufruf& a, int& argc, char** argv) {

@@ -21,7 +21,8 @@ const TOberflaeche* lade() {
     const fs::path programm = fs::read_symlink("/proc/self/exe", fehler);
     const fs::path ordner = fehler ? fs::path(".") : programm.parent_path();
     std::string grund = "not found";
-    for (const fs::path& p : {ordner / ModulName, ordner / VELTRANO_MODUL_INSTALLIERT / ModulName}) {
+    for (const fs::path& p :
+         {ordner / ModulName, ordner / VELTRANO_MODUL_INSTALLIERT / ModulName}) {
         if (!fs::exists(p, fehler)) continue;
         void* modul = ::dlopen(p.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!modul) {

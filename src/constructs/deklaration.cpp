@@ -8,8 +8,10 @@ namespace {
 constexpr TMenge TypeEndeImplementation{syAsm,        syType,      syVar,           syConst,
                                         syLabel,      syProcedure, syFunction,      syConstructor,
                                         syDestructor, syBegin,     syInitialization};
-constexpr TMenge TypeEndeInterface{syType, syVar, syConst, syProcedure, syFunction, syImplementation};
-constexpr TMenge TypeEnde{syType, syVar, syConst, syImplementation, syEnd, syBegin, syInitialization};
+constexpr TMenge TypeEndeInterface{syType,      syVar,      syConst,
+                                   syProcedure, syFunction, syImplementation};
+constexpr TMenge TypeEnde{syType, syVar,   syConst,         syImplementation,
+                          syEnd,  syBegin, syInitialization};
 } // namespace
 
 void tAsmRumpfZeile::initNaechster() {

@@ -24,8 +24,8 @@ class TGliederungsSchreiber {
 
     // Writes the items of ebene below eltern; returns the numbers of the
     // first and the last.
-    std::pair<std::uint64_t, std::uint64_t> schreibeEbene(
-        const std::vector<TGliederungspunkt>& ebene, std::uint64_t eltern) {
+    std::pair<std::uint64_t, std::uint64_t>
+    schreibeEbene(const std::vector<TGliederungspunkt>& ebene, std::uint64_t eltern) {
         std::vector<std::uint64_t> nummern;
         for (std::size_t k = 0; k < ebene.size(); ++k)
             nummern.push_back(naechste_++);
@@ -85,9 +85,10 @@ std::string pdfTitel(std::string_view text) {
     return z + ">";
 }
 
-std::uint64_t schreibeGliederung(
-    const std::vector<TGliederungspunkt>& punkte, const std::vector<std::uint64_t>& seiten,
-    std::uint64_t erstes, const std::function<void(std::uint64_t, const std::string&)>& objekt) {
+std::uint64_t
+schreibeGliederung(const std::vector<TGliederungspunkt>& punkte,
+                   const std::vector<std::uint64_t>& seiten, std::uint64_t erstes,
+                   const std::function<void(std::uint64_t, const std::string&)>& objekt) {
     TGliederungsSchreiber s(seiten, erstes + 1, objekt);
     const auto [erster, letzter] = s.schreibeEbene(punkte, erstes);
     objekt(erstes, "<<\n/Type /Outlines\n/First " + ref(erster) + "\n/Last " + ref(letzter) +

@@ -16,9 +16,10 @@ struct TGliederungspunkt {
 // on, through objekt(number, text of the object without "N 0 obj"); seiten
 // are the page objects in page order (not empty). The outline's root is
 // object erstes; returns the first number left free.
-std::uint64_t schreibeGliederung(
-    const std::vector<TGliederungspunkt>& punkte, const std::vector<std::uint64_t>& seiten,
-    std::uint64_t erstes, const std::function<void(std::uint64_t, const std::string&)>& objekt);
+std::uint64_t
+schreibeGliederung(const std::vector<TGliederungspunkt>& punkte,
+                   const std::vector<std::uint64_t>& seiten, std::uint64_t erstes,
+                   const std::function<void(std::uint64_t, const std::string&)>& objekt);
 
 // A PDF text string for a title: UTF-16BE with a byte-order mark, in hex.
 std::string pdfTitel(std::string_view text);

@@ -76,10 +76,9 @@ bool TPdfZusammenfuehrung::schliesseAb(const std::vector<int>& reihenfolge,
     std::string katalog = "<<\n/Type /Catalog\n/Pages " + std::to_string(Seitenbaum) + " 0 R\n";
     if (!gliederung.empty() && !seiten.empty()) {
         const std::uint64_t wurzel = naechste_;
-        naechste_ = schreibeGliederung(gliederung, seiten, wurzel,
-                                       [&](std::uint64_t nr, const std::string& text) {
-                                           objekt(nr, text);
-                                       });
+        naechste_ = schreibeGliederung(
+            gliederung, seiten, wurzel,
+            [&](std::uint64_t nr, const std::string& text) { objekt(nr, text); });
         katalog += "/Outlines " + std::to_string(wurzel) + " 0 R\n/PageMode /UseOutlines\n";
     }
     objekt(Katalog, katalog + ">>");

@@ -24,7 +24,9 @@ class TPdfZusammenfuehrung {
     // be read, or writing failed (fehler is then empty).
     int fuegeAn(std::string_view pdf, std::string& fehler);
 
-    std::size_t Seiten(int teil) const { return teile_.at(static_cast<std::size_t>(teil)).Seiten.size(); }
+    std::size_t Seiten(int teil) const {
+        return teile_.at(static_cast<std::size_t>(teil)).Seiten.size();
+    }
 
     // Writes the page tree with the parts in reihenfolge, the outline (pages
     // counted in that order; none when empty), the catalog, the document

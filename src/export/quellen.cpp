@@ -25,8 +25,7 @@ bool istPascalQuelle(const fs::path& p, bool mitInc) {
 void durchsucheOrdner(const std::string& ordner, bool mitInc, std::vector<std::string>& funde,
                       std::vector<std::string>& fehler) {
     std::error_code ec;
-    fs::recursive_directory_iterator it(ordner, fs::directory_options::skip_permission_denied,
-                                        ec);
+    fs::recursive_directory_iterator it(ordner, fs::directory_options::skip_permission_denied, ec);
     if (ec) {
         fehler.push_back("Cannot read the folder " + ordner + ": " + ec.message());
         return;

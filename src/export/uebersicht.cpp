@@ -90,8 +90,7 @@ std::vector<std::string> Uebersichtsnamen(const std::vector<std::string>& quelle
         gemeinsam.resize(n);
     }
     // Sources that share no folder but the root are shown as they were named.
-    if (gemeinsam.size() == 1 && gemeinsam.front() == gemeinsam.front().root_path())
-        return quellen;
+    if (gemeinsam.size() == 1 && gemeinsam.front() == gemeinsam.front().root_path()) return quellen;
     std::vector<std::string> namen;
     for (const fs::path& p : pfade) {
         fs::path rest;

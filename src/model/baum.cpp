@@ -94,7 +94,6 @@ void tBaum::zeichne(std::int32_t x, std::int32_t y, std::int32_t, std::int32_t) 
     }
 }
 
-
 template <class Besuchen, class Zweig, class Aufruf>
 void tBaum::druckGang(const void* marke, std::int32_t x, std::int32_t y, Besuchen besuchen,
                       Zweig zweig, Aufruf aufruf) {
@@ -153,8 +152,7 @@ void tBaum::druckGang(const void* marke, std::int32_t x, std::int32_t y, Besuche
             ++darueber;
         } else {
             if (darueber >= DruckmarkenAbstand)
-                merkeDruckmarke(marke, y, k, static_cast<std::int64_t>(vorC) - y, vorH,
-                                vorSchritt);
+                merkeDruckmarke(marke, y, k, static_cast<std::int64_t>(vorC) - y, vorH, vorSchritt);
             darueber = 0;
         }
         if (fenster.trifft(oben, unten)) aufruf(*k->Objekt, sx + E, oben, sx + E + b, unten);

@@ -13,7 +13,8 @@ std::string_view ersteZeile(const TKomplex& e) {
     std::string_view text;
     if (e.Parser && e.TextAnfang >= 1 &&
         static_cast<std::size_t>(e.TextAnfang) <= e.Parser->text().size()) {
-        text = std::string_view(e.Parser->text()).substr(static_cast<std::size_t>(e.TextAnfang - 1));
+        text =
+            std::string_view(e.Parser->text()).substr(static_cast<std::size_t>(e.TextAnfang - 1));
         text = text.substr(0, text.find_first_of("\r\n"));
     } else {
         text = e.BefehlLeiste->Beschriftung;

@@ -49,8 +49,8 @@ class TStruk {
     // Made by the element store's operator new (not on the stack): its
     // texts may lie in the store.
     const bool AusVorrat;
-    std::int32_t TextAnfang = 0;                  // first byte of the element's text
-    std::int32_t TextEnde = 0;                    // last byte of the element's text
+    std::int32_t TextAnfang = 0; // first byte of the element's text
+    std::int32_t TextEnde = 0;   // last byte of the element's text
     // The Zeichenlauf of the last screen drawing that placed the element
     // (Links, Oben): its screen rectangle is current only while this equals
     // Zeichenlauf. (Beside the texts' range, where it fills the space before

@@ -39,10 +39,9 @@ namespace {
 // Size classes step, and the header size: elements need no more alignment
 // than a pointer.
 constexpr std::size_t Stufe = 8;
-constexpr std::size_t Groesste = 1024;  // larger objects use the heap
-constexpr std::size_t Block = 1u << 20; // bytes per ordinary block
+constexpr std::size_t Groesste = 1024;      // larger objects use the heap
+constexpr std::size_t Block = 1u << 20;     // bytes per ordinary block
 constexpr std::size_t TextBlock = 1u << 16; // bytes per block of texts
-
 
 struct TFrei {
     TFrei* weiter;
@@ -161,7 +160,6 @@ void vorratZurueck(void* p, std::size_t groesse) noexcept {
     v->frei[n / Stufe] = f;
     if (--v->lebend == 0 && !v->offen) delete v;
 }
-
 
 TVorratsBereich::TVorratsBereich() : vorher_(aktuell) {
     aktuell = new TVorrat;

@@ -52,7 +52,6 @@ class tZeile : public TStruk {
     std::int16_t Ergebnis = -1;
 
   public:
-
     void erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
                  TParser* parser, Canvas* paintBox) override;
     void initNaechster() override;

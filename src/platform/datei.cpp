@@ -26,7 +26,7 @@ namespace {
 
 [[noreturn]] void zuGross(const std::string& pfad) {
     throw TDateiZuGross(Anzeigename(pfad) + " is too large: more than " +
-                       std::to_string(MaxTextLaenge) + " bytes");
+                        std::to_string(MaxTextLaenge) + " bytes");
 }
 
 class TDateiHandle {

@@ -4,5 +4,9 @@ namespace {
 thread_local TDrucker* aktuellerDrucker = nullptr;
 }
 
-TDrucker* Printer() { return aktuellerDrucker; }
-void setzePrinter(TDrucker* d) { aktuellerDrucker = d; }
+TDrucker* Printer() {
+    return aktuellerDrucker;
+}
+void setzePrinter(TDrucker* d) {
+    aktuellerDrucker = d;
+}

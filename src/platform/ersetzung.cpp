@@ -27,7 +27,8 @@ std::string tempName(const std::string& name, long pid, int n) {
 // The process id in a name made by tempName for this target, or 0.
 long tempProzess(const std::string& eintrag, const std::string& name) {
     const std::string anfang = "." + name + ".", ende = ".tmp";
-    if (eintrag.size() <= anfang.size() + ende.size() || eintrag.compare(0, anfang.size(), anfang) ||
+    if (eintrag.size() <= anfang.size() + ende.size() ||
+        eintrag.compare(0, anfang.size(), anfang) ||
         eintrag.compare(eintrag.size() - ende.size(), ende.size(), ende))
         return 0;
     const std::string mitte =

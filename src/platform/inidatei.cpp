@@ -105,7 +105,8 @@ TIniDatei::TIniDatei(std::string pfad) : Pfad(std::move(pfad)) {
 
     // CR LF, LF and CR alone each end a line; the first one met is written.
     Zeilen.reserve(static_cast<std::size_t>(
-        std::count_if(alles.begin(), alles.end(), [](char c) { return c == '\n' || c == '\r'; }) + 1));
+        std::count_if(alles.begin(), alles.end(), [](char c) { return c == '\n' || c == '\r'; }) +
+        1));
     std::size_t anfang = 0;
     bool erstesEnde = true;
     while (anfang < alles.size()) {

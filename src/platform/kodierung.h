@@ -63,11 +63,20 @@ inline char16_t cp1252Zeichen(unsigned char b) {
 inline void haengeHtmlAn(std::string& aus, std::string_view s) {
     for (const char c : s) {
         switch (c) {
-        case '&': aus += "&amp;"; break;
-        case '<': aus += "&lt;"; break;
-        case '>': aus += "&gt;"; break;
-        case '"': aus += "&quot;"; break;
-        default: aus += c;
+        case '&':
+            aus += "&amp;";
+            break;
+        case '<':
+            aus += "&lt;";
+            break;
+        case '>':
+            aus += "&gt;";
+            break;
+        case '"':
+            aus += "&quot;";
+            break;
+        default:
+            aus += c;
         }
     }
 }

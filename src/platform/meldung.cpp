@@ -4,7 +4,7 @@
 
 namespace {
 class StandardZiel : public TMeldungsziel {
-public:
+  public:
     void zeige(TMeldungsArt, const std::string& text) override {
         std::fprintf(stderr, "veltrano: %s\n", text.c_str());
     }
@@ -13,6 +13,10 @@ StandardZiel standardZiel;
 thread_local TMeldungsziel* aktuellesZiel = &standardZiel;
 } // namespace
 
-TMeldungsziel& Meldungsziel() { return *aktuellesZiel; }
+TMeldungsziel& Meldungsziel() {
+    return *aktuellesZiel;
+}
 
-void setzeMeldungsziel(TMeldungsziel* ziel) { aktuellesZiel = ziel ? ziel : &standardZiel; }
+void setzeMeldungsziel(TMeldungsziel* ziel) {
+    aktuellesZiel = ziel ? ziel : &standardZiel;
+}

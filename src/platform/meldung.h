@@ -6,7 +6,7 @@
 enum class TMeldungsArt { Information, Bestaetigung, Fehler };
 
 class TMeldungsziel {
-public:
+  public:
     virtual ~TMeldungsziel() = default;
     // Shows the text and returns once the user has seen it.
     virtual void zeige(TMeldungsArt art, const std::string& text) = 0;
@@ -20,7 +20,7 @@ void setzeMeldungsziel(TMeldungsziel* ziel);
 // Installs a sink (not owned) for the life of this object, on this thread,
 // and puts the previous one back afterwards.
 class TMeldungszielWahl {
-public:
+  public:
     explicit TMeldungszielWahl(TMeldungsziel& ziel) : vorher_(&Meldungsziel()) {
         setzeMeldungsziel(&ziel);
     }
@@ -28,6 +28,6 @@ public:
     TMeldungszielWahl(const TMeldungszielWahl&) = delete;
     TMeldungszielWahl& operator=(const TMeldungszielWahl&) = delete;
 
-private:
+  private:
     TMeldungsziel* vorher_;
 };

@@ -4,10 +4,11 @@
 #include <initializer_list>
 
 class TMenge {
-public:
+  public:
     constexpr TMenge() = default;
     constexpr TMenge(std::initializer_list<int> elemente) {
-        for (int e : elemente) add(e);
+        for (int e : elemente)
+            add(e);
     }
     constexpr bool contains(int e) const {
         return e >= 0 && e < 256 && ((w_[e >> 6] >> (e & 63)) & 1u);
@@ -16,7 +17,8 @@ public:
         if (e >= 0 && e < 256) w_[e >> 6] |= std::uint64_t{1} << (e & 63);
     }
     constexpr void addRange(int von, int bis) {
-        for (int e = von; e <= bis; ++e) add(e);
+        for (int e = von; e <= bis; ++e)
+            add(e);
     }
     constexpr bool operator==(const TMenge&) const = default;
     constexpr std::uint64_t streuwert() const {
@@ -26,7 +28,7 @@ public:
         return h ^ (h >> 32);
     }
 
-private:
+  private:
     std::uint64_t w_[4] = {0, 0, 0, 0};
 };
 

@@ -53,8 +53,8 @@ TSitzung ladeSitzung(const std::string& pfad) {
     s.Schriftstil = ini.liesInteger(Schrift, "Style", 0);
     // A height no one could read, or a style beyond the four flags, is no
     // font chosen.
-    if (s.Schrifthoehe == 0 || s.Schrifthoehe < -500 || s.Schrifthoehe > 500 ||
-        s.Schriftstil < 0 || s.Schriftstil > 15) {
+    if (s.Schrifthoehe == 0 || s.Schrifthoehe < -500 || s.Schrifthoehe > 500 || s.Schriftstil < 0 ||
+        s.Schriftstil > 15) {
         s.Schriftname.clear();
         s.Schrifthoehe = 0;
         s.Schriftstil = 0;

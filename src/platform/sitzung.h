@@ -13,8 +13,8 @@ struct TSitzung {
     bool Maximiert = false;
     // The display font; an empty name keeps the program's default.
     std::string Schriftname;
-    std::int32_t Schrifthoehe = 0; // as the canvas takes it: > 0 cell, < 0 character height
-    std::int32_t Schriftstil = 0;  // fsBold | fsItalic | ...
+    std::int32_t Schrifthoehe = 0;    // as the canvas takes it: > 0 cell, < 0 character height
+    std::int32_t Schriftstil = 0;     // fsBold | fsItalic | ...
     std::vector<std::string> Zuletzt; // the files opened last, the latest first
     std::int32_t Zoom = 100;          // percent of the view scale
     std::string Druckdatei;           // the printer's output file; empty: none

@@ -39,8 +39,7 @@ class TDruckKollHalter {
 // own sizes.
 class TInhaltsart {
   public:
-    explicit TInhaltsart(const TParser* parser)
-        : vorher_(InhaltMitDruckgroesse) {
+    explicit TInhaltsart(const TParser* parser) : vorher_(InhaltMitDruckgroesse) {
         InhaltMitDruckgroesse = parser && parser->regelwerk() == Regelwerk::modern;
     }
     ~TInhaltsart() { InhaltMitDruckgroesse = vorher_; }

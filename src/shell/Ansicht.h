@@ -26,10 +26,12 @@ struct TAnsichtBefehle {
 
 // Every item, in the menu's order.
 inline constexpr QAction* TAnsichtBefehle::*Ansichtsbefehle[] = {
-    &TAnsichtBefehle::Suchen,      &TAnsichtBefehle::WeiterSuchen, &TAnsichtBefehle::ZurueckSuchen,
-    &TAnsichtBefehle::GeheZu,      &TAnsichtBefehle::ImQuelltext,  &TAnsichtBefehle::InStruktur,
-    &TAnsichtBefehle::AllesAuf,    &TAnsichtBefehle::AllesZu,      &TAnsichtBefehle::Vergroessern,
-    &TAnsichtBefehle::Verkleinern, &TAnsichtBefehle::Originalgroesse};
+    &TAnsichtBefehle::Suchen,         &TAnsichtBefehle::WeiterSuchen,
+    &TAnsichtBefehle::ZurueckSuchen,  &TAnsichtBefehle::GeheZu,
+    &TAnsichtBefehle::ImQuelltext,    &TAnsichtBefehle::InStruktur,
+    &TAnsichtBefehle::AllesAuf,       &TAnsichtBefehle::AllesZu,
+    &TAnsichtBefehle::Vergroessern,   &TAnsichtBefehle::Verkleinern,
+    &TAnsichtBefehle::Originalgroesse};
 
 // Gives menue the title "&View" and the items, with keys, hints and help
 // context.

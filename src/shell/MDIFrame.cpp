@@ -16,7 +16,6 @@
 #include "shell/Symbolbilder.h"
 #include "source/fehlermeldung.h"
 
-#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
@@ -41,6 +40,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include <filesystem>
 #include <system_error>
@@ -92,7 +92,8 @@ void uebernimm(const QFont& f, TAnzeigeschrift& s, const QWidget* bezug) {
 
 void Standardtasten(QAction* oeffnen, QAction* schliessen, QAction* ende) {
     oeffnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    schliessen->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)});
+    schliessen->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)});
     ende->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
@@ -433,7 +434,8 @@ QPoint TFrameForm::neueFensterlage(QSize groesse, const QList<QMdiSubWindow*>& v
     // both captions stay readable. Where that would leave the area, or lie
     // exactly on an open window, the first free place of a grid of such
     // steps from the top left; only when every place is taken, the top left.
-    const int schritt = std::max(16, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, letzte));
+    const int schritt =
+        std::max(16, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, letzte));
     const auto frei = [&](QPoint p) {
         if (p.x() + groesse.width() > innen.width() || p.y() + groesse.height() > innen.height())
             return false;

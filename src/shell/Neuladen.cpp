@@ -132,5 +132,6 @@ void TEditForm::Neuladen(bool vonSelbst) {
     PaintBox1->update();
     PaintBox2->update();
     // A diagram that changes by itself says why.
-    if (vonSelbst) Meldung(QStringLiteral("%1 changed on disk and is shown anew.").arg(windowTitle()));
+    if (vonSelbst)
+        Meldung(QStringLiteral("%1 changed on disk and is shown anew.").arg(windowTitle()));
 }

@@ -41,8 +41,7 @@ int starteOberflaeche(int& argc, char** argv, const std::string& einstellungsPfa
     start.Regeln = regeln;
     // The demo printout changes the current directory; the command-line file
     // keeps meaning the file it named at the start.
-    if (!quelle.empty())
-        start.Quelldatei = QFileInfo(dateinameAusBytes(quelle)).absoluteFilePath();
+    if (!quelle.empty()) start.Quelldatei = QFileInfo(dateinameAusBytes(quelle)).absoluteFilePath();
 
     TFrameForm rahmen(start);
     if (!rahmen.Installiert()) return 1;

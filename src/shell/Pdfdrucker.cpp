@@ -229,8 +229,8 @@ void TPdfDrucker::endDoc() {
 void TPdfDrucker::schliesseSeiteAb() {
     lauf_.push_back(std::move(seite_));
     seite_ = TDruckseite{};
-    const std::size_t laenge =
-        std::clamp<std::size_t>(seiten_ / (2 * std::size_t{faeden_}), KuerzesterLauf, LaengsterLauf);
+    const std::size_t laenge = std::clamp<std::size_t>(seiten_ / (2 * std::size_t{faeden_}),
+                                                       KuerzesterLauf, LaengsterLauf);
     if (lauf_.size() >= laenge) gibAb();
 }
 
@@ -296,7 +296,8 @@ void TPdfDrucker::fuegeAn(std::size_t offen) {
             return;
         }
         std::string grund;
-        const std::string_view pdf(vorne->Pdf.constData(), static_cast<std::size_t>(vorne->Pdf.size()));
+        const std::string_view pdf(vorne->Pdf.constData(),
+                                   static_cast<std::size_t>(vorne->Pdf.size()));
         if (ganz_->fuegeAn(pdf, grund) < 0) {
             scheitere(grund.empty() ? datei_->fehler() : "Cannot write " + pfad_ + ": " + grund);
             return;

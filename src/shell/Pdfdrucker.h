@@ -83,7 +83,7 @@ class TPdfDrucker : public TDrucker {
 
     std::string pfad_, titel_, fehler_;
     unsigned faeden_;
-    QBuffer nichts_;  // the measuring writer's device: it never writes
+    QBuffer nichts_;    // the measuring writer's device: it never writes
     QPdfWriter messer_; // pages are measured and composed on its metrics
     TQtDruckerCanvas canvas_;
     std::unique_ptr<TErsetzung> datei_;
@@ -99,5 +99,5 @@ class TPdfDrucker : public TDrucker {
     std::condition_variable fertig_;
     std::deque<std::shared_ptr<TTeil>> offen_;   // handed over, in page order, not joined
     std::deque<std::shared_ptr<TTeil>> wartend_; // not yet taken by a painter
-    std::size_t ausstehend_ = 0; // painters' tasks for this job not yet over
+    std::size_t ausstehend_ = 0;                 // painters' tasks for this job not yet over
 };

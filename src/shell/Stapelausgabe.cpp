@@ -21,8 +21,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <system_error>
 
@@ -84,7 +84,8 @@ class TArbeitsordner {
     TArbeitsordner() {
         std::error_code ec;
         const std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
-        for (const std::filesystem::path& ort : {std::filesystem::path("/dev/shm"), ec ? "/tmp" : tmp}) {
+        for (const std::filesystem::path& ort :
+             {std::filesystem::path("/dev/shm"), ec ? "/tmp" : tmp}) {
             std::string muster = (ort / "veltrano-pdf-XXXXXX").string();
             if (::mkdtemp(muster.data())) {
                 Pfad = muster;
@@ -121,7 +122,7 @@ bool liesDatei(const std::string& pfad, std::string& inhalt) {
 struct TGedruckt {
     bool Ok = false;
     std::vector<std::string> Meldungen;
-    std::string Pdf; // the part's file
+    std::string Pdf;                       // the part's file
     std::vector<std::int32_t> Seitenliste; // the page number on each sheet
     std::vector<TRoutine> Routinen;
 };
@@ -232,9 +233,9 @@ int schreibePdfStapel(int& argc, char** argv, const TStapelauftrag& auftrag) {
     const std::size_t n = quellen.Dateien.size();
     const TArbeitsordner ordner;
     if (ordner.Pfad.empty()) {
-        Meldungsziel().zeige(TMeldungsArt::Fehler,
-                             "Cannot make a folder for the parts of " + auftrag.Ausgabe +
-                                 " in /dev/shm or the temporary folder");
+        Meldungsziel().zeige(TMeldungsArt::Fehler, "Cannot make a folder for the parts of " +
+                                                       auftrag.Ausgabe +
+                                                       " in /dev/shm or the temporary folder");
         return NichtGemacht;
     }
 

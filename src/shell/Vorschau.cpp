@@ -68,11 +68,11 @@ void TEditForm::Vorschau1Click() {
         // The widget counts the pages once this request is done.
         QTimer::singleShot(0, &dialog, [&dialog, titel] {
             if (auto* w = dialog.findChild<QPrintPreviewWidget*>())
-                dialog.setWindowTitle(
-                    QStringLiteral("Print preview - %1 (%2 %3)")
-                        .arg(titel)
-                        .arg(w->pageCount())
-                        .arg(w->pageCount() == 1 ? QStringLiteral("page") : QStringLiteral("pages")));
+                dialog.setWindowTitle(QStringLiteral("Print preview - %1 (%2 %3)")
+                                          .arg(titel)
+                                          .arg(w->pageCount())
+                                          .arg(w->pageCount() == 1 ? QStringLiteral("page")
+                                                                   : QStringLiteral("pages")));
         });
     });
     dialog.exec();

@@ -11,8 +11,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPrinter>
-#include <QStyle>
 #include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -74,8 +74,8 @@ void TFrameForm::sitzungMerken() {
     Sitzung.Schriftname = FontDialog1.Name;
     Sitzung.Schrifthoehe = FontDialog1.Hoehe;
     Sitzung.Schriftstil = FontDialog1.Stil;
-    Sitzung.Zoom = std::clamp(static_cast<std::int32_t>(std::lround(Anzeigemassstab * 100)),
-                              MinZoom, MaxZoom);
+    Sitzung.Zoom =
+        std::clamp(static_cast<std::int32_t>(std::lround(Anzeigemassstab * 100)), MinZoom, MaxZoom);
     if (Drucker_) Sitzung.Druckdatei = Drucker_->outputFileName().toStdString();
 }
 

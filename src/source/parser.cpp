@@ -51,8 +51,8 @@ TParser::TParser(std::string bytes, TFortschritt* fortschritt, bool& Ok, int, Re
     beginne(fortschritt, Ok, regeln);
     if (bytes.size() > MaxTextLaenge)
         throw TDateiZuGross("source text of " + std::to_string(bytes.size()) +
-                           " bytes exceeds the limit of " + std::to_string(MaxTextLaenge) +
-                           " bytes");
+                            " bytes exceeds the limit of " + std::to_string(MaxTextLaenge) +
+                            " bytes");
     Quelltext = std::move(bytes);
     aufbauen(Ok);
 }
@@ -186,7 +186,8 @@ int TParser::gibText(char* t, std::size_t& n, int MaxLen, std::int32_t Anfang, s
     while (q < ende && n < grenze) {
         const char* r = naechstesBesonderes(q, ende);
         if (!verborgen) {
-            const std::size_t k = std::min<std::size_t>(static_cast<std::size_t>(r - q), grenze - n);
+            const std::size_t k =
+                std::min<std::size_t>(static_cast<std::size_t>(r - q), grenze - n);
             std::memcpy(t + n, q, k);
             n += k;
         }

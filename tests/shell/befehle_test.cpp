@@ -2,41 +2,40 @@
 // window without a diagram, files refused for their size, where new windows
 // go.
 #include "../meldungen.h"
-#include "model/baumgang.h"
 #include "constructs/programm.h"
+#include "model/baumgang.h"
 #include "model/komplex.h"
 #include "model/navigation.h"
-#include "source/browserzeilen.h"
-#include "source/parser.h"
-#include "rahmenhilfen.h"
-#include "rahmenhilfen.h"
 #include "platform/aufzeichnungsdrucker.h"
 #include "platform/datei.h"
 #include "platform/einstellungen.h"
+#include "rahmenhilfen.h"
 #include "shell/MDIEdit.h"
 #include "shell/MDIFrame.h"
 #include "shell/PaintBox.h"
 #include "shell/StrukturDruckDialog.h"
+#include "source/browserzeilen.h"
+#include "source/parser.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QImage>
 #include <QLabel>
-#include <QStatusBar>
-#include <QTabWidget>
-#include <QWheelEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
-#include <QTimer>
-#include <QToolBar>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QWheelEvent>
 
 namespace {
 QAction* punkt(QMenu* menue, const QString& text) {
@@ -53,8 +52,8 @@ QMdiSubWindow* rahmenVon(TEditForm* d) {
 QByteArray einheit(const QStringList& namen) {
     QByteArray text = "unit U;\r\ninterface\r\nimplementation\r\n";
     for (const QString& n : namen)
-        text += "procedure " + n.toLatin1() + ";\r\nbegin\r\n  Tue" + n.toLatin1() +
-                ";\r\nend;\r\n";
+        text +=
+            "procedure " + n.toLatin1() + ";\r\nbegin\r\n  Tue" + n.toLatin1() + ";\r\nend;\r\n";
     return text + "end.\r\n";
 }
 
@@ -412,8 +411,8 @@ void BefehleTest::druckoptionenZeigenDieSeitenzahl() {
 void BefehleTest::bildlaufBisZumEndeDesInhalts() {
     QTemporaryDir ordner;
     // Many routines, one of them with a name far wider than the page.
-    const QString pfad = schreibe(ordner, QStringLiteral("u.pas"),
-                                  einheit(routinen(80) << QString(200, u'W')));
+    const QString pfad =
+        schreibe(ordner, QStringLiteral("u.pas"), einheit(routinen(80) << QString(200, u'W')));
     TFrameForm rahmen(startwerte(Regelwerk::modern));
     rahmen.resize(800, 600);
     rahmen.show();
@@ -425,13 +424,16 @@ void BefehleTest::bildlaufBisZumEndeDesInhalts() {
     // edge of the view, at every size and scale.
     const auto pruefe = [d] {
         const int zeilen = d->Quelle->gibZeilenAnzahl() * d->Textansicht->Zeilenhoehe;
-        const int hoch = static_cast<int>((d->PaintBox2->height() - d->ProgTHScrollBar->height()) / d->Massstab());
+        const int hoch = static_cast<int>((d->PaintBox2->height() - d->ProgTHScrollBar->height()) /
+                                          d->Massstab());
         QCOMPARE(d->ProgTVScrollBar->maximum(), zeilen - hoch);
         TGroesse g;
         d->Wurzel->geoBerechnen(g);
-        const int sicht = static_cast<int>((d->PaintBox1->height() - d->HorizontalBar->height()) / d->Massstab());
+        const int sicht =
+            static_cast<int>((d->PaintBox1->height() - d->HorizontalBar->height()) / d->Massstab());
         QCOMPARE(d->VertikalBar->maximum(), std::max(0, g.Hoehe - sicht));
-        const int breit = static_cast<int>((d->PaintBox1->width() - d->VertikalBar->width()) / d->Massstab());
+        const int breit =
+            static_cast<int>((d->PaintBox1->width() - d->VertikalBar->width()) / d->Massstab());
         QCOMPARE(d->HorizontalBar->maximum(), std::max(0, static_cast<int>(g.Breite) - breit));
     };
     pruefe();
@@ -443,7 +445,8 @@ void BefehleTest::bildlaufBisZumEndeDesInhalts() {
     d->setzeMassstab(1.0);
     // End shows the last line at the bottom, not a blank page.
     QTest::keyClick(d->PaintBox2, Qt::Key_End);
-    const int unten = d->ProgTVScrollBar->value() + (d->PaintBox2->height() - d->ProgTHScrollBar->height());
+    const int unten =
+        d->ProgTVScrollBar->value() + (d->PaintBox2->height() - d->ProgTHScrollBar->height());
     QCOMPARE(unten, d->Quelle->gibZeilenAnzahl() * d->Textansicht->Zeilenhoehe);
 
     // Sideways an arrow and a wheel notch move three characters.

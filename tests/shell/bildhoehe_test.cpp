@@ -14,7 +14,7 @@
 
 class BildhoeheTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void dieLinienReichenBisZumFussDesBildes();
     void inBaendernMitVorausGemessenenTextenEntstehtDasselbeBild_data();
     void inBaendernMitVorausGemessenenTextenEntstehtDasselbeBild();
@@ -26,12 +26,16 @@ namespace {
 // at its end, far below row 32000.
 std::string hoherBlock() {
     std::string s = "program Hoch;\r\nbegin\r\n";
-    for (int i = 0; i < 2700; ++i) s += "  a := " + std::to_string(i) + ";\r\n";
-    for (int i = 0; i < 3; ++i) s += "  while a < 10 do\r\n    a := a + 1;\r\n";
+    for (int i = 0; i < 2700; ++i)
+        s += "  a := " + std::to_string(i) + ";\r\n";
+    for (int i = 0; i < 3; ++i)
+        s += "  while a < 10 do\r\n    a := a + 1;\r\n";
     return s + "end.\r\n";
 }
 
-bool weiss(QRgb p) { return (p & 0xFFFFFF) == 0xFFFFFF; }
+bool weiss(QRgb p) {
+    return (p & 0xFFFFFF) == 0xFFFFFF;
+}
 
 // The leftmost column that is drawn on every row from oben to unten - 1: the
 // left edge of the block's frame.
@@ -64,7 +68,8 @@ void BildhoeheTest::dieLinienReichenBisZumFussDesBildes() {
     // picture, instead of piling them onto row 32000 as clamped coordinates
     // would; texts alone never make a run that long.
     int linien = 0;
-    for (int y = bild.height() - 400; y < bild.height(); ++y) linien += laengsterLauf(bild, y) >= 60;
+    for (int y = bild.height() - 400; y < bild.height(); ++y)
+        linien += laengsterLauf(bild, y) >= 60;
     QVERIFY2(linien >= 6, qPrintable(QString::number(linien)));
 }
 

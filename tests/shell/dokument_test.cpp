@@ -1,10 +1,10 @@
 // The document window: loading, both pages with their scroll bars, keys and
 // wheel, and what happens with files that cannot be shown.
 #include "../meldungen.h"
-#include "rahmenhilfen.h"
 #include "platform/aufzeichnungsdrucker.h"
 #include "platform/einstellungen.h"
 #include "platform/qt/qtschrift.h"
+#include "rahmenhilfen.h"
 #include "shell/MDIEdit.h"
 #include "shell/MDIFrame.h"
 #include "shell/PaintBox.h"
@@ -132,7 +132,8 @@ void DokumentTest::vorausGemesseneBreitenSindDieGemessenen() {
     for (int i = 0; i < 600; ++i) {
         const QByteArray n = QByteArray::number(i);
         text += "procedure P" + n + ";\r\nbegin\r\n  if A" + n + " then\r\n    B := '" +
-                QByteArray(i % 97, char('a' + i % 26)) + "\xe4\xfc';\r\n\tC(" + n + ");\r\nend;\r\n";
+                QByteArray(i % 97, char('a' + i % 26)) + "\xe4\xfc';\r\n\tC(" + n +
+                ");\r\nend;\r\n";
     }
     text += "end.\r\n";
     QTemporaryDir ordner;

@@ -60,7 +60,8 @@ void GedaechtnisTest::zuletztGeoeffnetUeberZweiStarts() {
     QTemporaryDir ordner;
     QStringList dateien;
     for (int i = 1; i <= 10; ++i)
-        dateien << schreibe(ordner, QStringLiteral("d%1.pas").arg(i), "program P;\r\nbegin\r\nend.\r\n");
+        dateien << schreibe(ordner, QStringLiteral("d%1.pas").arg(i),
+                            "program P;\r\nbegin\r\nend.\r\n");
     const QByteArray strukVorher = "[Moni]\r\nZeilennummerierung=0\r\n";
     QVERIFY(!schreibe(ordner, QStringLiteral("Struk.ini"), strukVorher).isEmpty());
     {
@@ -96,7 +97,8 @@ void GedaechtnisTest::zuletztGeoeffnetUeberZweiStarts() {
 void GedaechtnisTest::fehlendeDateiVerlaesstDieListe() {
     QTemporaryDir ordner;
     const QString bleibt = schreibe(ordner, QStringLiteral("bleibt.pas"), "program P;\r\nend.\r\n");
-    const QString geht = schreibe(ordner, QStringLiteral("geht & weg.pas"), "program P;\r\nend.\r\n");
+    const QString geht =
+        schreibe(ordner, QStringLiteral("geht & weg.pas"), "program P;\r\nend.\r\n");
     TFrameForm rahmen(mitEinstellungen(ordner));
     rahmen.show();
     rahmen.oeffneDokument(bleibt);
@@ -160,7 +162,8 @@ void GedaechtnisTest::ohneOderMitKaputterDateiDieVorgaben_data() {
 void GedaechtnisTest::ohneOderMitKaputterDateiDieVorgaben() {
     QFETCH(QByteArray, inhalt);
     QTemporaryDir ordner;
-    if (!inhalt.isNull()) QVERIFY(!schreibe(ordner, QStringLiteral("veltrano.conf"), inhalt).isEmpty());
+    if (!inhalt.isNull())
+        QVERIFY(!schreibe(ordner, QStringLiteral("veltrano.conf"), inhalt).isEmpty());
     TMeldungsliste meldungen;
     TFrameForm rahmen(mitEinstellungen(ordner));
     QVERIFY(rahmen.Installiert());
@@ -225,7 +228,8 @@ void GedaechtnisTest::oeffnungsdialogBehaeltFilterUndOrdner() {
 
     QTemporaryDir ordner;
     QVERIFY(QDir(ordner.path()).mkdir("quellen"));
-    const QString datei = schreibe(ordner, QStringLiteral("quellen/a.pas"), "program P;\r\nend.\r\n");
+    const QString datei =
+        schreibe(ordner, QStringLiteral("quellen/a.pas"), "program P;\r\nend.\r\n");
     {
         TFrameForm rahmen(mitEinstellungen(ordner));
         rahmen.show();

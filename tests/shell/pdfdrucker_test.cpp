@@ -42,7 +42,7 @@ void zeichneAllerlei(Canvas& c) {
     c.textOut(20, -20, "Wert := Wert * 5;");
     c.setFontStyle(fsBold | fsUnderline);
     c.setBrushColor(0x00FFFF);
-    c.textOut(300, -60, "begin end");  // runs off the right edge
+    c.textOut(300, -60, "begin end"); // runs off the right edge
     c.setBrushStyle(TPinselStil::clear);
     c.setFontColor(0x0000FF);
     c.setFontStyle(fsItalic);
@@ -114,8 +114,8 @@ QList<QImage> seitenbilder(const QString& pdf, const QString& praefix) {
     QProcess::execute("pdftoppm", {"-png", "-r", "20", pdf, praefix});
     QList<QImage> bilder;
     const QFileInfo p(praefix);
-    QStringList namen = QDir(p.path()).entryList({p.fileName() + "-*.png"}, QDir::Files,
-                                                 QDir::Name);
+    QStringList namen =
+        QDir(p.path()).entryList({p.fileName() + "-*.png"}, QDir::Files, QDir::Name);
     for (const QString& n : namen)
         bilder.append(QImage(p.path() + u'/' + n));
     return bilder;

@@ -268,17 +268,18 @@ void RahmenTest::menuesDesAktivenDokuments() {
     TFrameForm rahmen(startwerte(QStringLiteral(DATA_DIR)));
     rahmen.show();
     const QStringList menues = {"&File", "&Structure", "&View", "&Window", "&Help"};
-    const QStringList ansicht = {"&Find...",         "Find &next",         "Find &previous",
-                                 "&Go to line...",   "Show in &source",    "Show in s&tructure",
-                                 "&Unfold all",      "&Fold all",          "Zoom &in",
-                                 "Zoom &out",        "&Actual size"};
+    const QStringList ansicht = {"&Find...",       "Find &next",      "Find &previous",
+                                 "&Go to line...", "Show in &source", "Show in s&tructure",
+                                 "&Unfold all",    "&Fold all",       "Zoom &in",
+                                 "Zoom &out",      "&Actual size"};
     QCOMPARE(punkte(rahmen.Ansicht1), ansicht);
     // Without a document the view commands have nothing to act on.
     QVERIFY(!rahmen.Ansicht.Suchen->isEnabled());
     QCOMPARE(titel(rahmen.menuBar()), menues);
     QCOMPARE(punkte(rahmen.MainMenu1[0]), (QStringList{"&Open", "Recent files", "&Close", "&End"}));
-    QCOMPARE(punkte(rahmen.MainMenu1[1]), (QStringList{"&Monitor depiction..", "Print &optiones...",
-                                                       "Printer se&ttings...", "&Print", "Print pre&view..."}));
+    QCOMPARE(punkte(rahmen.MainMenu1[1]),
+             (QStringList{"&Monitor depiction..", "Print &optiones...", "Printer se&ttings...",
+                          "&Print", "Print pre&view..."}));
     QCOMPARE(punkte(rahmen.MainMenu1[2]),
              (QStringList{"Tile &vertical", "Tile &horizontaly", "&Cascade", "&Arrange icons "}));
 
@@ -300,15 +301,15 @@ void RahmenTest::menuesDesAktivenDokuments() {
         QCOMPARE(leiste[g], d->MainMenu1[g]->menuAction());
     QCOMPARE(punkte(d->MainMenu1[0]),
              (QStringList{"&Open", "Recent files", "&Reload", "&Close", "&End"}));
-    QCOMPARE(punkte(d->MainMenu1[1]), (QStringList{"&Monitor depiction...", "Print &optiones",
-                                                   "Printer se&ttings...", "&Print", "Print pre&view..."}));
+    QCOMPARE(punkte(d->MainMenu1[1]),
+             (QStringList{"&Monitor depiction...", "Print &optiones", "Printer se&ttings...",
+                          "&Print", "Print pre&view..."}));
     QCOMPARE(punkte(d->MainMenu1[2]),
              (QStringList{"Tile &vertical", "Tile &horizontaly", "&Cascade", "Arrange &icons "}));
     QCOMPARE(punkte(d->MainMenu1[3]), (QStringList{"&Contents", "&Demo printout"}));
     QCOMPARE(punkte(d->PopupMenu1),
              (QStringList{"&Monitor depiction", "Print &options", "&Print", "Print pre&view...",
-                          "Show in &source",
-                          "Unfold here", "Fold here"}));
+                          "Show in &source", "Unfold here", "Fold here"}));
 
     rahmen.SchliessenClick();
     QCoreApplication::processEvents();

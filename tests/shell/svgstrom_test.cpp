@@ -19,7 +19,7 @@
 
 class SvgStromTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void zeichnungen_data();
     void zeichnungen();
     void diagramme_data();
@@ -89,7 +89,8 @@ void SvgStromTest::zeichnungen_data() {
                c.setPenStyle(TStiftStil::solid);
                c.moveTo(0, 30);
                c.lineTo(100, 30);
-           }) << true;
+           })
+        << true;
     QTest::newRow("wide pens, solid and dotted") << 120 << 60 << TZeichnung([](Canvas& c) {
         c.setPenWidth(3);
         c.setPenColor(0x0000FF);
@@ -121,7 +122,8 @@ void SvgStromTest::zeichnungen_data() {
                c.rectangle(10, 60, 60, 90);
                c.roundRect(65, 60, 95, 90, 6, 6);
                c.rectangle(5, 5, 5, 30); // empty
-           }) << true;
+           })
+        << true;
     QTest::newRow("texts with markup characters, on a brush and without")
         << 300 << 40 << TZeichnung(zeichneText) << true;
     QTest::newRow("texts in fonts of every style and size")
@@ -138,7 +140,8 @@ void SvgStromTest::zeichnungen_data() {
                    }
                c.setFontName("Courier New");
                c.textOut(150, 0, "var i: Integer;");
-           }) << true;
+           })
+        << true;
     QTest::newRow("texts of bytes beyond ASCII") << 400 << 200 << TZeichnung([](Canvas& c) {
         const char* texte[] = {
             "caf\xE9 \xA9 1995 \xFC\xDF",              // Windows-1252 letters
@@ -184,7 +187,8 @@ void SvgStromTest::zeichnungen_data() {
                    c.textOut(5, y + 1, "x");
                    c.roundRect(7, y, 190, y + 9, 5, 5);
                }
-           }) << true;
+           })
+        << true;
     QTest::newRow("slices moved into place") << 200 << 300 << TZeichnung([](Canvas& c) {
         auto& flaeche = dynamic_cast<TQtCanvas&>(c);
         for (int oben = 0; oben < 300; oben += 100) {
@@ -211,8 +215,7 @@ void SvgStromTest::zeichnungen() {
     const QString generator = ordner.filePath(QStringLiteral("generator.svg"));
     QCOMPARE(schreibeBild(strom.toStdString(), breite, hoehe, zeichnung, 1, TSvgWeg::Strom),
              std::string());
-    QCOMPARE(schreibeBild(generator.toStdString(), breite, hoehe, zeichnung, 1,
-                          TSvgWeg::Generator),
+    QCOMPARE(schreibeBild(generator.toStdString(), breite, hoehe, zeichnung, 1, TSvgWeg::Generator),
              std::string());
     const QByteArray a = lies(strom), b = lies(generator);
     QVERIFY(b.contains("</svg>"));
@@ -249,13 +252,14 @@ void SvgStromTest::diagramme_data() {
     // Taller than the rows a picture is drawn at one scroll position under
     // the modern rules.
     QByteArray hoch = "program Hoch;\r\nbegin\r\n";
-    for (int i = 0; i < 2500; ++i) hoch += "  a := " + QByteArray::number(i) + ";\r\n";
+    for (int i = 0; i < 2500; ++i)
+        hoch += "  a := " + QByteArray::number(i) + ";\r\n";
     hoch += "  while a < 10 do\r\n    a := a + 1;\r\nend.\r\n";
 
     for (bool modern : {false, true})
         for (bool auf : {false, true}) {
-            const QByteArray art = QByteArray(modern ? " modern" : " classic") +
-                                   (auf ? " unfolded" : " folded");
+            const QByteArray art =
+                QByteArray(modern ? " modern" : " classic") + (auf ? " unfolded" : " folded");
             QTest::newRow("demo" + art) << demoText << modern << auf;
             QTest::newRow("constructs" + art) << konstrukte << modern << auf;
             if (auf) QTest::newRow("tall" + art) << hoch << modern << auf;
@@ -292,9 +296,10 @@ void SvgStromTest::einUnbrauchbaresZielWirdGemeldet() {
 }
 
 void SvgStromTest::zahlenWieQTextStream() {
-    std::vector<double> zahlen = {0.0, -0.0, 1, -1, 0.5, 999'999, 1e6, 1'500'025, -1'500'025,
-                                  2'500'005, 9'999'995, 123'456.5, 12'607.75, 1e-5, 0.0001,
-                                  2.2385763, 1e15, 3.5e15, 1e21, -7.25e-7};
+    std::vector<double> zahlen = {0.0,       -0.0,      1,         -1,         0.5,
+                                  999'999,   1e6,       1'500'025, -1'500'025, 2'500'005,
+                                  9'999'995, 123'456.5, 12'607.75, 1e-5,       0.0001,
+                                  2.2385763, 1e15,      3.5e15,    1e21,       -7.25e-7};
     QRandomGenerator zufall(11);
     for (int i = 0; i < 20000; ++i) {
         // Integers of every length, halves, and fractions of every size.
@@ -339,7 +344,8 @@ void SvgStromTest::dieDateiWirdGeschriebenWaehrendGezeichnetWird() {
             c.moveTo(i % 900, 10);
             c.lineTo(i % 900, 500);
         }
-        for (int i = 0; i < 20'000; ++i) c.textOut(5, i % 900, "begin x := y; end;");
+        for (int i = 0; i < 20'000; ++i)
+            c.textOut(5, i % 900, "begin x := y; end;");
         unterwegs = geraet.bytes;
     }));
     // The lines' bytes but the last buffer or two have reached the device.

@@ -3,6 +3,6 @@
 
 extern "C" __attribute__((visibility("default"))) const TOberflaeche* veltranoOberflaeche() {
     static const TOberflaeche oberflaeche{&starteOberflaeche, &schreibePdf, &schreibeBilddatei,
-                                              &schreibePdfStapel, &schreibeBilderStapel};
+                                          &schreibePdfStapel, &schreibeBilderStapel};
     return &oberflaeche;
 }

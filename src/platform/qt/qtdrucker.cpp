@@ -263,8 +263,8 @@ void TQtDrucker::beginDoc() {
     if (pdf_) {
         if (!datei_->open(QIODevice::WriteOnly)) {
             if (druckdatei_)
-                scheitere("The print job into " + Anzeigename(pfad_) + " could not start: " +
-                          datei_->grund());
+                scheitere("The print job into " + Anzeigename(pfad_) +
+                          " could not start: " + datei_->grund());
             else
                 scheitere(datei_->fehler());
             return;

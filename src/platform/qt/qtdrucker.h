@@ -33,12 +33,12 @@ struct TDruckbefehl {
     Art art;
     TStiftStil stiftStil;
     bool fuellt;
-    TFarbe stift;  // the pen's colour; for a text the font's
-    TFarbe pinsel; // the fill colour
+    TFarbe stift;       // the pen's colour; for a text the font's
+    TFarbe pinsel;      // the fill colour
     double stiftbreite; // device units
     QRectF flaeche;
     QPointF a, b;
-    const TQtSchrift* schrift; // of a text
+    const TQtSchrift* schrift;            // of a text
     std::uint32_t textAnfang, textLaenge; // of a text, in the page's texts
 };
 

@@ -84,10 +84,9 @@ const TQtSchrift& qtSchrift(const std::string& name, std::uint8_t stil, double h
         QFontMetrics m(f);
         QFontMetricsF mf = geraet ? QFontMetricsF(f, geraet) : QFontMetricsF(f);
         bool schirm = geraet == nullptr;
-        platz.reset(new TQtSchrift{f, naechsteNr++, schirm,
-                                   schirm ? double(m.ascent()) : mf.ascent(),
-                                   schirm ? double(m.height()) : mf.height(), m, mf,
-                                   familie, stil, pixel});
+        platz.reset(
+            new TQtSchrift{f, naechsteNr++, schirm, schirm ? double(m.ascent()) : mf.ascent(),
+                           schirm ? double(m.height()) : mf.height(), m, mf, familie, stil, pixel});
     }
     return *platz;
 }
@@ -169,7 +168,8 @@ void TBreitenVorlauf::merke(const TQtSchrift& f, const std::string& name, std::u
     if (!neu) return;
     auto s = std::find_if(schriften_.begin(), schriften_.end(),
                           [&](const TSchriftwahl& w) { return w.nr == f.nr; });
-    if (s == schriften_.end()) s = schriften_.insert(s, TSchriftwahl{f.nr, name, stil, hoehe, geraet});
+    if (s == schriften_.end())
+        s = schriften_.insert(s, TSchriftwahl{f.nr, name, stil, hoehe, geraet});
     texte_.push_back(
         {std::uint32_t(s - schriften_.begin()), std::uint32_t(text.size()), bytes_.size()});
     bytes_.append(text);

@@ -78,8 +78,7 @@ struct TSvgStrom::TSchriftEintrag {
     bool gueltig = false;
 };
 
-TSvgStrom::TSvgStrom(QIODevice& ziel, int breite, int hoehe, const QString& titel)
-    : ziel_(ziel) {
+TSvgStrom::TSvgStrom(QIODevice& ziel, int breite, int hoehe, const QString& titel) : ziel_(ziel) {
     puffer_.reserve(Puffergroesse + 4096);
     const QByteArray leer = generatorBild(breite, hoehe, titel, [](QPainter&) {});
     if (!leer.endsWith(Schluss)) {
@@ -121,9 +120,8 @@ void TSvgStrom::schreibeImHintergrund() {
         if (!arbeit_) return;
         const bool weiter = !fehlgeschlagen_;
         sperre.unlock();
-        const bool gut =
-            !weiter || ziel_.write(unterwegs_.data(), qint64(unterwegs_.size())) ==
-                           qint64(unterwegs_.size());
+        const bool gut = !weiter || ziel_.write(unterwegs_.data(), qint64(unterwegs_.size())) ==
+                                        qint64(unterwegs_.size());
         unterwegs_.clear();
         sperre.lock();
         if (!gut) fehlgeschlagen_ = true;
@@ -195,7 +193,8 @@ void haengeSvgZahlAn(std::string& aus, double v) {
             std::to_chars(b, b + sizeof b - 1, betrag, std::chars_format::scientific, 24);
         *e = 0;
         ziffern = b[0] - '0';
-        for (int i = 2; i < 7; ++i) ziffern = ziffern * 10 + (b[i] - '0');
+        for (int i = 2; i < 7; ++i)
+            ziffern = ziffern * 10 + (b[i] - '0');
         siebte = b[7] - '0';
         exponent = std::atoi(std::strchr(b, 'e') + 1);
     }
@@ -205,9 +204,11 @@ void haengeSvgZahlAn(std::string& aus, double v) {
         ++exponent;
     }
     char d[6];
-    for (int i = 5; i >= 0; --i, ziffern /= 10) d[i] = char('0' + ziffern % 10);
+    for (int i = 5; i >= 0; --i, ziffern /= 10)
+        d[i] = char('0' + ziffern % 10);
     int laenge = 6;
-    while (laenge > 1 && d[laenge - 1] == '0') --laenge;
+    while (laenge > 1 && d[laenge - 1] == '0')
+        --laenge;
     if (v < 0) aus += '-';
     if (exponent < -4 || exponent >= 6) {
         aus += d[0];
@@ -330,7 +331,8 @@ TSvgStrom::TSchriftEintrag& TSvgStrom::schriftEintrag(const TQtSchrift* schrift)
             return !von.isNull() && eigen == std::string_view(von.constData(), von.size());
         };
         QString ascii, latin1 = QStringLiteral("Aa");
-        for (char16_t c = 0x20; c < 0x7F; ++c) ascii += QChar(c);
+        for (char16_t c = 0x20; c < 0x7F; ++c)
+            ascii += QChar(c);
         for (char16_t c = 0xA0; c <= 0xFF; ++c)
             if (einfachesZeichen(c)) latin1 += QChar(c);
         e->ascii = probe(ascii);
