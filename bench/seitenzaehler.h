@@ -1,11 +1,11 @@
 #pragma once
 // Printing in benchmarks: a printer that counts the pages of the jobs it
 // passes on, and a whole document printed into a PDF file.
+#include "ausgabe/Pdfdrucker.h"
 #include "constructs/programm.h"
 #include "export/arbeit.h"
 #include "platform/drucker.h"
 #include "platform/qt/qtdrucker.h"
-#include "shell/Pdfdrucker.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -2,9 +2,9 @@
 // The modes that draw with Qt (the window, PDF, images) live in a module of
 // their own that the program loads only when such a mode runs, so that the
 // other modes start without loading Qt.
-#include "shell/Dateiausgabe.h"
+#include "ausgabe/Dateiausgabe.h"
+#include "ausgabe/Stapelausgabe.h"
 #include "shell/Oberflaeche.h"
-#include "shell/Stapelausgabe.h"
 
 // What the module hands over: its entry points.
 struct TOberflaeche {

@@ -1,8 +1,8 @@
 // Pictures of diagrams taller than the +-32000 that element coordinates are
 // clamped to.
+#include "ausgabe/Dateiausgabe.h"
 #include "constructs/dokument.h"
 #include "platform/qt/qtcanvas.h"
-#include "shell/Dateiausgabe.h"
 
 #include <QFile>
 #include <QImage>

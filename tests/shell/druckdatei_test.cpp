@@ -2,8 +2,8 @@
 // as --pdf prints: the older file stays, and the failure names the file and
 // the reason. The full disk is the preloaded library of the tests; this
 // program loads it into itself when it was started without it.
+#include "ausgabe/Pdfdrucker.h"
 #include "platform/qt/qtdrucker.h"
-#include "shell/Pdfdrucker.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>

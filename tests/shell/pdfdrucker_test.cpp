@@ -2,11 +2,11 @@
 // the printer canvas paints itself, and a job painted in parts shows the
 // pages, in their order, that the same job shows on the one-thread printer.
 #include "../meldungen.h"
+#include "ausgabe/Pdfdrucker.h"
 #include "constructs/dokument.h"
 #include "platform/einstellungen.h"
 #include "platform/qt/qtcanvas.h"
 #include "platform/qt/qtdrucker.h"
-#include "shell/Pdfdrucker.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // SVG files streamed as they are drawn are byte for byte the files that
 // QSvgGenerator writes for the same drawing.
+#include "ausgabe/Dateiausgabe.h"
 #include "constructs/dokument.h"
 #include "platform/qt/bild.h"
 #include "platform/qt/qtcanvas.h"
 #include "platform/qt/svgstrom.h"
-#include "shell/Dateiausgabe.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "shell/Pdfdrucker.h"
+#include "ausgabe/Pdfdrucker.h"
 
 #include "export/pdfzusammen.h"
 #include "platform/ersetzung.h"

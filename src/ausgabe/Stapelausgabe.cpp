@@ -1,5 +1,6 @@
-#include "shell/Stapelausgabe.h"
+#include "ausgabe/Stapelausgabe.h"
 
+#include "ausgabe/Dateiausgabe.h"
 #include "constructs/dokument.h"
 #include "constructs/programm.h"
 #include "export/arbeit.h"
@@ -13,7 +14,6 @@
 #include "platform/qt/qtcanvas.h"
 #include "platform/qt/qtdrucker.h"
 #include "printing/seite.h"
-#include "shell/Dateiausgabe.h"
 #include "source/parser.h"
 #include "source/symbole.h"
 

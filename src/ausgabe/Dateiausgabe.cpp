@@ -1,5 +1,6 @@
-#include "shell/Dateiausgabe.h"
+#include "ausgabe/Dateiausgabe.h"
 
+#include "ausgabe/Pdfdrucker.h"
 #include "constructs/dokument.h"
 #include "constructs/programm.h"
 #include "export/arbeit.h"
@@ -8,7 +9,6 @@
 #include "platform/meldung.h"
 #include "platform/qt/bild.h"
 #include "platform/qt/qtcanvas.h"
-#include "shell/Pdfdrucker.h"
 #include "source/parser.h"
 
 #include <QGuiApplication>
