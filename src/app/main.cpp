@@ -4,7 +4,7 @@
 // wrong; 3 the output could not be made, or the mode is not in this build.
 #include "app/baumdump.h"
 #include "app/kommandozeile.h"
-#include "app/oberflaeche.h"
+#include "app/qtmodul.h"
 #include "app/tokens.h"
 #include "app/webseite.h"
 #include "platform/einstellungen.h"
@@ -62,7 +62,7 @@ int laufeFenster(const TAufruf& a, int& argc, char** argv) {
                              "are not set); --pdf, --image and --html need none");
         return NichtMoeglich;
     }
-    const TOberflaeche* qt = ladeOberflaeche();
+    const TQtModul* qt = ladeQtModul();
     if (!qt) return NichtMoeglich;
     return qt->starte(argc, argv,
                       a.Einstellungen.empty() ? standardEinstellungsPfad() : a.Einstellungen,
@@ -99,7 +99,7 @@ TStapelauftrag stapelauftrag(const TAufruf& a) {
 }
 int laufePdf(const TAufruf& a, int& argc, char** argv) {
     waehleBildschirmlosePlattform();
-    const TOberflaeche* qt = ladeOberflaeche();
+    const TQtModul* qt = ladeQtModul();
     if (!qt) return NichtMoeglich;
     // One source file gives the printed document alone, as it always did.
     struct stat st {};
@@ -109,7 +109,7 @@ int laufePdf(const TAufruf& a, int& argc, char** argv) {
 }
 int laufeBild(const TAufruf& a, int& argc, char** argv) {
     waehleBildschirmlosePlattform();
-    const TOberflaeche* qt = ladeOberflaeche();
+    const TQtModul* qt = ladeQtModul();
     if (!qt) return NichtMoeglich;
     if (schreibtInOrdner(a.Ausgabe)) return qt->bilderStapel(argc, argv, stapelauftrag(a));
     return qt->bild(argc, argv, a.Quelle, a.Regeln, a.Ausgabe, a.Aufklappen);

@@ -6,19 +6,7 @@
 //
 // Each returns the exit status: 0 done; 1 a source could not be used (the
 // rest is written); 3 the output could not be made.
-#include "source/regelwerk.h"
-
-#include <string>
-#include <vector>
-
-struct TStapelauftrag {
-    std::vector<std::string> Angaben; // files and folders as named
-    bool MitInc = false;              // folders give their *.inc files too
-    Regelwerk Regeln = Regelwerk::modern;
-    std::string Ausgabe; // the PDF file, or the folder of the pictures
-    std::string Format = "svg";
-    bool Aufklappen = false;
-};
+#include "ausgabe/stapelauftrag.h"
 
 // One PDF: the overview pages first, then each source's printed document
 // (its diagram pages and contents list) as a print of it alone gives them;

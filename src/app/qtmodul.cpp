@@ -1,4 +1,4 @@
-#include "app/oberflaeche.h"
+#include "app/qtmodul.h"
 
 #include "platform/meldung.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* ModulName = "libveltrano_oberflaeche.so";
 
-const TOberflaeche* lade() {
+const TQtModul* lade() {
     namespace fs = std::filesystem;
     std::error_code fehler;
     const fs::path programm = fs::read_symlink("/proc/self/exe", fehler);
@@ -30,8 +30,7 @@ const TOberflaeche* lade() {
             grund = d ? d : p.string();
             continue;
         }
-        auto einsprung =
-            reinterpret_cast<TOberflaechenEinsprung>(::dlsym(modul, OberflaechenEinsprung));
+        auto einsprung = reinterpret_cast<TQtModulEinsprung>(::dlsym(modul, QtModulEinsprung));
         if (einsprung) return einsprung();
         grund = p.string() + " has no entry";
     }
@@ -42,7 +41,7 @@ const TOberflaeche* lade() {
 
 } // namespace
 
-const TOberflaeche* ladeOberflaeche() {
-    static const TOberflaeche* oberflaeche = lade();
-    return oberflaeche;
+const TQtModul* ladeQtModul() {
+    static const TQtModul* modul = lade();
+    return modul;
 }
