@@ -7,6 +7,7 @@
 #include "app/qtmodul.h"
 #include "app/tokens.h"
 #include "app/webseite.h"
+#include "platform/datei.h"
 #include "platform/einstellungen.h"
 #include "platform/meldung.h"
 
@@ -152,7 +153,9 @@ int fuehreAus(const TAufruf& a, int& argc, char** argv) {
 int main(int argc, char** argv) {
     const TAuswertung auswertung = werteAus(std::vector<std::string>(argv + 1, argv + argc));
     if (!auswertung.Ok) {
-        std::fprintf(stderr, "veltrano: %s\n%s", auswertung.Fehler.c_str(), Gebrauch());
+        // The reason may quote a word of the call, which may hold any byte.
+        std::fprintf(stderr, "veltrano: %s\n%s", Anzeigename(auswertung.Fehler).c_str(),
+                     Gebrauch());
         return 2;
     }
     const TAufruf& a = auswertung.Aufruf;

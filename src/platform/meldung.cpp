@@ -1,12 +1,17 @@
 #include "platform/meldung.h"
 
+#include "platform/datei.h"
+
 #include <cstdio>
 
 namespace {
 class StandardZiel : public TMeldungsziel {
   public:
+    // Messages name files, and a name may hold any byte: a line end or an
+    // escape sequence in it would forge a line of its own or move the
+    // terminal's cursor, so control bytes are shown as '?' in the whole text.
     void zeige(TMeldungsArt, const std::string& text) override {
-        std::fprintf(stderr, "veltrano: %s\n", text.c_str());
+        std::fprintf(stderr, "veltrano: %s\n", Anzeigename(text).c_str());
     }
 };
 StandardZiel standardZiel;
