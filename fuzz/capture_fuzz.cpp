@@ -9,6 +9,7 @@
 #include "platform/aufzeichnungsdrucker.h"
 #include "platform/einstellungen.h"
 #include "platform/meldung.h"
+#include "regelwahl.h"
 #include "source/symbolmengen.h"
 
 #include <cstdint>
@@ -103,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     TAufzeichnungsCanvas leinwand(nullptr, false);
     TDokument d = erfasseText(std::string(reinterpret_cast<const char*>(data) + 2, size - 2),
-                              a & 32 ? Regelwerk::modern : Regelwerk::klassisch, &leinwand);
+                              waehleRegeln(a & 32), &leinwand);
     if (!d.Ok) return 0;
     pruefeBaum(d);
     if (a & 16) oeffneAlleLeisten(*d.Wurzel);

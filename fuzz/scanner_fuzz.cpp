@@ -2,6 +2,7 @@
 // hang or read outside the buffer, and the token table must keep its shape.
 #include "platform/einstellungen.h"
 #include "platform/meldung.h"
+#include "regelwahl.h"
 #include "source/parser.h"
 #include "source/symbolmengen.h"
 
@@ -53,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Einstellungen.ZKommAusbl = (zufall & 1) != 0;
 
     bool ok = false;
-    TParser p(text, nullptr, ok, 0, zufall & 2 ? Regelwerk::modern : Regelwerk::klassisch);
+    TParser p(text, nullptr, ok, 0, waehleRegeln(zufall & 2));
     pruefe(ok == !text.empty());
     if (!ok) return 0;
     pruefeTabelle(p);

@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer harnesses with clang in their own tree and runs one.
-# usage: tools/fuzz.sh [HARNESS [SECONDS]]     e.g. tools/fuzz.sh scanner_fuzz 600
+# usage: tools/fuzz.sh [HARNESS [SECONDS [RULES]]]   e.g. tools/fuzz.sh scanner_fuzz 600 classic
+# RULES is classic, modern or both (the default: a bit of each input chooses).
 # The corpus grows in build-fuzz/korpus/HARNESS; crashes land in
-# build-fuzz/funde/HARNESS/ (replay one: build-fuzz/HARNESS FILE).
+# build-fuzz/funde/HARNESS/ (replay one: VELTRANO_FUZZ_REGELN=RULES build-fuzz/HARNESS FILE).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 name="${1:-scanner_fuzz}"
 sekunden="${2:-60}"
+regeln="${3:-both}"
+case "$regeln" in
+classic | modern | both) ;;
+*)
+    echo "fuzz.sh: RULES is classic, modern or both" >&2
+    exit 2
+    ;;
+esac
+export VELTRANO_FUZZ_REGELN="$regeln"
 build="${VELTRANO_FUZZ_BUILD:-$top/build-fuzz}"
 
 if ! command -v clang++ >/dev/null; then
@@ -20,7 +30,7 @@ fi
 cmake --build "$build" --target "$name" -j8
 
 korpus="$build/korpus/$name"
-funde="$build/funde/$name"
+funde="$build/funde/$name-$regeln"
 mkdir -p "$korpus" "$funde"
 if [ -z "$(ls -A "$korpus")" ]; then
     # Seeds: the bundled sources and a few small real units, with CR LF line ends.
