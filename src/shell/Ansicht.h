@@ -1,11 +1,11 @@
 #pragma once
-// The "&View" menu: finding, going to a line, moving between the two pages,
-// folding and zooming. The frame and every document window build it alike;
-// each connects the items to its own handlers.
-#include <QString>
+// The items of the "&View" menu: finding, going to a line, moving between the
+// two pages, folding and zooming. The frame and every document window build
+// it alike from the table of menus; each answers the items itself.
+#include <QList>
 
 class QAction;
-class QMenu;
+struct TMenues;
 
 struct TAnsichtBefehle {
     QAction* Suchen;          // "&Find..."
@@ -33,20 +33,5 @@ inline constexpr QAction* TAnsichtBefehle::*Ansichtsbefehle[] = {
     &TAnsichtBefehle::Vergroessern,   &TAnsichtBefehle::Verkleinern,
     &TAnsichtBefehle::Originalgroesse};
 
-// Gives menue the title "&View" and the items, with keys, hints and help
-// context.
-TAnsichtBefehle baueAnsichtMenue(QMenu* menue);
-
-// The popup menu's items for the element under the mouse.
-inline QString HierAufText() {
-    return QStringLiteral("Unfold here");
-}
-inline QString HierZuText() {
-    return QStringLiteral("Fold here");
-}
-inline QString HierAufHinweis() {
-    return QStringLiteral("Unfolds all levels of the construct under the mouse.");
-}
-inline QString HierZuHinweis() {
-    return QStringLiteral("Folds all levels of the construct under the mouse.");
-}
+// The items of the "&View" menu built for a window.
+TAnsichtBefehle ansichtsBefehle(const TMenues& menues);

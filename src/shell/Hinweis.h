@@ -4,7 +4,6 @@
 #include <QString>
 
 class QAction;
-class QMenu;
 
 inline QString kurzerHinweis(const QString& hinweis) {
     const qsizetype i = hinweis.indexOf(u'|');
@@ -18,6 +17,3 @@ inline QString langerHinweis(const QString& hinweis) {
 
 // Gives an action its hint (tool tip and status text) and help context.
 void setzeHinweis(QAction* a, const QString& hinweis, int kontext = 0);
-
-// A menu item with caption, hint and help context, appended to the menu.
-QAction* neuerMenuepunkt(QMenu* menue, const QString& text, const QString& hinweis, int kontext);

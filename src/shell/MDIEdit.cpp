@@ -12,7 +12,6 @@
 #include "platform/qt/qtcanvas.h"
 #include "platform/qt/qtschrift.h"
 #include "shell/Hilfe.h"
-#include "shell/Hinweis.h"
 #include "shell/MDIFrame.h"
 #include "shell/PaintBox.h"
 #include "shell/StrukturDruckDialog.h"
@@ -50,7 +49,6 @@ struct TEditForm::TLeinwaende {
 };
 
 namespace {
-constexpr int MenueKontext = 103;
 constexpr int FensterKontext = 114;
 
 // The square between the two bars lies over the page, which no bar covers:
@@ -155,118 +153,18 @@ void TEditForm::createPages() {
 }
 
 void TEditForm::createMenus() {
+    Menues = baueMenues(TBesitzer::Dokument, this, Rahmen, [this](TBefehl b) { ausfuehren(b); });
     for (int g = 0; g < 4; ++g)
-        MainMenu1[g] = new QMenu(this);
-    QMenu* datei = MainMenu1[0];
-    datei->setTitle(QStringLiteral("&File"));
-    setzeHinweis(datei->menuAction(), QStringLiteral("Schließt das aktive Fenster"), MenueKontext);
-    QAction* oeffnen = neuerMenuepunkt(datei, QStringLiteral("&Open"),
-                                       QStringLiteral("Opens a file."), MenueKontext);
-    neuesZuletztMenue(datei, Rahmen);
-    Neuladen1 = neuerMenuepunkt(datei, QStringLiteral("&Reload"),
-                                QStringLiteral("Reads the file again and rebuilds the diagram."),
-                                MenueKontext);
-    Neuladen1->setShortcut(QKeySequence(Qt::Key_F5));
-    connect(Neuladen1, &QAction::triggered, this, [this] { Neuladen(); });
-    QAction* schliessen = neuerMenuepunkt(datei, QStringLiteral("&Close"),
-                                          QStringLiteral("Closes the active window"), MenueKontext);
-    datei->addSeparator();
-    QAction* ende = neuerMenuepunkt(datei, QStringLiteral("&End"),
-                                    QStringLiteral("Closes the program."), MenueKontext);
-    Standardtasten(oeffnen, schliessen, ende);
-    connect(oeffnen, &QAction::triggered, &Rahmen, &TFrameForm::OpenChild);
-    connect(schliessen, &QAction::triggered, &Rahmen, &TFrameForm::SchliessenClick);
-    connect(ende, &QAction::triggered, &Rahmen, &QWidget::close);
-
-    QMenu* struktur = MainMenu1[1];
-    struktur->setTitle(QStringLiteral("&Structure"));
-    setzeHilfeKontext(struktur->menuAction(), MenueKontext);
-    connect(neuerMenuepunkt(struktur, QStringLiteral("&Monitor depiction..."),
-                            QStringLiteral("Opens a dialog box to configure the monitor depiction"),
-                            MenueKontext),
-            &QAction::triggered, &Rahmen, &TFrameForm::DarstellungClick);
-    connect(neuerMenuepunkt(
-                struktur, QStringLiteral("Print &optiones"),
-                QStringLiteral("Opens a dialog box to configure the depiction on the printer."),
-                MenueKontext),
-            &QAction::triggered, &Rahmen, &TFrameForm::DruckoptionenClick);
-    connect(neuerMenuepunkt(struktur, QStringLiteral("Printer se&ttings..."),
-                            QStringLiteral("Opens a dialog box for the printer settings."),
-                            MenueKontext),
-            &QAction::triggered, &Rahmen, &TFrameForm::PrinterSetupDialog1);
-    struktur->addSeparator();
-    Drucken1 = neuerMenuepunkt(struktur, QStringLiteral("&Print"),
-                               QStringLiteral("Prints the diagram."), MenueKontext);
-    Drucken1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(Drucken1, &QAction::triggered, this, &TEditForm::Drucken1Click);
-    Vorschau1 = neuerMenuepunkt(struktur, VorschauText(), VorschauHinweis(), MenueKontext);
-    connect(Vorschau1, &QAction::triggered, this, &TEditForm::Vorschau1Click);
-
-    QMenu* fenster = MainMenu1[2];
-    fenster->setTitle(QStringLiteral("&Window"));
-    setzeHilfeKontext(fenster->menuAction(), MenueKontext);
-    connect(neuerMenuepunkt(fenster, QStringLiteral("Tile &vertical"),
-                            QStringLiteral("Shows all windows side by side."), 0),
-            &QAction::triggered, &Rahmen, &TFrameForm::TileVertical);
-    connect(neuerMenuepunkt(fenster, QStringLiteral("Tile &horizontaly"),
-                            QStringLiteral("Shows all windows one on top of the other."),
-                            MenueKontext),
-            &QAction::triggered, &Rahmen, &TFrameForm::TileHorizontal);
-    connect(neuerMenuepunkt(fenster, QStringLiteral("&Cascade"),
-                            QStringLiteral("Shows all windows overlapping."), MenueKontext),
-            &QAction::triggered, &Rahmen, &TFrameForm::Cascade);
-    connect(neuerMenuepunkt(fenster, QStringLiteral("Arrange &icons "),
-                            QStringLiteral("Arranges all icons."), MenueKontext),
-            &QAction::triggered, &Rahmen, &TFrameForm::ArrangeIcons);
-    connect(fenster, &QMenu::aboutToShow, this, [this, fenster] { Fensterliste(fenster, Rahmen); });
-
-    QMenu* hilfe = MainMenu1[3];
-    hilfe->setTitle(QStringLiteral("&Help"));
-    setzeHilfeKontext(hilfe->menuAction(), MenueKontext);
-    connect(neuerMenuepunkt(
-                hilfe, QStringLiteral("&Contents"),
-                QStringLiteral("Shows the table of contents of the helpfile for  \u2018Veltrano'."),
-                MenueKontext),
-            &QAction::triggered, &Rahmen, &TFrameForm::InhaltClick);
-    connect(neuerMenuepunkt(hilfe, QStringLiteral("&Demo printout"),
-                            QStringLiteral("Makes a demonstration printout of the file provided."),
-                            MenueKontext),
-            &QAction::triggered, &Rahmen, &TFrameForm::DemoClick);
-
-    PopupMenu1 = new QMenu(this);
-    connect(PopupMenu1->addAction(QStringLiteral("&Monitor depiction")), &QAction::triggered,
-            &Rahmen, &TFrameForm::DarstellungClick);
-    connect(PopupMenu1->addAction(QStringLiteral("Print &options")), &QAction::triggered, &Rahmen,
-            &TFrameForm::DruckoptionenClick);
-    PopupDrucken = PopupMenu1->addAction(QStringLiteral("&Print"));
-    connect(PopupDrucken, &QAction::triggered, this, &TEditForm::Drucken1Click);
-    PopupMenu1->addAction(Vorschau1);
-    createViewMenu();
-}
-
-void TEditForm::createViewMenu() {
-    Ansicht1 = new QMenu(this);
-    Ansicht = baueAnsichtMenue(Ansicht1);
-    connect(Ansicht.Suchen, &QAction::triggered, this, &TEditForm::SuchenClick);
-    connect(Ansicht.WeiterSuchen, &QAction::triggered, this, [this] { WeiterSuchen(false); });
-    connect(Ansicht.ZurueckSuchen, &QAction::triggered, this, [this] { WeiterSuchen(true); });
-    connect(Ansicht.GeheZu, &QAction::triggered, this, &TEditForm::GeheZuClick);
-    connect(Ansicht.ImQuelltext, &QAction::triggered, this, &TEditForm::ImQuelltextClick);
-    connect(Ansicht.InStruktur, &QAction::triggered, this, &TEditForm::InStrukturClick);
-    connect(Ansicht.Vergroessern, &QAction::triggered, this, [this] { Vergroessern(); });
-    connect(Ansicht.Verkleinern, &QAction::triggered, this, [this] { Verkleinern(); });
-    connect(Ansicht.Originalgroesse, &QAction::triggered, this, [this] { setzeMassstab(1.0); });
-    connect(Ansicht.AllesAuf, &QAction::triggered, this, &TEditForm::AllesAufClick);
-    connect(Ansicht.AllesZu, &QAction::triggered, this, &TEditForm::AllesZuClick);
-
-    PopupMenu1->addSeparator();
-    PopupMenu1->addAction(Ansicht.ImQuelltext);
-    HierAuf1 = PopupMenu1->addAction(HierAufText());
-    HierAuf1->setStatusTip(HierAufHinweis());
-    HierZu1 = PopupMenu1->addAction(HierZuText());
-    HierZu1->setStatusTip(HierZuHinweis());
-    connect(HierAuf1, &QAction::triggered, this, [this] { HierSetzen(false); });
-    connect(HierZu1, &QAction::triggered, this, [this] { HierSetzen(true); });
+        MainMenu1[g] = Menues.Gruppen[g];
+    Ansicht1 = Menues.menue(TGruppe::Ansicht);
+    Ansicht = ansichtsBefehle(Menues);
+    PopupMenu1 = Menues.menue(TGruppe::Popup);
+    Neuladen1 = Menues.aktion(TGruppe::Datei, TBefehl::Neuladen);
+    Drucken1 = Menues.aktion(TGruppe::Struktur, TBefehl::Drucken);
+    Vorschau1 = Menues.aktion(TGruppe::Struktur, TBefehl::Vorschau);
+    PopupDrucken = Menues.aktion(TGruppe::Popup, TBefehl::Drucken);
+    HierAuf1 = Menues.aktion(TGruppe::Popup, TBefehl::HierAuf);
+    HierZu1 = Menues.aktion(TGruppe::Popup, TBefehl::HierZu);
     // The popup's "Show in source" means the element under the mouse; the
     // menu's the element marked.
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupGefragt = true; });
@@ -275,6 +173,70 @@ void TEditForm::createViewMenu() {
         QMetaObject::invokeMethod(
             this, [this] { PopupGefragt = false; }, Qt::QueuedConnection);
     });
+}
+
+void TEditForm::ausfuehren(TBefehl b) {
+    switch (b) {
+    case TBefehl::Oeffnen:
+        return Rahmen.OpenChild();
+    case TBefehl::Neuladen:
+        return Neuladen();
+    case TBefehl::Schliessen:
+        return Rahmen.SchliessenClick();
+    case TBefehl::Ende:
+        Rahmen.close();
+        return;
+    case TBefehl::Darstellung:
+        return Rahmen.DarstellungClick();
+    case TBefehl::Druckoptionen:
+        return Rahmen.DruckoptionenClick();
+    case TBefehl::Druckereinstellung:
+        return Rahmen.PrinterSetupDialog1();
+    case TBefehl::Drucken:
+        return Drucken1Click();
+    case TBefehl::Vorschau:
+        return Vorschau1Click();
+    case TBefehl::Vertikal:
+        return Rahmen.TileVertical();
+    case TBefehl::Horizontal:
+        return Rahmen.TileHorizontal();
+    case TBefehl::Ueberlappend:
+        return Rahmen.Cascade();
+    case TBefehl::Symbole:
+        return Rahmen.ArrangeIcons();
+    case TBefehl::Inhalt:
+        return Rahmen.InhaltClick();
+    case TBefehl::Demo:
+        return Rahmen.DemoClick();
+    case TBefehl::Suchen:
+        return SuchenClick();
+    case TBefehl::WeiterSuchen:
+        return WeiterSuchen(false);
+    case TBefehl::ZurueckSuchen:
+        return WeiterSuchen(true);
+    case TBefehl::GeheZu:
+        return GeheZuClick();
+    case TBefehl::ImQuelltext:
+        return ImQuelltextClick();
+    case TBefehl::InStruktur:
+        return InStrukturClick();
+    case TBefehl::AllesAuf:
+        return AllesAufClick();
+    case TBefehl::AllesZu:
+        return AllesZuClick();
+    case TBefehl::Vergroessern:
+        return Vergroessern();
+    case TBefehl::Verkleinern:
+        return Verkleinern();
+    case TBefehl::Originalgroesse:
+        return setzeMassstab(1.0);
+    case TBefehl::HierAuf:
+        return HierSetzen(false);
+    case TBefehl::HierZu:
+        return HierSetzen(true);
+    case TBefehl::Keiner:
+        return;
+    }
 }
 
 void TEditForm::createFindBar() {

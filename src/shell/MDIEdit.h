@@ -5,6 +5,7 @@
 // the diagram.
 #include "platform/groesse.h"
 #include "shell/Ansicht.h"
+#include "shell/Menuetafel.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -58,6 +59,7 @@ class TEditForm : public QWidget {
     TPaintBox* PaintBox1;
     QScrollBar* VertikalBar;
     QScrollBar* HorizontalBar;
+    TMenues Menues;      // built from the table of menus
     QMenu* MainMenu1[4]; // the menu groups 0 .. 3 shown while this window is active
     QMenu* Ansicht1;     // "&View", shown between groups 1 and 2
     TAnsichtBefehle Ansicht;
@@ -188,9 +190,10 @@ class TEditForm : public QWidget {
     void dateiGeaendert();
     void createPages();
     void createMenus();
+    // Gives a command of the window's menus.
+    void ausfuehren(TBefehl b);
     // The print commands follow whether there is a diagram.
     void DruckbarStellen();
-    void createViewMenu();
     void createFindBar();
     // Forgets matches and marks: the tree they point into is gone.
     void NavigationVergessen();

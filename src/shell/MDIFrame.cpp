@@ -47,7 +47,6 @@
 
 namespace {
 constexpr int RahmenKontext = 102;
-constexpr int MenueKontext = 103;
 constexpr const char* Grundfilter = "Programmdateien  (*.pas) |*.pas| Alle Dateien (*.*) | *.*";
 constexpr const char* FensterlistenEintrag = "Fensterliste";
 
@@ -89,13 +88,6 @@ void uebernimm(const QFont& f, TAnzeigeschrift& s, const QWidget* bezug) {
              (f.underline() ? fsUnderline : 0) | (f.strikeOut() ? fsStrikeOut : 0);
 }
 } // namespace
-
-void Standardtasten(QAction* oeffnen, QAction* schliessen, QAction* ende) {
-    oeffnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    schliessen->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)});
-    ende->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-}
 
 QString Dateifilter() {
     return alsQtFilter(QString::fromLatin1(Grundfilter)) +
@@ -201,92 +193,66 @@ void TFrameForm::createActions() {
 }
 
 void TFrameForm::createMenus() {
+    Menues = baueMenues(TBesitzer::Rahmen, this, *this, [this](TBefehl b) { ausfuehren(b); });
     for (int g = 0; g < 4; ++g)
-        MainMenu1[g] = new QMenu(this);
-
-    QMenu* datei = MainMenu1[0];
-    datei->setTitle(QStringLiteral("&File"));
-    setzeHilfeKontext(datei->menuAction(), MenueKontext);
-    Oeffnen1 = neuerMenuepunkt(datei, QStringLiteral("&Open"), QStringLiteral("Opens a file"),
-                               MenueKontext);
-    Zuletzt1 = neuesZuletztMenue(datei, *this);
-    Schliessen1 = neuerMenuepunkt(datei, QStringLiteral("&Close"),
-                                  QStringLiteral("Closes the active window"), MenueKontext);
-    datei->addSeparator();
-    Ende1 = neuerMenuepunkt(datei, QStringLiteral("&End"), QStringLiteral("Cancels the program"),
-                            MenueKontext);
-    Standardtasten(Oeffnen1, Schliessen1, Ende1);
-    connect(Oeffnen1, &QAction::triggered, this, &TFrameForm::OpenChild);
-    connect(Schliessen1, &QAction::triggered, this, &TFrameForm::SchliessenClick);
-    connect(Ende1, &QAction::triggered, this, &QWidget::close);
-
-    QMenu* struktur = MainMenu1[1];
-    struktur->setTitle(QStringLiteral("&Structure"));
-    setzeHilfeKontext(struktur->menuAction(), MenueKontext);
-    Monitor1 = neuerMenuepunkt(struktur, QStringLiteral("&Monitor depiction.."),
-                               QStringLiteral("Opens a dialog box where the structure depicted "
-                                              "on the monitor can be configured ."),
-                               MenueKontext);
-    Druckoptionen1 = neuerMenuepunkt(struktur, QStringLiteral("Print &optiones..."),
-                                     QStringLiteral("Opens a dialog box where the structure "
-                                                    "depicted on the printer can be configured ."),
-                                     MenueKontext);
-    Druckereinstellung1 = neuerMenuepunkt(
-        struktur, QStringLiteral("Printer se&ttings..."),
-        QStringLiteral("Opens a dialog box where the printer can be configured ."), MenueKontext);
-    struktur->addSeparator();
-    Drucken1 = neuerMenuepunkt(struktur, QStringLiteral("&Print"),
-                               QStringLiteral("Prints the structure diagram."), MenueKontext);
-    Drucken1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(Monitor1, &QAction::triggered, this, &TFrameForm::DarstellungClick);
-    connect(Druckoptionen1, &QAction::triggered, this, &TFrameForm::DruckoptionenClick);
-    connect(Druckereinstellung1, &QAction::triggered, this, &TFrameForm::PrinterSetupDialog1);
-    connect(Drucken1, &QAction::triggered, this, &TFrameForm::DruckenClick);
-    Vorschau1 = neuerMenuepunkt(struktur, VorschauText(), VorschauHinweis(), MenueKontext);
-    connect(Vorschau1, &QAction::triggered, this, &TFrameForm::VorschauClick);
-
-    QMenu* fenster = MainMenu1[2];
-    fenster->setTitle(QStringLiteral("&Window"));
-    setzeHilfeKontext(fenster->menuAction(), MenueKontext);
-    Vertikal1 = neuerMenuepunkt(fenster, QStringLiteral("Tile &vertical"),
-                                QStringLiteral("Shows all windows side by side."), 0);
-    Horizontal1 =
-        neuerMenuepunkt(fenster, QStringLiteral("Tile &horizontaly"),
-                        QStringLiteral("Shows all windows one on top of the other."), MenueKontext);
-    Ueberlappend1 = neuerMenuepunkt(fenster, QStringLiteral("&Cascade"),
-                                    QStringLiteral("Shows all windows overlapping."), MenueKontext);
-    Symbole1 = neuerMenuepunkt(fenster, QStringLiteral("&Arrange icons "),
-                               QStringLiteral("Arranges all icons."), MenueKontext);
-    connect(Vertikal1, &QAction::triggered, this, &TFrameForm::TileVertical);
-    connect(Horizontal1, &QAction::triggered, this, &TFrameForm::TileHorizontal);
-    connect(Ueberlappend1, &QAction::triggered, this, &TFrameForm::Cascade);
-    connect(Symbole1, &QAction::triggered, this, &TFrameForm::ArrangeIcons);
-    connect(fenster, &QMenu::aboutToShow, this, [this, fenster] { Fensterliste(fenster, *this); });
-
-    QMenu* hilfe = MainMenu1[3];
-    hilfe->setTitle(QStringLiteral("&Help"));
-    setzeHilfeKontext(hilfe->menuAction(), MenueKontext);
-    Inhalt1 = neuerMenuepunkt(
-        hilfe, QStringLiteral("&Contents"),
-        QStringLiteral("Shows the table of contents of the helpfile for  \u2018Veltrano'."),
-        MenueKontext);
-    Demo1 = neuerMenuepunkt(hilfe, QStringLiteral("&Demo printout"),
-                            QStringLiteral("Makes a demonstration printout of the file provided."),
-                            MenueKontext);
-    connect(Inhalt1, &QAction::triggered, this, &TFrameForm::InhaltClick);
-    connect(Demo1, &QAction::triggered, this, &TFrameForm::DemoClick);
-    createViewMenu();
+        MainMenu1[g] = Menues.Gruppen[g];
+    Ansicht1 = Menues.menue(TGruppe::Ansicht);
+    Ansicht = ansichtsBefehle(Menues);
+    Zuletzt1 = Menues.Zuletzt;
+    const auto punkt = [this](TGruppe g, TBefehl b) { return Menues.aktion(g, b); };
+    Oeffnen1 = punkt(TGruppe::Datei, TBefehl::Oeffnen);
+    Schliessen1 = punkt(TGruppe::Datei, TBefehl::Schliessen);
+    Ende1 = punkt(TGruppe::Datei, TBefehl::Ende);
+    Monitor1 = punkt(TGruppe::Struktur, TBefehl::Darstellung);
+    Druckoptionen1 = punkt(TGruppe::Struktur, TBefehl::Druckoptionen);
+    Druckereinstellung1 = punkt(TGruppe::Struktur, TBefehl::Druckereinstellung);
+    Drucken1 = punkt(TGruppe::Struktur, TBefehl::Drucken);
+    Vorschau1 = punkt(TGruppe::Struktur, TBefehl::Vorschau);
+    Vertikal1 = punkt(TGruppe::Fenster, TBefehl::Vertikal);
+    Horizontal1 = punkt(TGruppe::Fenster, TBefehl::Horizontal);
+    Ueberlappend1 = punkt(TGruppe::Fenster, TBefehl::Ueberlappend);
+    Symbole1 = punkt(TGruppe::Fenster, TBefehl::Symbole);
+    Inhalt1 = punkt(TGruppe::Hilfe, TBefehl::Inhalt);
+    Demo1 = punkt(TGruppe::Hilfe, TBefehl::Demo);
 }
 
-void TFrameForm::createViewMenu() {
-    Ansicht1 = new QMenu(this);
-    Ansicht = baueAnsichtMenue(Ansicht1);
-    // The frame shows its own menus only while no document is active; its
-    // items hand the command to the active document all the same.
-    for (QAction* TAnsichtBefehle::*befehl : Ansichtsbefehle)
-        connect(Ansicht.*befehl, &QAction::triggered, this, [this, befehl] {
-            if (TEditForm* d = aktivesDokument()) (d->Ansicht.*befehl)->trigger();
-        });
+void TFrameForm::ausfuehren(TBefehl b) {
+    switch (b) {
+    case TBefehl::Oeffnen:
+        return OpenChild();
+    case TBefehl::Schliessen:
+        return SchliessenClick();
+    case TBefehl::Ende:
+        close();
+        return;
+    case TBefehl::Darstellung:
+        return DarstellungClick();
+    case TBefehl::Druckoptionen:
+        return DruckoptionenClick();
+    case TBefehl::Druckereinstellung:
+        return PrinterSetupDialog1();
+    case TBefehl::Drucken:
+        return DruckenClick();
+    case TBefehl::Vorschau:
+        return VorschauClick();
+    case TBefehl::Vertikal:
+        return TileVertical();
+    case TBefehl::Horizontal:
+        return TileHorizontal();
+    case TBefehl::Ueberlappend:
+        return Cascade();
+    case TBefehl::Symbole:
+        return ArrangeIcons();
+    case TBefehl::Inhalt:
+        return InhaltClick();
+    case TBefehl::Demo:
+        return DemoClick();
+    default:
+        // The frame shows its own "&View" only while no document is active;
+        // its items hand the command to the active document all the same.
+        if (TEditForm* d = aktivesDokument())
+            if (QAction* a = d->Menues.aktion(TGruppe::Ansicht, b)) a->trigger();
+    }
 }
 
 void TFrameForm::createToolBar() {

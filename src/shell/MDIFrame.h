@@ -5,6 +5,7 @@
 #include "platform/canvas.h"
 #include "platform/sitzung.h"
 #include "shell/Ansicht.h"
+#include "shell/Menuetafel.h"
 #include "source/regelwerk.h"
 
 #include <QMainWindow>
@@ -78,7 +79,10 @@ class TFrameForm : public QMainWindow {
     TDarstellungDialog* DarstellungDialog;
     TFarbDialog* FarbDialog;
 
-    // The frame's menu groups 0 .. 3 and their items.
+    // The frame's menus, and its groups 0 .. 3 and their items. Only the
+    // menu bar's groups are live, so the frame's and a document's menus never
+    // claim a key at the same time.
+    TMenues Menues;
     QMenu* MainMenu1[4];
     QAction* Oeffnen1;
     QAction* Schliessen1;
@@ -175,7 +179,8 @@ class TFrameForm : public QMainWindow {
     void FormActivate();
     void createActions();
     void createMenus();
-    void createViewMenu();
+    // Gives a command of the frame's menus.
+    void ausfuehren(TBefehl b);
     void createToolBar();
     void createStatusBar();
     void createDialogs();
@@ -196,11 +201,6 @@ class TFrameForm : public QMainWindow {
     QPointer<QMdiSubWindow> letztesAktives;
 };
 
-// The usual keys of the "&File" items, in the frame's menu and the
-// document's: Ctrl+O, Ctrl+W and Ctrl+F4, Ctrl+Q. Only the menu bar's
-// groups are live, so the two menus never claim a key at the same time.
-void Standardtasten(QAction* oeffnen, QAction* schliessen, QAction* ende);
-
 // The open dialog's filters in Qt's form: the program's own two entries
 // first, then all Pascal and Delphi sources and every file.
 QString Dateifilter();
@@ -208,10 +208,6 @@ QString Dateifilter();
 // Appends the "Recent files" item to a "&File" menu; its entries are those of
 // Zuletztliste.
 QMenu* neuesZuletztMenue(QMenu* datei, TFrameForm& rahmen);
-
-// "Print pre&view..." of the frame's and the documents' "&Structure" menus.
-QString VorschauText();
-QString VorschauHinweis();
 
 // The "Recent files" entries of the frame's list, built anew each time the
 // menu holding it is about to show; the item is off while the list is empty.

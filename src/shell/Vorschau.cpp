@@ -21,14 +21,6 @@ class TStilleMeldungen : public TMeldungsziel {
 };
 } // namespace
 
-QString VorschauText() {
-    return QStringLiteral("Print pre&view...");
-}
-
-QString VorschauHinweis() {
-    return QStringLiteral("Shows the printed pages before anything is printed.");
-}
-
 int TEditForm::Seitenzahl() {
     if (!Wurzel) return 0;
     TQtSeitenzaehler zaehler(Rahmen.Drucker());
