@@ -94,6 +94,22 @@ TEST_F(HtmlSeite, ScriptDataKeepsEveryByteButTheLessThanSign) {
         EXPECT_EQ(alsSkriptDaten(f.json), f.erwartet) << f.json;
 }
 
+// What XML forbids is shown as U+FFFD in every output, the page too: escaped
+// control characters and the two noncharacters become it; tab, line ends and
+// an escaped backslash before "u0001" stay as they are.
+TEST_F(HtmlSeite, ScriptDataShowsWhatXmlForbidsAsTheReplacementCharacter) {
+    struct Fall {
+        const char *json, *erwartet;
+    };
+    for (const Fall& f : {Fall{"\"a\\u0001b\\u001F\\u0000\"", "\"a\\ufffdb\\ufffd\\ufffd\""},
+                          Fall{"\"\\u0009\\u000a\\u000D\\u0020\\u007f\"",
+                               "\"\\u0009\\u000a\\u000D\\u0020\\u007f\""},
+                          Fall{"\"\\\\u0001\"", "\"\\\\u0001\""},
+                          Fall{"\"\\ufffe\xEF\xBF\xBF\xEF\xBF\xBE\xEF\xBF\xBD\"",
+                               "\"\\ufffd\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""}})
+        EXPECT_EQ(alsSkriptDaten(f.json), f.erwartet) << f.json;
+}
+
 TEST_F(HtmlSeite, NothingIsFetchedFromElsewhere) {
     const std::string s = seite(Heimtueckisch);
     for (const char* fremd :

@@ -181,6 +181,10 @@ TEST(Gliederung, TitlesAreUtf16WhetherTheSourceIsUtf8OrWindows1252) {
         {"\x80 \xFC", "<FEFF20AC002000FC>"},
         {"\xF0\x9F\x98\x80", "<FEFFD83DDE00>"},
         {"a\tb", "<FEFF006100200062>"},
+        {"a\x01"
+         "b\x1B",
+         "<FEFF0061FFFD0062FFFD>"},
+        {"\xEF\xBF\xBF", "<FEFFFFFD>"},
     };
     for (const auto& [text, titel] : faelle)
         EXPECT_EQ(pdfTitel(text), titel) << text;

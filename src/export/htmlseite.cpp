@@ -50,11 +50,35 @@ void datenElement(std::ostream& aus, const char* id, std::string_view json) {
 std::string alsSkriptDaten(std::string_view json) {
     std::string z;
     z.reserve(json.size() + json.size() / 64);
-    for (const char c : json) {
-        if (c == '<')
+    auto hex = [&](std::size_t i) {
+        unsigned v = 0;
+        for (std::size_t k = i; k < i + 4 && k < json.size(); ++k) {
+            const char c = json[k];
+            v = v * 16 + static_cast<unsigned>(c >= 'a'   ? c - 'a' + 10
+                                               : c >= 'A' ? c - 'A' + 10
+                                                          : c - '0');
+        }
+        return v;
+    };
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        const auto b = static_cast<unsigned char>(c);
+        if (c == '<') {
             z += "\\u003c";
-        else
+        } else if (c == '\\' && i + 5 < json.size() && json[i + 1] == 'u' &&
+                   unzeigbar(hex(i + 2))) {
+            z += "\\ufffd";
+            i += 5;
+        } else if (c == '\\' && i + 1 < json.size()) {
+            z += c; // an escape: its second character is never one of ours
+            z += json[++i];
+        } else if (b == 0xEF && i + 2 < json.size() && json[i + 1] == '\xBF' &&
+                   (json[i + 2] == '\xBE' || json[i + 2] == '\xBF')) {
+            z += "\xEF\xBF\xBD";
+            i += 2;
+        } else {
             z += c;
+        }
     }
     return z;
 }

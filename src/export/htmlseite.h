@@ -22,7 +22,9 @@ void schreibeHtmlSeite(std::ostream& aus, const THtmlInhalt& inhalt, const TEins
 
 // JSON text made safe inside a <script> element: every "<" becomes \u003c, so
 // that neither "</script" nor "<!--" can occur in it. JSON data holds "<" only
-// inside strings, where the escape reads back as the same character.
+// inside strings, where the escape reads back as the same character. What the
+// page shows must be what every other output shows: a character that XML
+// forbids (see unzeigbar), escaped or not, becomes U+FFFD.
 std::string alsSkriptDaten(std::string_view json);
 
 // The settings the page reads, as a JSON object:

@@ -73,7 +73,8 @@ std::string pdfTitel(std::string_view text) {
                 cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
             i += static_cast<std::size_t>(n);
         }
-        if (cp < 0x20) cp = 0x20;
+        if (cp == '\t' || cp == '\n' || cp == '\r') cp = 0x20;
+        if (unzeigbar(cp)) cp = Ersatzzeichen;
         if (cp >= 0x10000) {
             cp -= 0x10000;
             haengeHexAn(z, 0xD800 + (cp >> 10));

@@ -6,6 +6,15 @@
 #include <string>
 #include <string_view>
 
+// Characters that XML 1.0 forbids (the C0 controls but tab, LF and CR, and
+// U+FFFE and U+FFFF) cannot stand in an SVG file or a web page. Every output
+// that shows texts as characters shows each of them as U+FFFD instead, so
+// that all outputs show the same mark where the source holds such a byte.
+constexpr char16_t Ersatzzeichen = 0xFFFD;
+inline bool unzeigbar(char32_t cp) {
+    return (cp < 0x20 && cp != '\t' && cp != '\n' && cp != '\r') || cp == 0xFFFE || cp == 0xFFFF;
+}
+
 // What starts at index i of s (i < s.size()) read as UTF-8: the length 1 .. 4
 // of a well-formed character (no overlong forms, no surrogates, nothing beyond
 // U+10FFFF); 0 where no character can start; -1 for the well-formed beginning
@@ -59,9 +68,18 @@ inline char16_t cp1252Zeichen(unsigned char b) {
 }
 
 // Appends s to aus as HTML or XML character data and attribute values: &, <,
-// > and " escaped, every other byte as it is.
+// > and " escaped, what XML forbids (see unzeigbar) as U+FFFD in UTF-8, every
+// other byte as it is.
 inline void haengeHtmlAn(std::string& aus, std::string_view s) {
-    for (const char c : s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        const auto b = static_cast<unsigned char>(c);
+        if (unzeigbar(b) || (b == 0xEF && i + 2 < s.size() && s[i + 1] == '\xBF' &&
+                             (s[i + 2] == '\xBE' || s[i + 2] == '\xBF'))) {
+            aus += "\xEF\xBF\xBD";
+            if (b == 0xEF) i += 2;
+            continue;
+        }
         switch (c) {
         case '&':
             aus += "&amp;";

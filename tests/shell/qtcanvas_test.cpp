@@ -72,6 +72,15 @@ void QtCanvasTest::decodesUtf8ElseWindows1252_data() {
     QTest::newRow("surrogate is not utf-8")
         << QByteArray("\xED\xA0\x80") << QString::fromUtf8("í\u00A0€");
     QTest::newRow("mixed is cp1252") << QByteArray("\xC3\xA4 \xE4!") << QString::fromUtf8("Ã¤ ä!");
+    // What XML forbids is shown as U+FFFD in every output; tab and DEL stay.
+    QTest::newRow("cp1252 control bytes") << QByteArray("a\x01"
+                                                        "b\x1B\t\x7F\xE4",
+                                                        7)
+                                          << QString::fromUtf8("a\uFFFDb\uFFFD\t\x7Fä");
+    QTest::newRow("nul") << QByteArray("a\0b", 3) << QString::fromUtf8("a\uFFFDb");
+    QTest::newRow("utf-8 control bytes and noncharacters")
+        << QByteArray("\xC3\xA4\x02\xEF\xBF\xBE\xEF\xBF\xBF\xEF\xBF\xBD")
+        << QString::fromUtf8("ä\uFFFD\uFFFD\uFFFD\uFFFD");
 }
 
 void QtCanvasTest::decodesUtf8ElseWindows1252() {

@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -51,6 +52,29 @@ void zeichneText(Canvas& c) {
     c.textOut(2, 2, "a & b < c > d \"e\" 'f'");
     c.setBrushStyle(TPinselStil::clear);
     c.textOut(2, 20, "begin x := 1; end;");
+}
+
+// What xmllint says against the file as XML; empty when it is well-formed.
+QByteArray xmlFehler(const QString& pfad) {
+    QProcess p;
+    p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), pfad});
+    if (!p.waitForFinished(60000)) return "xmllint did not run";
+    const QByteArray fehler = p.readAllStandardError();
+    return p.exitCode() == 0 ? fehler : "exit " + QByteArray::number(p.exitCode()) + ": " + fehler;
+}
+
+// Lines whose texts hold every byte value but CR and LF, sixteen a line; the
+// quote and the brace, which would open a string or a comment, inside a
+// string of their own.
+QByteArray jedesByte(const QByteArray& kopf) {
+    QByteArray q = kopf + "begin\r\n";
+    for (int i = 0; i < 256; i += 16) {
+        q += "  x := ";
+        for (int b = i; b < i + 16; ++b)
+            if (b != '\r' && b != '\n' && b != '\'' && b != '{') q += char(b);
+        q += ";\r\n";
+    }
+    return q + "  x := '{''}';\r\nend.\r\n";
 }
 
 } // namespace
@@ -256,11 +280,19 @@ void SvgStromTest::diagramme_data() {
         hoch += "  a := " + QByteArray::number(i) + ";\r\n";
     hoch += "  while a < 10 do\r\n    a := a + 1;\r\nend.\r\n";
 
+    // Control bytes, which XML forbids, in a Windows-1252 text and in a UTF-8
+    // one (with the two noncharacters XML forbids as well).
+    const QByteArray alleBytes = jedesByte("program B;\r\n");
+    const QByteArray utf8 = "program U; { \xC3\xA4 }\r\nbegin\r\n  s := 'a\x01b\x1F\x7F"
+                            "\xEF\xBF\xBE\xEF\xBF\xBF\xF0\x9F\x98\x80\tc\x0B';\r\nend.\r\n";
+
     for (bool modern : {false, true})
         for (bool auf : {false, true}) {
             const QByteArray art =
                 QByteArray(modern ? " modern" : " classic") + (auf ? " unfolded" : " folded");
             QTest::newRow("demo" + art) << demoText << modern << auf;
+            if (auf) QTest::newRow("every byte" + art) << alleBytes << modern << auf;
+            if (auf) QTest::newRow("utf-8 with control bytes" + art) << utf8 << modern << auf;
             QTest::newRow("constructs" + art) << konstrukte << modern << auf;
             if (auf) QTest::newRow("tall" + art) << hoch << modern << auf;
         }
@@ -282,6 +314,9 @@ void SvgStromTest::diagramme() {
         const QString svg = ordner.filePath(weg == TSvgWeg::Strom ? "s.svg" : "g.svg");
         QCOMPARE(schreibeDiagrammbild(d, seite, svg.toStdString(), 1, weg), std::string());
         bilder[weg == TSvgWeg::Strom ? 0 : 1] = lies(svg);
+        // Well-formed whatever bytes the source holds.
+        const QByteArray fehler = xmlFehler(svg);
+        QVERIFY2(fehler.isEmpty(), fehler.constData());
     }
     QVERIFY(bilder[1].count("<text") > 3);
     QVERIFY2(bilder[0] == bilder[1], ersterUnterschied(bilder[0], bilder[1]).constData());

@@ -8,8 +8,15 @@ QString ausCp1252(std::string_view b) {
     QString r(static_cast<qsizetype>(b.size()), Qt::Uninitialized);
     QChar* z = r.data();
     for (unsigned char c : b)
-        *z++ = QChar(cp1252Zeichen(c));
+        *z++ = QChar(unzeigbar(c) ? Ersatzzeichen : cp1252Zeichen(c));
     return r;
+}
+
+// What XML forbids becomes the mark every output shows for it.
+QString zeigbar(QString s) {
+    for (QChar& c : s)
+        if (unzeigbar(c.unicode())) c = QChar(Ersatzzeichen);
+    return s;
 }
 
 } // namespace
@@ -37,5 +44,5 @@ long utf8Laenge(std::string_view b) {
 QString alsAnzeigetext(std::string_view b) {
     long n = utf8Laenge(b);
     if (n < 0) return ausCp1252(b);
-    return QString::fromUtf8(b.data(), n);
+    return zeigbar(QString::fromUtf8(b.data(), n));
 }

@@ -8,7 +8,7 @@
 // multi-byte sequence cut short at the very end (as the 255-byte limit of
 // diagram texts can leave it) does not make the text Windows-1252 when the
 // text holds complete multi-byte characters before it: the incomplete tail is
-// dropped instead.
+// dropped instead. What XML forbids is shown as U+FFFD (see unzeigbar).
 QString alsAnzeigetext(std::string_view bytes);
 
 // The number of leading bytes that form complete UTF-8 characters when the
