@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const char* const KleineUnit = "unit A;\r\ninterface\r\nimplementation\r\n"
@@ -140,4 +143,93 @@ TEST_F(VeltranoTest, SvgAndHtmlOutputsAreWellFormedOverEveryByteValue) {
         for (const std::string& n : dateinamen(Dir.pfad() / "bilder"))
             EXPECT_EQ(xmlFehler(Dir, Dir / ("bilder/" + n), false), "") << n;
     }
+}
+
+// An output path that is a link (or a hard link) to a source would replace
+// the source by the output: it is refused before anything is written, for
+// the sources named and for those found in folders.
+TEST_F(VeltranoTest, AnOutputThatIsASourceThroughALinkIsRefused) {
+    namespace fs = std::filesystem;
+    fs::create_directories(Dir.pfad() / "q");
+    fs::create_directories(Dir.pfad() / "bilder");
+    schreibeBytes(Dir / "a.pas", KleineUnit);
+    schreibeBytes(Dir / "q/c.pas", KleineUnit);
+    fs::create_symlink(Dir / "a.pas", Dir / "link.html");
+    fs::create_symlink("a.pas", Dir / "link.pdf"); // relative
+    fs::create_symlink(Dir / "a.pas", Dir / "link.svg");
+    fs::create_symlink(Dir / "a.pas", Dir / "link.png");
+    fs::create_hard_link(Dir / "a.pas", Dir / "hart.html");
+    fs::create_symlink(Dir / "q/c.pas", Dir / "ordner.pdf");
+    fs::create_symlink(Dir / "q/c.pas", Dir / "bilder/c.svg");
+    const std::vector<std::vector<std::string>> faelle = {
+        {"--html", Dir / "link.html", Dir / "a.pas"},
+        {"--html", Dir / "hart.html", Dir / "a.pas"},
+        {"--pdf", Dir / "link.pdf", Dir / "a.pas"},
+        {"--pdf", Dir / "link.pdf", Dir / "q", Dir / "a.pas"},
+        {"--pdf", Dir / "ordner.pdf", Dir / "q"},
+        {"--image", Dir / "link.svg", Dir / "a.pas"},
+        {"--image", Dir / "link.png", "--unfold", Dir / "a.pas"},
+        {"--image", Dir / "bilder/", Dir / "q"},
+    };
+    for (const bool modern : {false, true}) {
+        for (const std::vector<std::string>& woerter : faelle) {
+            SCOPED_TRACE(::testing::PrintToString(woerter) + (modern ? " modern" : " classic"));
+            TLauf l = lauf(woerter, {}, modern);
+            EXPECT_EQ(l.Status, 2);
+            EXPECT_NE(l.Fehler.find("would write over the source"), std::string::npos) << l.Fehler;
+            EXPECT_EQ(liesBytes(Dir / "a.pas"), KleineUnit);
+            EXPECT_EQ(liesBytes(Dir / "q/c.pas"), KleineUnit);
+            for (const char* link : {"link.pdf", "link.html", "bilder/c.svg", "ordner.pdf"})
+                EXPECT_TRUE(fs::is_symlink(Dir / link)) << link;
+        }
+    }
+    // A link to a file that is no source is followed as before: its target
+    // gets the output.
+    schreibeBytes(Dir / "alt.html", "old");
+    fs::create_symlink(Dir / "alt.html", Dir / "anders.html");
+    TLauf anders = lauf({"--html", Dir / "anders.html", Dir / "a.pas"});
+    EXPECT_EQ(anders.Status, 0) << anders.Fehler;
+    EXPECT_TRUE(fs::is_symlink(Dir / "anders.html"));
+    EXPECT_NE(liesBytes(Dir / "alt.html").find("<html"), std::string::npos);
+}
+
+// In a sticky folder such as /tmp anyone may put a link where an output is
+// going to be written: a link that another user owns there is not followed
+// (exit 3, the target untouched); the user's own link is.
+TEST_F(VeltranoTest, ALinkThatAnotherUserOwnsInAStickyFolderIsNotFollowed) {
+    namespace fs = std::filesystem;
+    const fs::path klebrig = Dir.pfad() / "klebrig";
+    fs::create_directory(klebrig);
+    ASSERT_EQ(::chmod(klebrig.c_str(), 01777), 0);
+    schreibeBytes(Dir / "a.pas", KleineUnit);
+    schreibeBytes(Dir / "opfer.txt", "precious");
+    for (const char* endung : {".pdf", ".html", ".svg", ".png"}) {
+        const std::string link = (klebrig / (std::string("fremd") + endung)).string();
+        fs::create_symlink(Dir / "opfer.txt", link);
+        // Owned by "nobody"; only root may hand a link to another user.
+        if (::lchown(link.c_str(), 65534, 65534) != 0)
+            GTEST_SKIP() << "a link of another user needs root to make";
+    }
+    for (const bool modern : {false, true}) {
+        for (const auto& [modus, endung] :
+             std::vector<std::pair<const char*, const char*>>{{"--pdf", ".pdf"},
+                                                              {"--html", ".html"},
+                                                              {"--image", ".svg"},
+                                                              {"--image", ".png"}}) {
+            const std::string link = (klebrig / (std::string("fremd") + endung)).string();
+            SCOPED_TRACE(link + (modern ? " modern" : " classic"));
+            TLauf l = lauf({modus, link, Dir / "a.pas"}, {}, modern);
+            EXPECT_EQ(l.Status, 3);
+            EXPECT_NE(l.Fehler.find("Cannot write " + link + ": a link that another user owns"),
+                      std::string::npos)
+                << l.Fehler;
+            EXPECT_EQ(liesBytes(Dir / "opfer.txt"), "precious");
+            EXPECT_TRUE(fs::is_symlink(link));
+        }
+    }
+    const std::string eigen = (klebrig / "eigen.html").string();
+    fs::create_symlink(Dir / "opfer.txt", eigen);
+    TLauf l = lauf({"--html", eigen, Dir / "a.pas"});
+    EXPECT_EQ(l.Status, 0) << l.Fehler;
+    EXPECT_NE(liesBytes(Dir / "opfer.txt").find("<html"), std::string::npos);
 }

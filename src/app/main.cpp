@@ -8,6 +8,7 @@
 #include "app/tokens.h"
 #include "app/webseite.h"
 #include "platform/datei.h"
+#include "platform/dateikennung.h"
 #include "platform/einstellungen.h"
 #include "platform/meldung.h"
 
@@ -120,6 +121,21 @@ int laufeHtml(const TAufruf& a) {
     return schreibeWebseite(a.Quelle, a.Regeln, a.Aufklappen, a.Ausgabe);
 }
 
+// An output that names the file of a source given by name, through a link or
+// a hard link, is refused before anything is read or written; the files found
+// in folders are checked by the many-source modes themselves.
+bool ersetztKeineQuelle(const TAufruf& a) {
+    const char* modus = a.Modus == TModus::Pdf    ? "--pdf"
+                        : a.Modus == TModus::Html ? "--html"
+                        : a.Modus == TModus::Bild ? "--image"
+                                                  : nullptr;
+    if (!modus || schreibtInOrdner(a.Ausgabe)) return true;
+    const std::string quelle = TQuellenschutz(a.Quellen).ersetzteQuelle(a.Ausgabe);
+    if (quelle.empty()) return true;
+    Meldungsziel().zeige(TMeldungsArt::Fehler, ersetztQuelleMeldung(modus, a.Ausgabe, quelle));
+    return false;
+}
+
 int fuehreAus(const TAufruf& a, int& argc, char** argv) {
     switch (a.Modus) {
     case TModus::Fenster:
@@ -159,6 +175,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const TAufruf& a = auswertung.Aufruf;
+    if (!ersetztKeineQuelle(a)) return 2;
     // The desktop program's frame loads the settings itself, where their
     // messages can be shown in a box.
     if (a.Modus != TModus::Hilfe && a.Modus != TModus::Version && a.Modus != TModus::Fenster)

@@ -8,6 +8,7 @@
 #include "export/quellen.h"
 #include "export/uebersicht.h"
 #include "model/komplex.h"
+#include "platform/dateikennung.h"
 #include "platform/drucker.h"
 #include "platform/ersetzung.h"
 #include "platform/meldung.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-constexpr int Unbrauchbar = 1, NichtGemacht = 3;
+constexpr int Unbrauchbar = 1, FalscheWorte = 2, NichtGemacht = 3;
 
 // Collects what a worker would show, for the calling thread to show in the
 // order of the sources.
@@ -231,6 +232,12 @@ int schreibePdfStapel(int& argc, char** argv, const TStapelauftrag& auftrag) {
     }
     const TQuellenliste quellen = quellenMitMeldung(auftrag, status);
     const std::size_t n = quellen.Dateien.size();
+    const std::string ersetzt = TQuellenschutz(quellen.Dateien).ersetzteQuelle(auftrag.Ausgabe);
+    if (!ersetzt.empty()) {
+        Meldungsziel().zeige(TMeldungsArt::Fehler,
+                             ersetztQuelleMeldung("--pdf", auftrag.Ausgabe, ersetzt));
+        return FalscheWorte;
+    }
     const TArbeitsordner ordner;
     if (ordner.Pfad.empty()) {
         Meldungsziel().zeige(TMeldungsArt::Fehler, "Cannot make a folder for the parts of " +
@@ -360,6 +367,19 @@ int schreibeBilderStapel(int& argc, char** argv, const TStapelauftrag& auftrag) 
         return NichtGemacht;
     }
     const std::vector<std::string> namen = Ausgabenamen(quellen.Dateien, "." + auftrag.Format);
+    {
+        // A picture that a link in the folder points onto a source: refused
+        // before any picture is written.
+        const TQuellenschutz schutz(quellen.Dateien);
+        for (const std::string& name : namen) {
+            const std::string ziel = (std::filesystem::path(auftrag.Ausgabe) / name).string();
+            const std::string ersetzt = schutz.ersetzteQuelle(ziel);
+            if (ersetzt.empty()) continue;
+            Meldungsziel().zeige(TMeldungsArt::Fehler,
+                                 ersetztQuelleMeldung("--image", ziel, ersetzt));
+            return FalscheWorte;
+        }
+    }
     struct TBild {
         std::vector<std::string> Meldungen;
         bool Unbrauchbar = true; // the source could not be used

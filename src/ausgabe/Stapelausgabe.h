@@ -5,7 +5,8 @@
 // is named on stderr and skipped.
 //
 // Each returns the exit status: 0 done; 1 a source could not be used (the
-// rest is written); 3 the output could not be made.
+// rest is written); 2 an output would write over a source (nothing is
+// written); 3 the output could not be made.
 #include "ausgabe/stapelauftrag.h"
 
 // One PDF: the overview pages first, then each source's printed document

@@ -65,6 +65,20 @@ void entferneVerwaiste(const std::filesystem::path& verzeichnis, const std::stri
     ::closedir(d);
 }
 
+// Anyone may put a link into a sticky folder such as /tmp, where it waits for
+// another user's output to be written through it onto a file of theirs. A
+// link there is followed only when it is ours or the folder owner's, as the
+// kernel's protected_symlinks decides for opening.
+bool folgtVerweis(const std::string& pfad) {
+    struct stat verweis {};
+    if (::lstat(pfad.c_str(), &verweis) != 0 || !S_ISLNK(verweis.st_mode)) return true;
+    std::filesystem::path verzeichnis = std::filesystem::path(pfad).parent_path();
+    if (verzeichnis.empty()) verzeichnis = ".";
+    struct stat ordner {};
+    if (::stat(verzeichnis.c_str(), &ordner) != 0 || (ordner.st_mode & S_ISVTX) == 0) return true;
+    return verweis.st_uid == ::geteuid() || verweis.st_uid == ordner.st_uid;
+}
+
 } // namespace
 
 TErsetzung::TErsetzung(std::string pfad) : Pfad(std::move(pfad)) {}
@@ -95,6 +109,10 @@ bool TErsetzung::oeffne() {
     Direkt = false;
     std::error_code ec;
     fs::path ziel(Pfad);
+    if (!folgtVerweis(Pfad)) {
+        Sondergrund = "a link that another user owns in a sticky folder, which is not followed";
+        return scheitere(EACCES);
+    }
     if (fs::is_symlink(ziel, ec)) {
         fs::path echt = fs::weakly_canonical(ziel, ec);
         if (!ec) ziel = echt;

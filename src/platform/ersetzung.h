@@ -16,8 +16,9 @@ class TErsetzung {
     TErsetzung& operator=(const TErsetzung&) = delete;
 
     // Creates the temporary file. A symbolic link at the path is followed:
-    // its target is replaced. An existing file that grants no write permission
-    // is refused, and so is a FIFO, socket or block device; a character
+    // its target is replaced, except for a link in a sticky folder (/tmp)
+    // that neither this user nor the folder's owner owns, which is refused. An existing file that
+    // grants no write permission is refused, and so is a FIFO, socket or block device; a character
     // device (/dev/null) is written into directly, for a file renamed over it
     // would replace the device. The permissions of an existing file are kept. Temporary
     // files of earlier runs of this program that ended without removing them
