@@ -97,6 +97,19 @@ TEST(Kommandozeile, ClassicRulesForEveryModeAndModernOtherwise) {
     EXPECT_NE(std::string(Gebrauch()).find("--classic"), std::string::npos);
 }
 
+TEST(Kommandozeile, RoutinesTakeManySourcesAndCsv) {
+    const TAuswertung a = werteAus({"--routines", "--csv", "src/", "b.pas", "--include-inc"});
+    ASSERT_TRUE(a.Ok) << a.Fehler;
+    EXPECT_EQ(a.Aufruf.Modus, TModus::Routinen);
+    EXPECT_TRUE(a.Aufruf.Csv);
+    EXPECT_TRUE(a.Aufruf.MitInc);
+    EXPECT_EQ(a.Aufruf.Quellen, (W{"src/", "b.pas"}));
+    EXPECT_FALSE(werteAus({"--routines", "a.pas"}).Aufruf.Csv);
+    EXPECT_NE(werteAus({"--tree", "--csv", "a.pas"}).Fehler.find("--csv belongs to --routines"),
+              std::string::npos);
+    EXPECT_NE(werteAus({"--routines"}).Fehler.find("--routines needs a SOURCE"), std::string::npos);
+}
+
 TEST(Kommandozeile, WrongWordsSayWhatIsWrong) {
     struct Fall {
         W woerter;

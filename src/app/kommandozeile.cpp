@@ -21,7 +21,8 @@ const TOption Optionen[] = {
     {"--version", TModus::Version, false},  {"--settings", std::nullopt, true},
     {"--print", std::nullopt, false},       {"--unfold", std::nullopt, false},
     {"--classic", std::nullopt, false},     {"--format", std::nullopt, true},
-    {"--include-inc", std::nullopt, false},
+    {"--include-inc", std::nullopt, false}, {"--routines", TModus::Routinen, false},
+    {"--csv", std::nullopt, false},
 };
 
 const TOption* findeOption(const std::string& name) {
@@ -63,7 +64,7 @@ TAuswertung werteAus(const std::vector<std::string>& woerter) {
     TAufruf auf;
     const char* modusName = nullptr;
     bool einstellungenGesehen = false, druckGesehen = false, aufklappenGesehen = false,
-         klassischGesehen = false, formatGesehen = false, incGesehen = false;
+         klassischGesehen = false, formatGesehen = false, incGesehen = false, csvGesehen = false;
     std::vector<std::string> quellen;
     bool nurQuellen = false;
 
@@ -109,6 +110,7 @@ TAuswertung werteAus(const std::vector<std::string>& woerter) {
                             : name == "--classic" ? klassischGesehen
                             : name == "--format"  ? formatGesehen
                             : name == "--unfold"  ? aufklappenGesehen
+                            : name == "--csv"     ? csvGesehen
                                                   : incGesehen;
             if (gesehen) return falsch(name + " is given twice");
             gesehen = true;
@@ -120,6 +122,7 @@ TAuswertung werteAus(const std::vector<std::string>& woerter) {
     auf.Aufklappen = aufklappenGesehen;
     if (klassischGesehen) auf.Regeln = Regelwerk::klassisch;
     auf.MitInc = incGesehen;
+    auf.Csv = csvGesehen;
 
     const TModus m = auf.Modus;
     const bool ordner = m == TModus::Bild && schreibtInOrdner(auf.Ausgabe);
@@ -132,14 +135,15 @@ TAuswertung werteAus(const std::vector<std::string>& woerter) {
         return falsch("--image writes a .png or a .svg file, or into a folder OUTDIR/");
     if (formatGesehen && !ordner) return falsch("--format belongs to --image OUTDIR/");
     if (auf.Format != "svg" && auf.Format != "png") return falsch("--format is svg or png");
-    if (auf.MitInc && m != TModus::Pdf && !ordner)
-        return falsch("--include-inc belongs to --pdf and --image OUTDIR/");
+    if (auf.MitInc && m != TModus::Pdf && m != TModus::Routinen && !ordner)
+        return falsch("--include-inc belongs to --pdf and --image OUTDIR/, and to --routines");
+    if (auf.Csv && m != TModus::Routinen) return falsch("--csv belongs to --routines");
 
     if (m == TModus::Hilfe || m == TModus::Version) {
         if (!quellen.empty()) return falsch(std::string(modusName) + " takes no SOURCE");
     } else if (m == TModus::Fenster) {
         if (quellen.size() > 1) return falsch("only one SOURCE can be given");
-    } else if ((m == TModus::Pdf || ordner) && !quellen.empty()) {
+    } else if ((m == TModus::Pdf || m == TModus::Routinen || ordner) && !quellen.empty()) {
         // many sources in one run
     } else if (quellen.size() != 1) {
         return falsch(std::string(modusName) +
@@ -179,6 +183,9 @@ const char* Gebrauch() {
            "                                                           one image per source\n"
            "       veltrano --stats [--unfold] SOURCE                  figures of the diagram\n"
            "       veltrano --html OUT.html [--unfold] SOURCE          the diagram as a web page\n"
+           "       veltrano --routines [--csv] [--include-inc] SOURCE...\n"
+           "                                                           every routine with its\n"
+           "                                                           lines, depth and decisions\n"
            "       veltrano --help | --version\n"
            "Every mode takes --settings FILE; --unfold opens every command bar first.\n"
            "Every mode takes --classic: the source is read by the classic rules of\n"

@@ -14,6 +14,7 @@ enum class TModus {
     Bild,      // --image OUT.png|OUT.svg [--unfold] SOURCE, or --image OUTDIR/ SOURCE...
     Statistik, // --stats [--unfold] SOURCE
     Html,      // --html OUT.html [--unfold] SOURCE
+    Routinen,  // --routines [--csv] SOURCE...
     Hilfe,     // --help
     Version,   // --version
 };
@@ -31,6 +32,7 @@ struct TAufruf {
     std::vector<std::string> Quellen;
     std::string Format = "svg"; // --format of the pictures written into a folder
     bool MitInc = false;        // --include-inc: folders give their *.inc files too
+    bool Csv = false;           // --csv: --routines writes comma-separated values
 };
 
 // --image writes into a folder, one picture per source, when OUT ends with /.

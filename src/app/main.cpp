@@ -5,6 +5,7 @@
 #include "app/baumdump.h"
 #include "app/kommandozeile.h"
 #include "app/qtmodul.h"
+#include "app/routinenliste.h"
 #include "app/tokens.h"
 #include "app/webseite.h"
 #include "platform/datei.h"
@@ -136,6 +137,11 @@ bool ersetztKeineQuelle(const TAufruf& a) {
     return false;
 }
 
+int laufeRoutinen(const TAufruf& a) {
+    std::ios::sync_with_stdio(false);
+    return zeigeRoutinen(a.Quellen, a.MitInc, a.Regeln, a.Csv, std::cout);
+}
+
 int fuehreAus(const TAufruf& a, int& argc, char** argv) {
     switch (a.Modus) {
     case TModus::Fenster:
@@ -154,6 +160,8 @@ int fuehreAus(const TAufruf& a, int& argc, char** argv) {
         return laufeBild(a, argc, argv);
     case TModus::Html:
         return laufeHtml(a);
+    case TModus::Routinen:
+        return laufeRoutinen(a);
     case TModus::Hilfe:
         std::fputs(Gebrauch(), stdout);
         return 0;
@@ -181,7 +189,8 @@ int main(int argc, char** argv) {
     if (a.Modus != TModus::Hilfe && a.Modus != TModus::Version && a.Modus != TModus::Fenster)
         ladeEinstellungen(a.Einstellungen.empty() ? standardEinstellungsPfad() : a.Einstellungen);
     const bool einmalig = a.Modus == TModus::Tokens || a.Modus == TModus::Baum ||
-                          a.Modus == TModus::Spur || a.Modus == TModus::Statistik;
+                          a.Modus == TModus::Spur || a.Modus == TModus::Statistik ||
+                          a.Modus == TModus::Routinen;
     if (!einmalig) return fuehreAus(a, argc, argv);
     // A mode that only writes to stdout: once its output is out and checked,
     // the process ends without taking down what it built piece by piece.
