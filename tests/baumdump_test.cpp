@@ -95,8 +95,10 @@ TEST_F(Baumdump, UnfoldedModesShowWhatOpeningEveryBarAfterCaptureShows) {
         std::string statistik;
         {
             TAufzeichnungsCanvas leinwand(&erwartet);
-            TDokument d;
-            ASSERT_TRUE(ladeDokument(dir / "u.pas", regeln, &leinwand, d));
+            std::optional<TDokument> geladen =
+                ladeDokument(dir / "u.pas", {.Regeln = regeln, .PaintBox = &leinwand});
+            ASSERT_TRUE(geladen);
+            TDokument& d = *geladen;
             const TGroesse g = bildschirmGeometrie(d, true);
             d.Wurzel->zeichne(0, 0, static_cast<std::int32_t>(g.Breite), g.Hoehe);
             statistik =
@@ -116,8 +118,10 @@ TEST_F(Baumdump, TheDocumentOfAModeIsReadByTheRulesItIsGiven) {
     schreibeBytes(dir / "p.pas", "begin\n  a;\nend.\n");
     for (Regelwerk regeln : {Regelwerk::klassisch, Regelwerk::modern}) {
         TAufzeichnungsCanvas leinwand(nullptr, false);
-        TDokument d;
-        ASSERT_TRUE(ladeDokument(dir / "p.pas", regeln, &leinwand, d));
+        std::optional<TDokument> geladen =
+            ladeDokument(dir / "p.pas", {.Regeln = regeln, .PaintBox = &leinwand});
+        ASSERT_TRUE(geladen);
+        TDokument& d = *geladen;
         EXPECT_EQ(d.Parser->regelwerk(), regeln);
     }
 }

@@ -5,10 +5,12 @@
 #include "platform/aufzeichnungsdrucker.h"
 #include "platform/grossblock.h"
 #include "platform/meldung.h"
+#include "printing/drucken.h"
 #include "source/parser.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -42,39 +44,41 @@ void setzeEinmallauf(bool ja) {
 
 int zeigeBaum(const std::string& pfad, Regelwerk regeln, std::ostream& aus) {
     TAufzeichnungsCanvas leinwand(nullptr, false);
-    TDokument d;
-    if (!ladeDokument(pfad, regeln, &leinwand, d)) return 1;
-    schreibeBaum(aus, pfad, d);
-    return fertig(aus, d);
+    std::optional<TDokument> d = ladeDokument(pfad, {.Regeln = regeln, .PaintBox = &leinwand});
+    if (!d) return 1;
+    schreibeBaum(aus, pfad, *d);
+    return fertig(aus, *d);
 }
 
 int zeigeSpur(const std::string& pfad, Regelwerk regeln, bool aufklappen, std::ostream& aus) {
     TAufzeichnungsCanvas leinwand(&aus);
-    TDokument d;
-    if (!ladeDokument(pfad, regeln, &leinwand, d, aufklappen)) return 1;
-    const TGroesse g = bildschirmGeometrie(d, false);
-    d.Wurzel->zeichne(0, 0, static_cast<std::int32_t>(g.Breite), g.Hoehe);
-    return fertig(aus, d);
+    std::optional<TDokument> d = ladeDokument(
+        pfad,
+        {.Regeln = regeln, .PaintBox = &leinwand, .Aufklappen = aufklappen, .Geometrie = true});
+    if (!d) return 1;
+    d->Wurzel->zeichne(0, 0, static_cast<std::int32_t>(d->Groesse.Breite), d->Groesse.Hoehe);
+    return fertig(aus, *d);
 }
 
 int zeigeDruckspur(const std::string& pfad, Regelwerk regeln, bool aufklappen, std::ostream& aus) {
     TAufzeichnungsCanvas leinwand(nullptr, false);
-    TDokument d;
-    if (!ladeDokument(pfad, regeln, &leinwand, d, aufklappen)) return 1;
-    // The document window has run the screen geometry before it prints.
-    bildschirmGeometrie(d, false);
+    std::optional<TDokument> d = ladeDokument(
+        pfad,
+        {.Regeln = regeln, .PaintBox = &leinwand, .Aufklappen = aufklappen, .Geometrie = true});
+    if (!d) return 1;
     TAufzeichnungsDrucker drucker(&aus);
-    TDruckerWahl wahl(drucker);
-    if (!d.Wurzel->Druck(std::filesystem::path(pfad).filename().string())) return 3;
-    return fertig(aus, d);
+    if (!drucke(*d, drucker, std::filesystem::path(pfad).filename().string()).Ok) return 3;
+    return fertig(aus, *d);
 }
 
 int zeigeStatistik(const std::string& pfad, Regelwerk regeln, bool aufklappen, std::ostream& aus) {
     TAufzeichnungsCanvas leinwand(nullptr, false);
-    TDokument d;
-    if (!ladeDokument(pfad, regeln, &leinwand, d, aufklappen)) return 1;
-    const TGroesse g = bildschirmGeometrie(d, false);
-    aus << "lines " << d.Parser->gibZeilenAnzahl() << "\ntokens " << d.Parser->SymbolAnzahl
-        << "\nelements " << d.Elemente << "\nwidth " << g.Breite << "\nheight " << g.Hoehe << '\n';
-    return fertig(aus, d);
+    std::optional<TDokument> d = ladeDokument(
+        pfad,
+        {.Regeln = regeln, .PaintBox = &leinwand, .Aufklappen = aufklappen, .Geometrie = true});
+    if (!d) return 1;
+    aus << "lines " << d->Parser->gibZeilenAnzahl() << "\ntokens " << d->Parser->SymbolAnzahl
+        << "\nelements " << d->Elemente << "\nwidth " << d->Groesse.Breite << "\nheight "
+        << d->Groesse.Hoehe << '\n';
+    return fertig(aus, *d);
 }

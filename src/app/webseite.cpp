@@ -7,19 +7,21 @@
 #include "platform/meldung.h"
 
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 int schreibeWebseite(const std::string& pfad, Regelwerk regeln, bool aufklappen,
                      const std::string& ziel) {
     TAufzeichnungsCanvas leinwand(nullptr, false);
-    TDokument d;
-    if (!ladeDokument(pfad, regeln, &leinwand, d, aufklappen)) return 1;
+    const std::optional<TDokument> d =
+        ladeDokument(pfad, {.Regeln = regeln, .PaintBox = &leinwand, .Aufklappen = aufklappen});
+    if (!d) return 1;
 
     THtmlInhalt inhalt;
     inhalt.Titel = std::filesystem::path(pfad).filename().string();
     std::ostringstream baum, quelle;
-    schreibeBaum(baum, pfad, d);
-    schreibeQuelltext(quelle, *d.Parser);
+    schreibeBaum(baum, pfad, *d);
+    schreibeQuelltext(quelle, *d->Parser);
     inhalt.Baum = std::move(baum).str();
     inhalt.Quelltext = std::move(quelle).str();
 

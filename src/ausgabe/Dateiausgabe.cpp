@@ -4,17 +4,17 @@
 #include "constructs/dokument.h"
 #include "constructs/programm.h"
 #include "export/arbeit.h"
-#include "platform/drucker.h"
-#include "platform/einstellungen.h"
 #include "platform/meldung.h"
 #include "platform/qt/bild.h"
 #include "platform/qt/qtcanvas.h"
+#include "printing/drucken.h"
 #include "source/parser.h"
 
 #include <QGuiApplication>
 #include <QPainter>
 
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -36,28 +36,20 @@ int schreibePdf(int& argc, char** argv, const std::string& quelle, Regelwerk reg
     QGuiApplication anwendung(argc, argv);
     // The structure page: measures with the display font, draws nothing.
     TQtCanvas seite;
-    TDokument d;
-    if (!ladeDokument(quelle, regeln, &seite, d)) return Unbrauchbar;
-    // The document window has run the screen geometry before it prints.
-    bildschirmGeometrie(d, false);
-    if (!d.Wurzel->K->erster) return scheitert(quelle + " holds nothing to print");
+    std::optional<TDokument> d =
+        ladeDokument(quelle, {.Regeln = regeln, .PaintBox = &seite, .Geometrie = true});
+    if (!d) return Unbrauchbar;
+    if (!d->Wurzel->K->erster) return scheitert(quelle + " holds nothing to print");
 
     TPdfDrucker drucker(ausgabe, Arbeitskerne());
-    const TDruckerWahl wahl(drucker);
     const std::string titel = std::filesystem::path(quelle).filename().string();
     // Measuring texts is most of composing the pages: all cores measure them
     // at once first. That run leaves out the contents list, whose texts the
     // diagrams have, and which takes long to compose.
-    drucker.messeVor([&] {
-        struct TOhneInhalt {
-            bool vorher = Einstellungen.Inhaltsverz;
-            TOhneInhalt() { Einstellungen.Inhaltsverz = false; }
-            ~TOhneInhalt() { Einstellungen.Inhaltsverz = vorher; }
-        } ohneInhalt;
-        d.Wurzel->Druck(titel);
-    });
-    if (!d.Wurzel->Druck(titel)) return NichtGemacht;
-    if (!drucker.fehler().empty()) return scheitert(drucker.fehler());
+    drucker.messeVor([&] { drucke(*d, drucker, titel, TInhaltsliste::ohne); });
+    const TDruckergebnis gedruckt = drucke(*d, drucker, titel);
+    if (!gedruckt.Ok) return NichtGemacht;
+    if (!gedruckt.Fehler.empty()) return scheitert(gedruckt.Fehler);
     return 0;
 }
 
@@ -65,11 +57,12 @@ int schreibeBilddatei(int& argc, char** argv, const std::string& quelle, Regelwe
                       const std::string& ausgabe, bool aufklappen) {
     QGuiApplication anwendung(argc, argv);
     TQtCanvas seite;
-    TDokument d;
-    if (!ladeDokument(quelle, regeln, &seite, d, aufklappen)) return Unbrauchbar;
+    std::optional<TDokument> d =
+        ladeDokument(quelle, {.Regeln = regeln, .PaintBox = &seite, .Aufklappen = aufklappen});
+    if (!d) return Unbrauchbar;
     // Nothing but this thread runs now: the PNG's bands may be painted in
     // worker processes.
-    const std::string fehler = schreibeDiagrammbild(d, seite, ausgabe, Arbeitskerne());
+    const std::string fehler = schreibeDiagrammbild(*d, seite, ausgabe, Arbeitskerne());
     if (!fehler.empty()) return scheitert(fehler);
     return 0;
 }

@@ -54,7 +54,7 @@ class TPdfDrucker : public TDrucker {
     // what it would show is dropped.
     void messeVor(const std::function<void()>& druck);
 
-    const std::string& fehler() const { return fehler_; }
+    const std::string& fehler() const override { return fehler_; }
     // The parts the last job was painted in.
     int teile() const { return teile_; }
 

@@ -14,6 +14,7 @@
 #include "platform/meldung.h"
 #include "platform/qt/qtcanvas.h"
 #include "platform/qt/qtdrucker.h"
+#include "printing/drucken.h"
 #include "printing/seite.h"
 #include "source/parser.h"
 #include "source/symbole.h"
@@ -25,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 #include <unistd.h>
@@ -152,23 +154,22 @@ void druckeQuelle(const std::string& quelle, Regelwerk regeln, const std::string
     TSammelziel ziel;
     const TMeldungszielWahl wahl(ziel);
     TQtCanvas seite;
-    TDokument d;
-    if (ladeDokument(quelle, regeln, &seite, d)) {
-        bildschirmGeometrie(d, false);
-        if (!d.Wurzel->K->erster) {
+    std::optional<TDokument> d =
+        ladeDokument(quelle, {.Regeln = regeln, .PaintBox = &seite, .Geometrie = true});
+    if (d) {
+        if (!d->Wurzel->K->erster) {
             ziel.zeige(TMeldungsArt::Fehler, quelle + " holds nothing to print");
         } else {
             TQtDrucker drucker(teil);
-            const TDruckerWahl druckerWahl(drucker);
-            setzeSeitenliste(&e.Seitenliste);
-            e.Ok = d.Wurzel->Druck(dateiname(quelle));
-            setzeSeitenliste(nullptr);
+            TDruckergebnis gedruckt = drucke(*d, drucker, dateiname(quelle));
+            e.Ok = gedruckt.Ok;
+            e.Seitenliste = std::move(gedruckt.Seiten);
             e.Pdf = teil;
-            if (e.Ok && !drucker.fehler().empty()) {
-                ziel.zeige(TMeldungsArt::Fehler, drucker.fehler());
+            if (e.Ok && !gedruckt.Fehler.empty()) {
+                ziel.zeige(TMeldungsArt::Fehler, gedruckt.Fehler);
                 e.Ok = false;
             }
-            besucheAlle(*d.Wurzel, [&](TStruk& s) {
+            besucheAlle(*d->Wurzel, [&](TStruk& s) {
                 auto* k = dynamic_cast<TKomplex*>(&s);
                 if (k && istRoutine(k->Anfangssymbol) && k->Seite > 0 && k->BefehlLeiste)
                     e.Routinen.push_back({k->BefehlLeiste->Beschriftung, k->Seite});
@@ -394,11 +395,13 @@ int schreibeBilderStapel(int& argc, char** argv, const TStapelauftrag& auftrag) 
             TSammelziel ziel;
             const TMeldungszielWahl wahl(ziel);
             TQtCanvas seite;
-            TDokument d;
-            if (ladeDokument(quellen.Dateien[i], auftrag.Regeln, &seite, d, auftrag.Aufklappen)) {
+            std::optional<TDokument> d = ladeDokument(
+                quellen.Dateien[i],
+                {.Regeln = auftrag.Regeln, .PaintBox = &seite, .Aufklappen = auftrag.Aufklappen});
+            if (d) {
                 b.Unbrauchbar = false;
                 const std::string fehler = schreibeDiagrammbild(
-                    d, seite, (std::filesystem::path(auftrag.Ausgabe) / namen[i]).string());
+                    *d, seite, (std::filesystem::path(auftrag.Ausgabe) / namen[i]).string());
                 if (fehler.empty())
                     b.Geschrieben = true;
                 else

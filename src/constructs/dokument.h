@@ -1,23 +1,41 @@
 #pragma once
-// Loading a document for a mode that shows or writes it, and the whole-tree
-// walks of model/ on a captured document.
+// The one way from a file to a captured document, for every mode that shows
+// or writes one, and the whole-tree walks of model/ on a captured document.
 #include "constructs/programm.h"
 #include "model/baumgang.h"
 #include "model/baumschreiber.h"
+#include "platform/fortschritt.h"
+#include "platform/groesse.h"
 #include "source/regelwerk.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
 
 class Canvas;
 
-// Loads and captures a file by the rule set regeln for a mode with leinwand
-// as the structure page; false when it cannot be used (the reason, naming the
-// file, goes to the message sink). With offen every command bar is captured
-// open, which is what opening every bar afterwards gives, without a walk over
-// the whole tree; the setting gefBeiStart stays as it was.
-bool ladeDokument(const std::string& pfad, Regelwerk regeln, Canvas* leinwand, TDokument& d,
-                  bool offen = false);
+// What one load of a document is asked to do. The caller owns it.
+struct TErfassung {
+    Regelwerk Regeln = Regelwerk::modern;
+    // The structure page the elements measure and draw on; not owned.
+    Canvas* PaintBox = nullptr;
+    // Moved from 0 to 100 while the file is scanned and captured; may be null.
+    TFortschritt* Fortschritt = nullptr;
+    // Every command bar is captured open, which is what opening every bar
+    // afterwards gives, without a walk over the whole tree; the setting
+    // gefBeiStart stays as it was.
+    bool Aufklappen = false;
+    // The screen geometry of the whole diagram runs after the capture, as the
+    // document window runs it before it shows or prints; its size is
+    // TDokument::Groesse.
+    bool Geometrie = false;
+};
+
+// Loads the file, scans it, captures it and, when asked, runs the screen
+// geometry, in this order. None when the file cannot be used (missing,
+// unreadable, too large, empty): the reason, naming the file, goes to the
+// message sink.
+std::optional<TDokument> ladeDokument(const std::string& pfad, const TErfassung& erfassung);
 
 // The screen geometry of the whole diagram, as the document window runs it;
 // aufklappen opens every command bar first.

@@ -303,36 +303,20 @@ void tImpleKopf::gibObjekte(tKollection& koll) {
 
 // --- whole documents ---
 
-namespace {
-// vorher: LebendeElemente before the root was made. Whatever capture made and
-// dropped again is gone by its end, so the difference is the tree's count.
-void erfasseWurzel(TDokument& d, std::int64_t vorher) {
+TDokument erfasseText(std::string bytes, Regelwerk regeln, Canvas* paintBox,
+                      TFortschritt* fortschritt) {
+    TDokument d;
+    d.Parser = std::make_unique<TParser>(std::move(bytes), fortschritt, d.Ok, 0, regeln);
+    // Whatever capture made and dropped again is gone by its end, so the
+    // difference of the living elements is the tree's count.
+    const std::int64_t vorher = LebendeElemente;
+    d.Wurzel = std::make_unique<TProgrammRumpf>();
+    d.Wurzel->erzeugeMitParser(d.Parser.get(), fortschritt, nullptr, paintBox);
     if (d.Ok) {
         std::int32_t last = 0;
         bool weiter = false, amEnde = false;
         d.Wurzel->erfasse(1, last, weiter, amEnde);
     }
     d.Elemente = LebendeElemente - vorher;
-}
-} // namespace
-
-TDokument erfasseDatei(const std::string& pfad, Regelwerk regeln, Canvas* paintBox,
-                       TFortschritt* fortschritt) {
-    TDokument d;
-    const std::int64_t vorher = LebendeElemente;
-    d.Wurzel = std::make_unique<TProgrammRumpf>();
-    d.Wurzel->CreateAusDatei(pfad, regeln, fortschritt, nullptr, paintBox, d.Parser, d.Ok);
-    erfasseWurzel(d, vorher);
-    return d;
-}
-
-TDokument erfasseText(std::string bytes, Regelwerk regeln, Canvas* paintBox,
-                      TFortschritt* fortschritt) {
-    TDokument d;
-    d.Parser = std::make_unique<TParser>(std::move(bytes), fortschritt, d.Ok, 0, regeln);
-    const std::int64_t vorher = LebendeElemente;
-    d.Wurzel = std::make_unique<TProgrammRumpf>();
-    d.Wurzel->erzeugeMitParser(d.Parser.get(), fortschritt, nullptr, paintBox);
-    erfasseWurzel(d, vorher);
     return d;
 }

@@ -42,6 +42,9 @@ class TProgrammRumpf : public TRumpf {
     // settings that the page cannot take (the reason goes to the message
     // sink; no job is begun). An empty document prints nothing and is done.
     bool Druck(const std::string& titel);
+    // The same with the contents list printed or not, whatever the settings
+    // say.
+    bool Druck(const std::string& titel, bool mitInhalt);
 
     const char* Klassenname() const override { return "TProgrammRumpf"; }
 };
@@ -161,12 +164,14 @@ struct TDokument {
     bool Ok = false; // false: the file was empty; the root holds nothing
     // The elements of the tree below Wurzel as captured, Wurzel included.
     std::int64_t Elemente = 0;
+    // The size of the whole diagram, when the screen geometry ran after the
+    // capture (see TErfassung in constructs/dokument.h); else 0 x 0.
+    TGroesse Groesse{0, 0};
 };
 
-// Loads, scans and captures a file by the rule set regeln (TDateiFehler when
-// it cannot be used).
-TDokument erfasseDatei(const std::string& pfad, Regelwerk regeln, Canvas* paintBox,
-                       TFortschritt* fortschritt = nullptr);
-// The same over bytes in memory, taken exactly as given.
+// How every document is made: the parser first, over bytes already loaded
+// (taken exactly as given; more than MaxTextLaenge of them throw
+// TDateiFehler), then the root built and captured on it by the rule set
+// regeln, with paintBox as the structure page.
 TDokument erfasseText(std::string bytes, Regelwerk regeln, Canvas* paintBox,
                       TFortschritt* fortschritt = nullptr);

@@ -10,3 +10,8 @@ TDrucker* Printer() {
 void setzePrinter(TDrucker* d) {
     aktuellerDrucker = d;
 }
+
+const std::string& TDrucker::fehler() const {
+    static const std::string keiner;
+    return keiner;
+}

@@ -17,6 +17,9 @@ class TDrucker {
     // Size of the printable area in millimetres.
     virtual int horzSizeMM() const = 0;
     virtual int vertSizeMM() const = 0;
+    // The last job's failure, as a message for the user that names the
+    // printer or file; empty when it did not fail (or the printer cannot).
+    virtual const std::string& fehler() const;
 };
 
 // The current printer; nullptr when none is installed.

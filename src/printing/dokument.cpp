@@ -4,6 +4,7 @@
 #include "platform/drucker.h"
 #include "platform/einstellungen.h"
 #include "platform/meldung.h"
+#include "printing/drucken.h"
 #include "printing/seite.h"
 #include "printing/seitenfilter.h"
 #include "source/parser.h"
@@ -78,6 +79,10 @@ void sammleInhalt(tKollection& K, tKollection& ziel) {
 } // namespace
 
 bool TProgrammRumpf::Druck(const std::string& titel) {
+    return Druck(titel, Einstellungen.Inhaltsverz);
+}
+
+bool TProgrammRumpf::Druck(const std::string& titel, bool mitInhalt) {
     // Under the modern rules a page passes on only what it shows; the classic
     // rules print every figure whole on every page it reaches.
     std::optional<TSeitendrucker> seitendrucker;
@@ -105,7 +110,7 @@ bool TProgrammRumpf::Druck(const std::string& titel) {
         (*objekte).initInhalt();
         (*objekte).Druck(titel, false, PaintBox);
     }
-    if (Einstellungen.Inhaltsverz) {
+    if (mitInhalt) {
         TDruckKollHalter inhalt(DruckKoll);
         const TInhaltsart art(Parser);
         sammleInhalt(*K, *inhalt);
@@ -121,4 +126,22 @@ bool TProgrammRumpf::Druck(const std::string& titel) {
     }
     drucker->endDoc();
     return true;
+}
+
+TDruckergebnis drucke(TProgrammRumpf& wurzel, TDrucker& drucker, const std::string& titel,
+                      TInhaltsliste inhalt) {
+    TDruckergebnis e;
+    {
+        // The elements' and the footers' operations have no room for the
+        // printer and the page list: they reach them as this thread's own.
+        const TDruckerWahl wahl(drucker);
+        struct TSeitenlisteWahl {
+            explicit TSeitenlisteWahl(std::vector<std::int32_t>& l) { setzeSeitenliste(&l); }
+            ~TSeitenlisteWahl() { setzeSeitenliste(nullptr); }
+        } seiten(e.Seiten);
+        e.Ok = wurzel.Druck(titel,
+                            inhalt == TInhaltsliste::nachEinstellung && Einstellungen.Inhaltsverz);
+    }
+    if (e.Ok) e.Fehler = drucker.fehler();
+    return e;
 }

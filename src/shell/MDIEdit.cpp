@@ -11,6 +11,7 @@
 #include "platform/qt/dateiname.h"
 #include "platform/qt/qtcanvas.h"
 #include "platform/qt/qtschrift.h"
+#include "printing/drucken.h"
 #include "shell/Hilfe.h"
 #include "shell/MDIFrame.h"
 #include "shell/PaintBox.h"
@@ -861,12 +862,18 @@ void TEditForm::Drucken1Click() {
     if (Einstellungen.DialogEinbl) Rahmen.StrukDruckDialog->exec();
     if (!Wurzel) return;
     Rahmen.Druckerbereit();
-    Wurzel->Druck(windowTitle().toStdString());
+    // The program's printer: the frame's, or one put in its place. Without
+    // one, the print says that there is none.
+    std::string fehler;
+    if (TDrucker* drucker = Printer())
+        fehler = drucke(*Wurzel, *drucker, windowTitle().toStdString()).Fehler;
+    else
+        Wurzel->Druck(windowTitle().toStdString());
     // The contents list clears the screen sizes of the elements it lists:
     // the page measures everything again and keeps its view.
     GeometrieVeraltet();
     Auffrischen();
-    Rahmen.Druckfehlermelden();
+    if (!fehler.empty()) Meldungsziel().zeige(TMeldungsArt::Fehler, fehler);
 }
 
 bool TEditForm::Taste(QKeyEvent* e, QScrollBar* horizontal, QScrollBar* vertikal) {

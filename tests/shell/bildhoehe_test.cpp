@@ -56,8 +56,10 @@ void BildhoeheTest::dieLinienReichenBisZumFussDesBildes() {
     const std::string quelle = ordner.filePath(QStringLiteral("hoch.pas")).toStdString();
     std::ofstream(quelle, std::ios::binary) << hoherBlock();
     TQtCanvas seite;
-    TDokument d;
-    QVERIFY(ladeDokument(quelle, Regelwerk::modern, &seite, d, true));
+    std::optional<TDokument> geladen =
+        ladeDokument(quelle, {.Regeln = Regelwerk::modern, .PaintBox = &seite, .Aufklappen = true});
+    QVERIFY(geladen);
+    TDokument& d = *geladen;
     const std::string png = ordner.filePath(QStringLiteral("hoch.png")).toStdString();
     QCOMPARE(schreibeDiagrammbild(d, seite, png), std::string());
 
@@ -95,8 +97,10 @@ void BildhoeheTest::inBaendernMitVorausGemessenenTextenEntstehtDasselbeBild() {
     for (int i = 0; i < 2; ++i) {
         Breitenspeicher().leere();
         TQtCanvas seite;
-        TDokument d;
-        QVERIFY(ladeDokument(quelle, regeln, &seite, d, offen));
+        std::optional<TDokument> geladen =
+            ladeDokument(quelle, {.Regeln = regeln, .PaintBox = &seite, .Aufklappen = offen});
+        QVERIFY(geladen);
+        TDokument& d = *geladen;
         const QString png = ordner.filePath(QStringLiteral("bild%1.png").arg(i));
         QCOMPARE(schreibeDiagrammbild(d, seite, png.toStdString(), i == 0 ? 5 : 1), std::string());
         QFile f(png);

@@ -201,8 +201,10 @@ void PdfDruckerTest::aJobMeasuredAheadPrintsTheSamePages() {
     const QString eins = dir.filePath("eins.pdf"), vorab = dir.filePath("vorab.pdf");
     for (Regelwerk regeln : {Regelwerk::klassisch, Regelwerk::modern}) {
         TQtCanvas seite;
-        TDokument d;
-        QVERIFY(ladeDokument(DATA_DIR "/demo.pas", regeln, &seite, d));
+        std::optional<TDokument> geladen =
+            ladeDokument(DATA_DIR "/demo.pas", {.Regeln = regeln, .PaintBox = &seite});
+        QVERIFY(geladen);
+        TDokument& d = *geladen;
         bildschirmGeometrie(d, false);
         {
             TQtDrucker drucker(eins.toStdString());

@@ -308,9 +308,12 @@ void SvgStromTest::diagramme() {
     QByteArray bilder[2];
     for (TSvgWeg weg : {TSvgWeg::Strom, TSvgWeg::Generator}) {
         TQtCanvas seite;
-        TDokument d;
-        QVERIFY(ladeDokument(pfad, modern ? Regelwerk::modern : Regelwerk::klassisch, &seite, d,
-                             aufklappen));
+        std::optional<TDokument> geladen =
+            ladeDokument(pfad, {.Regeln = modern ? Regelwerk::modern : Regelwerk::klassisch,
+                                .PaintBox = &seite,
+                                .Aufklappen = aufklappen});
+        QVERIFY(geladen);
+        TDokument& d = *geladen;
         const QString svg = ordner.filePath(weg == TSvgWeg::Strom ? "s.svg" : "g.svg");
         QCOMPARE(schreibeDiagrammbild(d, seite, svg.toStdString(), 1, weg), std::string());
         bilder[weg == TSvgWeg::Strom ? 0 : 1] = lies(svg);

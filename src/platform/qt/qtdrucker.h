@@ -135,7 +135,7 @@ class TQtDrucker : public TDrucker {
     int horzSizeMM() const override;
     int vertSizeMM() const override;
 
-    const std::string& fehler() const { return fehler_; }
+    const std::string& fehler() const override { return fehler_; }
     // The printer is a print preview's: the job paints on it even where the
     // printer itself would write into a file (named or not), as a preview
     // writes nothing.
