@@ -7,6 +7,7 @@
 #include "platform/meldung.h"
 #include "projekt/einheit.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,10 +59,11 @@ int zeigeRoutinen(const std::vector<std::string>& angaben, bool mitInc, Regelwer
             TSammelziel ziel;
             const TMeldungszielWahl wahl(ziel);
             TAufzeichnungsCanvas leinwand(nullptr, false);
-            TDokument d;
-            if (ladeDokument(quellen.Dateien[i], regeln, &leinwand, d)) {
+            const std::optional<TDokument> d =
+                ladeDokument(quellen.Dateien[i], {.Regeln = regeln, .PaintBox = &leinwand});
+            if (d) {
                 t.Ok = true;
-                const std::vector<TRoutinenEintrag> rs = sammleRoutinen(*d.Wurzel, *d.Parser);
+                const std::vector<TRoutinenEintrag> rs = sammleRoutinen(*d->Wurzel, *d->Parser);
                 const std::string datei = sicher(quellen.Dateien[i]);
                 for (std::size_t r = 0; r < rs.size(); ++r) {
                     const std::string name = sicher(Anzeigename(rs, r));
