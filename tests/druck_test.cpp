@@ -329,8 +329,13 @@ TEST_F(DruckTest, SettingsThatStopPaginationAreRefusedBeforeAnythingIsPrinted) {
         {699, 200, ""},
         {700, 200, "print character height 700"},   // slice step 0
         {1000, 200, "print character height 1000"}, // usable height negative
-        {30, 1984, ""},                             // strip step 1
-        {30, 1985, "filing margin 1985"},           // strip step 0
+        {30, 500, ""},                              // the margin's range: 0 to 500
+        {30, 0, ""},
+        {30, 501, "filing margin 501 is outside its range"},
+        {30, -1, "filing margin -1 is outside its range"},
+        {30, -200, "at least 0 and at most 500"},
+        {30, INT32_MIN, "filing margin -2147483648"},
+        {30, 1985, "filing margin 1985"},
         {30, 5000, "filing margin 5000"},
         {5000, 0, "print character height 5000"},
     };
@@ -354,6 +359,21 @@ TEST_F(DruckTest, SettingsThatStopPaginationAreRefusedBeforeAnythingIsPrinted) {
         k.Druck("Probe", false, &u.Bildschirm);
         u.Drucker.endDoc();
         EXPECT_EQ(namenJeSeite(u.seiten()), Namen{{}});
+    }
+}
+
+// A margin within its range may still leave no strip on a narrow page.
+TEST_F(DruckTest, AMarginThatLeavesNoStripOfANarrowPageIsRefused) {
+    for (const auto& [rand, ok] : {std::pair{484, true}, std::pair{485, false}}) {
+        TDruckUmgebung u;
+        u.Drucker.BreiteMM = 50; // 500 print units, "N" 15 of them wide
+        Einstellungen.Heftrand = rand;
+        EXPECT_EQ(DruckMoeglich(u.Drucker, &u.Bildschirm), ok) << rand; // strip step 1, then 0
+        if (!ok) {
+            ASSERT_EQ(u.Meldungen.Texte.size(), 1u);
+            EXPECT_NE(u.Meldungen.Texte[0].find("filing margin 485 is too wide"), std::string::npos)
+                << u.Meldungen.Texte[0];
+        }
     }
 }
 

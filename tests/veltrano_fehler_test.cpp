@@ -233,3 +233,43 @@ TEST_F(VeltranoTest, ALinkThatAnotherUserOwnsInAStickyFolderIsNotFollowed) {
     EXPECT_EQ(l.Status, 0) << l.Fehler;
     EXPECT_NE(liesBytes(Dir / "opfer.txt").find("<html"), std::string::npos);
 }
+
+// A filing margin outside 0 to 500 (cut-off text at the left, or strips too
+// narrow to read) is refused before anything is printed, as a negative
+// character height is: exit 3, the setting and its range named, no output.
+TEST_F(VeltranoTest, AFilingMarginOutsideItsRangeIsRefusedInEveryPrintingMode) {
+    std::filesystem::create_directory(Dir.pfad() / "q");
+    schreibeBytes(Dir / "a.pas", KleineUnit);
+    schreibeBytes(Dir / "q/b.pas", KleineUnit);
+    for (const std::string rand : {"-200", "-2147483648", "501", "2147483647"}) {
+        schreibeBytes(Dir / "s.ini", "[Druck]\r\nHeftrand=" + rand + "\r\n");
+        for (const bool modern : {false, true}) {
+            for (const std::vector<std::string>& modus :
+                 std::vector<std::vector<std::string>>{{"--trace", "--print", Dir / "a.pas"},
+                                                       {"--pdf", Dir / "a.pdf", Dir / "a.pas"},
+                                                       {"--pdf", Dir / "a.pdf", Dir / "q"}}) {
+                SCOPED_TRACE(rand + " " + ::testing::PrintToString(modus) +
+                             (modern ? " modern" : " classic"));
+                schreibeBytes(Dir / "a.pdf", "old");
+                std::vector<std::string> woerter = {"--settings", Dir / "s.ini"};
+                woerter.insert(woerter.end(), modus.begin(), modus.end());
+                TLauf l = lauf(woerter, {}, modern);
+                EXPECT_EQ(l.Status, 3);
+                EXPECT_EQ(l.Aus.find("page"), std::string::npos);
+                EXPECT_EQ(zeilen(l.Fehler), 1) << l.Fehler;
+                EXPECT_NE(l.Fehler.find("filing margin " + rand +
+                                        " is outside its range: it must be at least 0 and at "
+                                        "most 500"),
+                          std::string::npos)
+                    << l.Fehler;
+                EXPECT_TRUE(liesBytes(Dir / "a.pdf") == "old");
+            }
+        }
+    }
+    // The ends of the range print.
+    for (const std::string rand : {"0", "500"}) {
+        schreibeBytes(Dir / "s.ini", "[Druck]\r\nHeftrand=" + rand + "\r\n");
+        TLauf l = lauf({"--settings", Dir / "s.ini", "--pdf", Dir / "a.pdf", Dir / "a.pas"});
+        EXPECT_EQ(l.Status, 0) << rand << l.Fehler;
+    }
+}

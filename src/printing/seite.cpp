@@ -55,6 +55,13 @@ std::string Druckhindernis(std::int64_t blattbreite, std::int64_t blatthoehe, st
         return "The print character height " + std::to_string(zeichenhoehe) +
                " is negative: it must be at least 0 and at most " +
                std::to_string(std::max<std::int64_t>(0, (blatthoehe - 1) / 4)) + "." + nichts;
+    // A negative margin moves every page's content to the left of the paper,
+    // where it is cut off; beyond the print options' range it leaves strips
+    // too narrow to read, thousands of pages of them.
+    if (heftrand < HeftrandMin || heftrand > HeftrandMax)
+        return "The filing margin " + std::to_string(heftrand) +
+               " is outside its range: it must be at least " + std::to_string(HeftrandMin) +
+               " and at most " + std::to_string(HeftrandMax) + " tenths of a millimetre." + nichts;
     if (s.Nutzhoehe <= 0 || s.Scheibenschritt <= 0)
         // Both hold exactly when the page is more than four character heights high.
         return "The print character height " + std::to_string(zeichenhoehe) +

@@ -33,6 +33,9 @@ TSeitenschritte Seitenschritte(std::int64_t blattbreite, std::int64_t blatthoehe
 // The steps for the current page metrics and print settings.
 TSeitenschritte Seitenschritte();
 
+// The filing margin's range in print units, as the print options offer it.
+constexpr std::int64_t HeftrandMin = 0, HeftrandMax = 500;
+
 // Why pages of these metrics cannot be composed with these settings, as a
 // message for the user that names the setting to change; empty when they
 // can.

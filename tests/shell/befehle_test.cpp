@@ -98,6 +98,8 @@ class BefehleTest : public QObject {
     void bildlaufBisZumEndeDesInhalts();
     void quelltextBleibtRechtsVomTrenner();
     void druckoptionenZeigenDieSeitenzahl();
+    void heftrandAusserhalbSeinesBereichsDrucktNichts_data();
+    void heftrandAusserhalbSeinesBereichsDrucktNichts();
 };
 
 void BefehleTest::tastenStehenInDenMenues() {
@@ -494,6 +496,34 @@ void BefehleTest::quelltextBleibtRechtsVomTrenner() {
         // The numbers stay, and the text is still shown right of the separator.
         QVERIFY(qGray(bild.pixel(d->Textansicht->Nummernspalte, zh / 2)) < 160);
     }
+}
+
+void BefehleTest::heftrandAusserhalbSeinesBereichsDrucktNichts_data() {
+    QTest::addColumn<int>("heftrand");
+    QTest::newRow("negative") << -200;
+    QTest::newRow("the smallest integer") << int(INT32_MIN);
+    QTest::newRow("above 500") << 501;
+}
+
+// A filing margin from the settings file that the print options would not
+// offer is refused before the job begins, with the setting and its range.
+void BefehleTest::heftrandAusserhalbSeinesBereichsDrucktNichts() {
+    QFETCH(int, heftrand);
+    Einstellungen.DialogEinbl = false;
+    Einstellungen.Heftrand = heftrand;
+    TAufzeichnungsDrucker drucker(nullptr, false);
+    TDruckerWahl wahl(drucker);
+    TMeldungsliste meldungen;
+    TFrameForm rahmen(startwerte());
+    rahmen.show();
+    TEditForm* d = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    d->Drucken1->trigger();
+    QCOMPARE(drucker.Auftraege, 0);
+    QCOMPARE(meldungen.Texte.size(), std::size_t{1});
+    const QString text = QString::fromStdString(meldungen.Texte[0]);
+    QVERIFY2(text.contains(QStringLiteral("filing margin %1 is outside its range").arg(heftrand)) &&
+                 text.contains(QStringLiteral("at least 0 and at most 500")),
+             qPrintable(text));
 }
 
 QTEST_MAIN(BefehleTest)
