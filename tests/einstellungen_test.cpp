@@ -152,12 +152,15 @@ TEST_F(EinstellungenTest, SavingKeepsLinesThatAreNotSettings) {
 TEST_F(EinstellungenTest, AnUnwritableLocationIsReportedAndTheOldFileStays) {
     std::filesystem::create_directory(Dir / "Struk.ini");
     schreibeBytes(Dir / "datei", "alt");
-    for (const std::string& ziel :
-         {Dir / "Struk.ini", Dir / "fehlt/Struk.ini", Dir / "datei/Struk.ini"}) {
+    // The message gives the platform's reason.
+    for (const auto& [ziel, grund] : std::vector<std::pair<std::string, std::string>>{
+             {Dir / "Struk.ini", "Is a directory"},
+             {Dir / "fehlt/Struk.ini", "No such file or directory"},
+             {Dir / "datei/Struk.ini", "Not a directory"}}) {
         Meldungen.Texte.clear();
         EXPECT_FALSE(speichereEinstellungen(ziel));
         ASSERT_EQ(Meldungen.Texte.size(), 1u);
-        EXPECT_EQ(Meldungen.Texte[0], "Unable to write to " + ziel);
+        EXPECT_EQ(Meldungen.Texte[0], "Unable to write to " + ziel + ": " + grund);
     }
     EXPECT_TRUE(std::filesystem::is_directory(Dir / "Struk.ini"));
     EXPECT_EQ(liesBytes(Dir / "datei"), "alt");
@@ -170,7 +173,8 @@ TEST_F(EinstellungenTest, AWriteProtectedFileIsReportedAndStays) {
                                                         std::filesystem::perms::group_read |
                                                         std::filesystem::perms::others_read);
     EXPECT_FALSE(speichereEinstellungen(Dir / "Struk.ini"));
-    EXPECT_EQ(Meldungen.Texte, std::vector<std::string>{"Unable to write to " + Dir / "Struk.ini"});
+    EXPECT_EQ(Meldungen.Texte, std::vector<std::string>{"Unable to write to " + Dir / "Struk.ini" +
+                                                        ": Permission denied"});
     EXPECT_EQ(liesBytes(Dir / "Struk.ini"), "[Druck]\nHeftrand=5\n");
 }
 

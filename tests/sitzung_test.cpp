@@ -97,7 +97,8 @@ TEST(Sitzung, AFailedSaveIsReportedAndKeepsTheOldFile) {
     schreibeBytes(dir / "datei", "x");
     const std::string pfad = dir / "datei/veltrano.conf";
     EXPECT_FALSE(speichereSitzung(pfad, verstellt()));
-    EXPECT_EQ(meldungen.Texte, std::vector<std::string>{"Unable to write to " + pfad});
+    EXPECT_EQ(meldungen.Texte,
+              std::vector<std::string>{"Unable to write to " + pfad + ": Not a directory"});
     EXPECT_EQ(liesBytes(dir / "datei"), "x");
 }
 

@@ -273,3 +273,40 @@ TEST_F(VeltranoTest, AFilingMarginOutsideItsRangeIsRefusedInEveryPrintingMode) {
         EXPECT_EQ(l.Status, 0) << rand << l.Fehler;
     }
 }
+
+// A settings file that is a FIFO, a device or a folder can be neither read
+// nor written back: every mode refuses it with the reason, exit 2, rather
+// than running on defaults and failing to save at the end.
+TEST_F(VeltranoTest, SettingsThatAreNoFileAreRefusedWithTheReason) {
+    schreibeBytes(Dir / "a.pas", KleineUnit);
+    ASSERT_EQ(::mkfifo((Dir / "fifo.ini").c_str(), 0600), 0);
+    std::filesystem::create_directory(Dir.pfad() / "ordner.ini");
+    struct TFall {
+        std::string pfad, grund;
+    };
+    for (const bool modern : {false, true}) {
+        for (const TFall& f : {TFall{Dir / "fifo.ini", "not a regular file but a FIFO"},
+                               TFall{"/dev/null", "not a regular file but a device"},
+                               TFall{Dir / "ordner.ini", "a folder, not a settings file"},
+                               TFall{Dir / "a.pas/x.ini", "Not a directory"}}) {
+            for (const std::vector<std::string>& modus :
+                 std::vector<std::vector<std::string>>{{"--tokens", Dir / "a.pas"},
+                                                       {"--pdf", Dir / "a.pdf", Dir / "a.pas"},
+                                                       {Dir / "a.pas"}}) {
+                SCOPED_TRACE(f.pfad + " " + ::testing::PrintToString(modus) +
+                             (modern ? " modern" : " classic"));
+                std::vector<std::string> woerter = {"--settings", f.pfad};
+                woerter.insert(woerter.end(), modus.begin(), modus.end());
+                // The desktop program is refused before it looks for a display.
+                TLauf l = lauf(woerter, {"DISPLAY=", "WAYLAND_DISPLAY=", "timeout", "20"}, modern);
+                EXPECT_EQ(l.Status, 2);
+                EXPECT_EQ(l.Aus, "");
+                EXPECT_EQ(l.Fehler,
+                          "veltrano: --settings " + f.pfad + " cannot be used: " + f.grund + "\n");
+            }
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(Dir / "a.pdf"));
+    // A settings file that does not exist yet is fine.
+    EXPECT_EQ(lauf({"--settings", Dir / "neu.ini", "--tokens", Dir / "a.pas"}).Status, 0);
+}

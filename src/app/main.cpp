@@ -13,8 +13,10 @@
 #include "platform/einstellungen.h"
 #include "platform/meldung.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -142,6 +144,29 @@ int laufeRoutinen(const TAufruf& a) {
     return zeigeRoutinen(a.Quellen, a.MitInc, a.Regeln, a.Csv, std::cout);
 }
 
+// A settings file named on the command line that is a folder, FIFO, socket
+// or device can be neither read nor written back: refused with the reason
+// rather than ignored. A file that does not exist yet is fine; the desktop
+// program writes it at the end.
+bool einstellungsdateiBrauchbar(const TAufruf& a) {
+    if (a.Einstellungen.empty()) return true;
+    struct stat st {};
+    std::string grund;
+    if (::stat(a.Einstellungen.c_str(), &st) != 0) {
+        if (errno == ENOENT) return true;
+        grund = std::strerror(errno);
+    } else if (S_ISDIR(st.st_mode)) {
+        grund = "a folder, not a settings file";
+    } else if (!S_ISREG(st.st_mode)) {
+        grund = keineDateiGrund(st.st_mode);
+    } else {
+        return true;
+    }
+    Meldungsziel().zeige(TMeldungsArt::Fehler,
+                         "--settings " + a.Einstellungen + " cannot be used: " + grund);
+    return false;
+}
+
 int fuehreAus(const TAufruf& a, int& argc, char** argv) {
     switch (a.Modus) {
     case TModus::Fenster:
@@ -183,7 +208,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const TAufruf& a = auswertung.Aufruf;
-    if (!ersetztKeineQuelle(a)) return 2;
+    if (!ersetztKeineQuelle(a) || !einstellungsdateiBrauchbar(a)) return 2;
     // The desktop program's frame loads the settings itself, where their
     // messages can be shown in a box.
     if (a.Modus != TModus::Hilfe && a.Modus != TModus::Version && a.Modus != TModus::Fenster)

@@ -88,8 +88,9 @@ bool speichereEinstellungen(const std::string& pfad, bool verzeichnisAnlegen) {
     ini.schreibeBool(Druck, "DialogEinbl", e.DialogEinbl);
     for (int i = 0; i < 12; ++i)
         ini.schreibeInteger(Farben, std::to_string(i + 1), static_cast<std::int32_t>(e.Farben[i]));
-    if (ini.speichere()) return true;
-    Meldungsziel().zeige(TMeldungsArt::Fehler, "Unable to write to " + pfad);
+    std::string grund;
+    if (ini.speichere(&grund)) return true;
+    Meldungsziel().zeige(TMeldungsArt::Fehler, "Unable to write to " + pfad + ": " + grund);
     return false;
 }
 

@@ -39,8 +39,8 @@ TFarbe Tiefenfarbe(int tiefe);
 // so.
 void ladeEinstellungen(const std::string& pfad);
 // Writes every setting into the file at pfad, keeping the file's other lines.
-// A failure is shown through the message sink as "Unable to write to <pfad>"
-// and returns false; the file is then as it was. With verzeichnisAnlegen the
+// A failure is shown through the message sink as "Unable to write to <pfad>:
+// <reason>" and returns false; the file is then as it was. With verzeichnisAnlegen the
 // missing directories of pfad are created first. A file at pfad larger than
 // 1 MB is left as it is (false, without a further message).
 bool speichereEinstellungen(const std::string& pfad, bool verzeichnisAnlegen = false);

@@ -218,8 +218,12 @@ std::string TErsetzung::grund() const {
     return Sondergrund.empty() ? std::strerror(Fehlernummer) : Sondergrund;
 }
 
-bool ersetzeDatei(const std::string& pfad, const std::string& inhalt) {
-    return ersetzeDateiMitMeldung(pfad, inhalt).empty();
+bool ersetzeDatei(const std::string& pfad, const std::string& inhalt, std::string* grund) {
+    TErsetzung datei(pfad);
+    if (datei.oeffne() && datei.schreibe(inhalt.data(), inhalt.size()) && datei.schliesseAb())
+        return true;
+    if (grund) *grund = datei.grund();
+    return false;
 }
 
 std::string ersetzeDateiMitMeldung(const std::string& pfad, const std::string& inhalt) {

@@ -57,5 +57,6 @@ class TErsetzung {
 // Writes inhalt through a TErsetzung. Returns an empty string when done, else
 // the message for the user.
 std::string ersetzeDateiMitMeldung(const std::string& pfad, const std::string& inhalt);
-// The same, reporting only whether it succeeded.
-bool ersetzeDatei(const std::string& pfad, const std::string& inhalt);
+// The same, reporting whether it succeeded and, when not and grund is given,
+// the platform's reason alone ("Permission denied").
+bool ersetzeDatei(const std::string& pfad, const std::string& inhalt, std::string* grund = nullptr);

@@ -229,8 +229,11 @@ std::string TIniDatei::inhalt() const {
     return s;
 }
 
-bool TIniDatei::speichere() const {
+bool TIniDatei::speichere(std::string* grund) const {
     // Whatever that file is, it is not ours to replace by the few lines read.
-    if (ZuGross) return false;
-    return ersetzeDatei(Pfad, inhalt());
+    if (ZuGross) {
+        if (grund) *grund = "it is larger than 1 MB, so it cannot be a settings file";
+        return false;
+    }
+    return ersetzeDatei(Pfad, inhalt(), grund);
 }

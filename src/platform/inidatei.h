@@ -46,8 +46,8 @@ class TIniDatei {
     std::string inhalt() const;
     // Replaces the file with inhalt(); false when that failed, and then the
     // file on disk is as it was before. A file that was too large to read is
-    // never replaced.
-    bool speichere() const;
+    // never replaced. grund, when given, receives the reason of a failure.
+    bool speichere(std::string* grund = nullptr) const;
 
   private:
     enum class TArt { Sonstiges, Sektion, Eintrag };

@@ -88,7 +88,8 @@ bool speichereSitzung(const std::string& pfad, const TSitzung& s) {
     ini.schreibeInteger(Ansicht, "Zoom", s.Zoom);
     schreibe(ini, Ordner, "PrinterOutputFile", s.Druckdatei);
     schreibe(ini, Ordner, "Open", s.Oeffnungsordner);
-    if (ini.speichere()) return true;
-    Meldungsziel().zeige(TMeldungsArt::Fehler, "Unable to write to " + pfad);
+    std::string grund;
+    if (ini.speichere(&grund)) return true;
+    Meldungsziel().zeige(TMeldungsArt::Fehler, "Unable to write to " + pfad + ": " + grund);
     return false;
 }

@@ -41,6 +41,6 @@ std::string sitzungsPfad(const std::string& einstellungsPfad);
 // default, so that any file, or none, gives a usable session.
 TSitzung ladeSitzung(const std::string& pfad);
 // Replaces the file safely: its old bytes or all the new ones. A failure is
-// shown through the message sink as "Unable to write to <pfad>" and returns
+// shown through the message sink as "Unable to write to <pfad>: <reason>" and returns
 // false.
 bool speichereSitzung(const std::string& pfad, const TSitzung& s);
