@@ -105,4 +105,60 @@ TEST(BrowserZeilen, DrawsBeforeMeasuring) {
     EXPECT_EQ(z, (Zeilen{"moveto 19 0", "lineto 19 100", "text 24 0 \"y\"", "text 0 0 \"2:\""}));
 }
 
+// A canvas that bounds widths loosely, as a real font's widest advance does:
+// twice the width and a little, none at all for texts holding a '~', and
+// counts what it really measures.
+struct TSchrankenCanvas : TAufzeichnungsCanvas {
+    int textWidth(const std::string& s) override {
+        ++gemessen;
+        return TAufzeichnungsCanvas::textWidth(s);
+    }
+    int breiteHoechstens(const std::string& s) override {
+        if (s.find('~') != std::string::npos) return INT32_MAX;
+        return 2 * TAufzeichnungsCanvas::textWidth(s) + 3;
+    }
+    int gemessen = 0;
+};
+
+TEST(BrowserZeilen, MeasuresOnlyTheLinesThatCanBeTheWidest) {
+    // Lines of every length in a scrambled order, the widest in the middle;
+    // lines without a bound are measured wherever they stand.
+    std::string text;
+    const int n = 3000;
+    for (int i = 0; i < n; ++i) {
+        const int laenge = i == n / 2 ? 250 : (i * 7919) % 97;
+        text +=
+            std::string(static_cast<std::size_t>(laenge), 'x') + (i % 500 == 7 ? "~" : "") + "\r\n";
+    }
+    bool ok = false;
+    TParser parser(text, nullptr, ok, 0, Regelwerk::klassisch);
+    TAufzeichnungsCanvas alle;
+    tBrowserZeilen ueberAlle(&alle, &parser);
+    TGroesse erwartet;
+    ueberAlle.geoBerechnen(erwartet);
+    const std::uint32_t spalte = 5 * 7 + 5 + 5; // "3001:", its gap, the text's gap
+    EXPECT_EQ(erwartet.Breite, 250u * 7 + spalte);
+
+    TSchrankenCanvas c;
+    tBrowserZeilen sicht(&c, &parser);
+    for (const std::uint32_t vorher : {0u, 500u, 5000u}) {
+        c.gemessen = 0;
+        TGroesse g{vorher, 0};
+        sicht.geoBerechnen(g);
+        EXPECT_EQ(g.Breite, std::max(erwartet.Breite, vorher + spalte)) << vorher;
+        EXPECT_EQ(g.Hoehe, erwartet.Hoehe);
+        // The lines without a bound, those bounded past the widest, and the
+        // number column.
+        EXPECT_GE(c.gemessen, 7) << vorher;
+        EXPECT_LT(c.gemessen, 7 + 80) << vorher;
+    }
+    // Narrow lines after a wide one cannot reach it either.
+    Ansicht a("abc\r\nabcdefgh~\r\na\r\nabcdefghi\r\n");
+    TSchrankenCanvas k;
+    tBrowserZeilen schmal(&k, &a.parser);
+    TGroesse g;
+    schmal.geoBerechnen(g);
+    EXPECT_EQ(g.Breite, 9u * 7 + 19 + 5);
+}
+
 } // namespace

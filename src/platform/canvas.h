@@ -61,6 +61,11 @@ class Canvas {
     // text the width it gave it before, so that a caller may keep widths it
     // measured. 0 promises nothing.
     virtual std::uint32_t breitenStand() { return 0; }
+    // A width that textWidth(s) does not exceed, found without shaping the
+    // text, or INT32_MAX when the canvas cannot bound it more cheaply than by
+    // measuring. A caller after the widest of many texts measures only those
+    // whose bound reaches past the widest found so far.
+    virtual int breiteHoechstens(const std::string&) { return INT32_MAX; }
     // The height of a line of text in the current font: the same for every
     // text, so that lines of text stand at computable places.
     virtual int textHeight(const std::string& s) = 0;

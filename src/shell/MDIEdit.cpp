@@ -602,7 +602,7 @@ void TEditForm::zeigeErfasst() {
     Textansicht = std::make_unique<tBrowserZeilen>(&Leinwand2(), Quelle.get());
     gibSchrift(Leinwand1());
     gibSchrift(Leinwand2());
-    messeTexteVoraus(true, true);
+    messeTexteVoraus();
     StrukturBereiche();
     TextBereiche();
 }
@@ -627,23 +627,17 @@ bool meistVerschieden(TParser& quelle) {
 }
 } // namespace
 
-void TEditForm::messeTexteVoraus(bool struktur, bool text) {
+void TEditForm::messeTexteVoraus() {
     const unsigned kerne = Arbeitskerne();
-    if (kerne < 2 || !Quelle || Quelle->gibZeilenAnzahl() < VorausmessenAbZeilen ||
+    if (kerne < 2 || !Quelle || !Wurzel || Quelle->gibZeilenAnzahl() < VorausmessenAbZeilen ||
         !meistVerschieden(*Quelle))
         return;
     TBreitenVorlauf vorlauf;
-    if (struktur && Wurzel) {
-        TGroesse egal{};
-        notiereTexte(Leinwaende->Struktur, vorlauf, [&] { Wurzel->geoBerechnen(egal); });
-        // The collections keep the sizes of that run under the current
-        // stand; the real run must not take them.
-        GeometrieVeraltet();
-    }
-    if (text && Textansicht) {
-        TGroesse egal{};
-        notiereTexte(Leinwaende->Text, vorlauf, [&] { Textansicht->geoBerechnen(egal); });
-    }
+    TGroesse egal{};
+    notiereTexte(Leinwaende->Struktur, vorlauf, [&] { Wurzel->geoBerechnen(egal); });
+    // The collections keep the sizes of that run under the current stand;
+    // the real run must not take them.
+    GeometrieVeraltet();
     vorlauf.messe(kerne);
 }
 
@@ -666,7 +660,7 @@ void TEditForm::neueSchriftAnwenden() {
     neueSchrift = false;
     const bool struktur = gibSchrift(Leinwand1());
     const bool text = gibSchrift(Leinwand2());
-    messeTexteVoraus(struktur, text);
+    if (struktur) messeTexteVoraus();
     if (struktur) StrukturBereiche();
     if (text) TextBereiche();
 }

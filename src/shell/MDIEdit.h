@@ -172,11 +172,13 @@ class TEditForm : public QWidget {
     // Shows the root and buffer just captured: the source page's view of the
     // buffer, the display font on both pages and their ranges.
     void zeigeErfasst();
-    // Before the pages of a large document whose lines mostly differ are
+    // Before the diagram of a large document whose lines mostly differ is
     // measured afresh (on opening, after a change of font): a first run on
     // guessed widths learns which texts there are, all cores measure them at
-    // once, and the real runs then find every width they need.
-    void messeTexteVoraus(bool struktur, bool text);
+    // once, and the real run then finds every width it needs. The source
+    // page needs none of it: it measures only the lines that can be its
+    // widest.
+    void messeTexteVoraus();
 
   public:
     // The fewest source lines for which messeTexteVoraus runs: below them a

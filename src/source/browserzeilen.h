@@ -30,4 +30,6 @@ class tBrowserZeilen {
   private:
     void messeNummernspalte();
     void messeZeilenhoehe();
+    // Raises breitest to the width of the widest line.
+    void messeBreitesteZeile(std::uint32_t& breitest);
 };

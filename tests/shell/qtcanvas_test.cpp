@@ -35,6 +35,8 @@ class QtCanvasTest : public QObject {
     void measuresDecodedTextsOnce();
     void widthStoreStaysBoundedAndKeepsTextsInUse();
     void textsNotedAheadAreMeasuredOnThreadsAsAlone();
+    void widthBoundsHoldForEveryText_data();
+    void widthBoundsHoldForEveryText();
     void missingFontFallsBackToInstalledSansSerif();
     void measuresWithoutPainterLikeWithPainter();
     void linesLeaveOutTheirEndPixelAndMoveThePosition();
@@ -183,6 +185,60 @@ void QtCanvasTest::textsNotedAheadAreMeasuredOnThreadsAsAlone() {
     }
     QCOMPARE(Breitenspeicher().groesse(), proben.size() - 1);
     QVERIFY(c.breitenStand() != 0);
+}
+
+void QtCanvasTest::widthBoundsHoldForEveryText_data() {
+    QTest::addColumn<QString>("familie");
+    QTest::addColumn<int>("stil");
+    QTest::addColumn<int>("hoehe");
+    QTest::newRow("display font") << QString() << int(fsNormal) << 13;
+    QTest::newRow("bold, small") << QString() << int(fsBold) << 8;
+    QTest::newRow("italic, large") << QString() << int(fsItalic) << 40;
+    QTest::newRow("monospace") << QStringLiteral("DejaVu Sans Mono") << int(fsNormal) << 13;
+    QTest::newRow("monospace bold") << QStringLiteral("DejaVu Sans Mono") << int(fsBold) << 17;
+}
+
+// The source page measures only the lines whose bound reaches past the widest
+// one measured: a bound below a text's width would make the page too narrow.
+void QtCanvasTest::widthBoundsHoldForEveryText() {
+    QFETCH(QString, familie);
+    QFETCH(int, stil);
+    QFETCH(int, hoehe);
+    if (!familie.isEmpty() && !QFontDatabase::hasFamily(familie)) QSKIP("font not installed");
+    TQtCanvas c;
+    if (!familie.isEmpty()) c.setFontName(familie.toStdString());
+    c.setFontStyle(static_cast<std::uint8_t>(stil));
+    c.setFontHeight(hoehe);
+    // Every pair of printable characters side by side (kerning), the widest
+    // letters, tabs at every column, ligatures.
+    std::string paare;
+    for (char a = ' '; a < 0x7F; ++a)
+        for (char b = ' '; b < 0x7F; ++b)
+            paare += {a, b};
+    std::vector<std::string> texte{paare,
+                                   std::string(400, 'W'),
+                                   std::string(300, '@'),
+                                   "\t\t\tx",
+                                   "ab\tcd\t\tefg\th",
+                                   "x\t",
+                                   "fi ffl ffi AV To Wa LT",
+                                   "",
+                                   "'\"'\"'\"..,,"};
+    for (int i = 0; i < 12; ++i)
+        texte.push_back(std::string(static_cast<std::size_t>(i), 'm') + "\t|");
+    for (const std::string& t : texte) {
+        const int schranke = c.breiteHoechstens(t);
+        QVERIFY2(schranke >= c.textWidth(t), t.substr(0, 40).c_str());
+        QVERIFY(schranke < INT32_MAX);
+    }
+    // A character from outside ASCII may be shaped from another font.
+    QCOMPARE(c.breiteHoechstens("f\xFCr"), INT32_MAX);
+    QCOMPARE(c.breiteHoechstens("\xE4\xB8\xAD"), INT32_MAX);
+    // While texts are noted ahead every one of them is to be measured.
+    TBreitenVorlauf vorlauf;
+    c.merkeVor(&vorlauf);
+    QCOMPARE(c.breiteHoechstens("x"), INT32_MAX);
+    c.merkeVor(nullptr);
 }
 
 void QtCanvasTest::missingFontFallsBackToInstalledSansSerif() {

@@ -51,6 +51,21 @@ int TQtCanvasBasis::textWidth(const std::string& s) {
     return static_cast<int>(std::lround(qtTextbreite(schrift(), s) / fx_));
 }
 
+int TQtCanvasBasis::breiteHoechstens(const std::string& s) {
+    if (vorlauf_) return INT32_MAX;
+    const TQtSchrift& f = schrift();
+    double w = 0;
+    for (const unsigned char c : s) {
+        if (c >= 0x20 && c < 0x7F)
+            w += f.zeichenHoechstens;
+        else if (c == '\t')
+            w += f.tabHoechstens;
+        else
+            return INT32_MAX;
+    }
+    return static_cast<int>(std::min<double>(std::ceil(w / fx_) + 1, INT32_MAX - 1));
+}
+
 std::uint32_t TQtCanvasBasis::breitenStand() {
     // A font entry's widths never change; they are the canvas's own at the
     // plain scale.

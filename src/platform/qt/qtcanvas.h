@@ -39,6 +39,10 @@ class TQtCanvasBasis : public TZustandsCanvas {
     }
     int textWidth(const std::string& s) override;
     std::uint32_t breitenStand() override;
+    // Bounds texts of printable ASCII characters and tabs from the font's
+    // widest advance; other characters may come from fallback fonts, and
+    // texts noted ahead are to be measured, so both have no bound.
+    int breiteHoechstens(const std::string& s) override;
     int textHeight(const std::string& s) override;
 
     // The painter drawn on; nullptr: measure only. Not owned.

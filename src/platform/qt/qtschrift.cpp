@@ -84,9 +84,15 @@ const TQtSchrift& qtSchrift(const std::string& name, std::uint8_t stil, double h
         QFontMetrics m(f);
         QFontMetricsF mf = geraet ? QFontMetricsF(f, geraet) : QFontMetricsF(f);
         bool schirm = geraet == nullptr;
-        platz.reset(
-            new TQtSchrift{f, naechsteNr++, schirm, schirm ? double(m.ascent()) : mf.ascent(),
-                           schirm ? double(m.height()) : mf.height(), m, mf, familie, stil, pixel});
+        // The font's widest advance, with a device unit to spare for
+        // hinting, rounding and the rare kerning pair that widens a text.
+        const double zeichen = (schirm ? m.maxWidth() : mf.maxWidth()) + 1.0;
+        const double tab = schirm ? m.horizontalAdvance(QStringLiteral("\t"))
+                                  : mf.horizontalAdvance(QStringLiteral("\t"));
+        platz.reset(new TQtSchrift{f, naechsteNr++, schirm,
+                                   schirm ? double(m.ascent()) : mf.ascent(),
+                                   schirm ? double(m.height()) : mf.height(), m, mf, familie, stil,
+                                   pixel, zeichen, std::max(zeichen, tab + 1.0)});
     }
     return *platz;
 }

@@ -32,6 +32,10 @@ struct TQtSchrift {
     QString familie;
     std::uint8_t stil;
     int pixel;
+    // Bounds of the advance of one character, in device units: any printable
+    // ASCII character, and a tab (which advances to the next tab stop).
+    double zeichenHoechstens;
+    double tabHoechstens;
 
     double breite(const QString& s) const;
 };
