@@ -68,7 +68,8 @@ struct TAufbau {
     // click opens the implementation section with its thousands of folded
     // routines; otherwise every level is open and a click folds a routine.
     // sprung: how many fold boxes from the top are passed over.
-    TAufbau(bool gefaltet, const std::string& text, int sprung) {
+    TAufbau(bool gefaltet, const std::string& text, int sprung,
+            Regelwerk regeln = Regelwerk::klassisch) {
         Einstellungen = TEinstellungen{};
         Einstellungen.gefBeiStart = gefaltet;
         const QString pfad = ordner.path() + QStringLiteral("/gross.pas");
@@ -84,7 +85,7 @@ struct TAufbau {
         }
         TStartwerte s;
         s.Programmverzeichnis = ordner.path();
-        s.Regeln = Regelwerk::klassisch;
+        s.Regeln = regeln;
         rahmen = std::make_unique<TFrameForm>(s);
         rahmen->resize(1000, 800);
         rahmen->show();
@@ -204,6 +205,35 @@ void Oeffnen(benchmark::State& state) {
     }
 }
 BENCHMARK(Oeffnen)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The resident memory of the process, in MiB.
+double residentMiB() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& z : f.readAll().split('\n'))
+        if (z.startsWith("VmRSS:")) return z.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+    return 0;
+}
+
+// Reloading the open unit (F5) up to its first paint, ten times; the memory
+// the process holds after the first load and after the tenth reload.
+// state.range(0): 0 the classic rules, 1 the modern ones.
+void Neuladen(benchmark::State& state) {
+    TAufbau a(true, grosseUnit(), 0, state.range(0) ? Regelwerk::modern : Regelwerk::klassisch);
+    a.dokument->PaintBox1->repaint();
+    state.counters["rss_loaded_MiB"] = residentMiB();
+    for (auto _ : state) {
+        a.dokument->Neuladen();
+        a.dokument->PaintBox1->repaint();
+    }
+    state.counters["rss_reloaded_MiB"] = residentMiB();
+}
+BENCHMARK(Neuladen)
+    ->ArgName("modern")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 } // namespace
 
