@@ -65,7 +65,9 @@ void deckeEcke(QPainter& p, const TPaintBox* box, const QScrollBar* waagrecht,
 } // namespace
 
 TEditForm::TEditForm(TFrameForm& rahmen)
-    : QWidget(nullptr), Rahmen(rahmen), Leinwaende(std::make_unique<TLeinwaende>()) {
+    : QWidget(nullptr), Rahmen(rahmen), Leinwaende(std::make_unique<TLeinwaende>()),
+      Datei(rahmen.Regeln, &Leinwaende->Struktur, &Leinwaende->Text), Quelle(Datei.Dokument.Parser),
+      Wurzel(Datei.Dokument.Wurzel), Textansicht(Datei.Zeilen) {
     setWindowTitle(QStringLiteral("Unbenannt"));
     setWindowIcon(rahmen.windowIcon());
     Massstab_ = std::clamp(rahmen.Anzeigemassstab, 0.25, 4.0);
@@ -77,12 +79,7 @@ TEditForm::TEditForm(TFrameForm& rahmen)
     createMenus();
 }
 
-TEditForm::~TEditForm() {
-    // The diagram and the text view refer to the buffer and the canvases.
-    Wurzel.reset();
-    Textansicht.reset();
-    Quelle.reset();
-}
+TEditForm::~TEditForm() = default;
 
 Canvas& TEditForm::Leinwand1() {
     return Leinwaende->Struktur;
@@ -545,8 +542,7 @@ void TEditForm::DruckbarStellen() {
     if (!Geschlossen) Rahmen.BefehleFreigeben(true);
 }
 
-std::unique_ptr<TProgrammRumpf> TEditForm::erfasseDatei(std::unique_ptr<TParser>& quelle,
-                                                        bool& ok) {
+TQuelldokument::TLadung TEditForm::erfasse(bool neu) {
     Rahmen.statusBar()->hide();
     // Loading runs to its end before any event is handled: the bar gets its
     // place now, so that its steps show while the file is read.
@@ -554,37 +550,28 @@ std::unique_ptr<TProgrammRumpf> TEditForm::erfasseDatei(std::unique_ptr<TParser>
     Rahmen.ProgressBar1->setValue(0);
     if (QLayout* l = Rahmen.centralWidget()->layout()) l->activate();
     if (QLayout* l = Rahmen.layout()) l->activate();
-    ok = true;
-    auto wurzel = std::make_unique<TProgrammRumpf>();
+    TQuelldokument::TLadung ladung{};
     try {
-        wurzel->CreateAusDatei(dateinameAlsBytes(Dateiname), Rahmen.Regeln,
-                               Rahmen.Fortschritt.get(), nullptr, &Leinwand1(), quelle, ok);
+        TFortschritt* fortschritt = Rahmen.Fortschritt.get();
+        ladung = neu ? Datei.neuLaden(fortschritt)
+                     : Datei.lade(dateinameAlsBytes(Dateiname), fortschritt);
     } catch (...) {
-        // No root results from a file that cannot be read.
-        quelle.reset();
         Rahmen.ProgressBar1->hide();
         Rahmen.statusBar()->show();
         throw;
     }
-    if (ok) {
-        std::int32_t last = 0;
-        bool continued = false;
-        bool atEnd = false;
-        wurzel->erfasse(1, last, continued, atEnd);
-    } else {
-        Rahmen.ProgressBar1->hide();
-    }
+    // A capture hides the bar at its end; nothing was captured otherwise.
+    if (ladung != TQuelldokument::TLadung::Gelesen) Rahmen.ProgressBar1->hide();
     Rahmen.statusBar()->show();
-    return wurzel;
+    return ladung;
 }
 
 void TEditForm::Laden() {
-    bool ok = true;
     NavigationVergessen();
-    Wurzel = erfasseDatei(Quelle, ok);
-    if (!ok) {
+    const TQuelldokument::TLadung ladung = erfasse(false);
+    if (ladung != TQuelldokument::TLadung::Gelesen) {
         // A window that vanishes without a word looks like a fault.
-        meldeLeer(Quelle.get());
+        if (ladung == TQuelldokument::TLadung::Leer) meldeLeer();
         schliessen();
         return;
     }
@@ -592,14 +579,12 @@ void TEditForm::Laden() {
     beobachte();
 }
 
-void TEditForm::meldeLeer(const TParser* quelle) const {
-    if (quelle && quelle->TextLaenge == 0)
-        Meldungsziel().zeige(TMeldungsArt::Information,
-                             dateinameAlsBytes(Dateiname) + " is empty: there is nothing to show.");
+void TEditForm::meldeLeer() const {
+    Meldungsziel().zeige(TMeldungsArt::Information,
+                         dateinameAlsBytes(Dateiname) + " is empty: there is nothing to show.");
 }
 
 void TEditForm::zeigeErfasst() {
-    Textansicht = std::make_unique<tBrowserZeilen>(&Leinwand2(), Quelle.get());
     gibSchrift(Leinwand1());
     gibSchrift(Leinwand2());
     messeTexteVoraus();

@@ -3,6 +3,7 @@
 // numbered text) and "Structure" (the diagram), each with both scroll bars.
 // Clicks on the diagram fold and unfold its levels; the print command prints
 // the diagram.
+#include "constructs/quelldokument.h"
 #include "platform/groesse.h"
 #include "shell/Ansicht.h"
 #include "shell/Menuetafel.h"
@@ -39,10 +40,22 @@ class TEditForm : public QWidget {
     explicit TEditForm(TFrameForm& rahmen);
     ~TEditForm() override;
 
+  private:
+    TFrameForm& Rahmen;
+    struct TLeinwaende;
+    // Made before the document and gone after it: its tree and lines draw
+    // on them.
+    std::unique_ptr<TLeinwaende> Leinwaende;
+
+  public:
+    // The file shown, read by the frame's rule set; the window only shows it.
+    TQuelldokument Datei;
     QString Dateiname;
-    std::unique_ptr<TParser> Quelle;
-    std::unique_ptr<TProgrammRumpf> Wurzel;
-    std::unique_ptr<tBrowserZeilen> Textansicht;
+    // The window's names for the parts of the document: its buffer, its
+    // tree and the source page's numbered lines.
+    std::unique_ptr<TParser>& Quelle;
+    std::unique_ptr<TProgrammRumpf>& Wurzel;
+    std::unique_ptr<tBrowserZeilen>& Textansicht;
     // Structure-page scroll positions waiting to be restored by the next
     // paint; 0 means none is waiting.
     std::int32_t gemerktX = 0;
@@ -161,16 +174,14 @@ class TEditForm : public QWidget {
     void resizeEvent(QResizeEvent* e) override;
 
   private:
-    // Reads Dateiname into a new root and buffer, the progress bar in the
-    // status bar's place meanwhile; ok false for an empty file (or no
-    // memory), and then nothing is captured. A file that cannot be read
-    // throws, leaving quelle empty.
-    std::unique_ptr<TProgrammRumpf> erfasseDatei(std::unique_ptr<TParser>& quelle, bool& ok);
-    // Why nothing was captured, when the file is empty (a buffer that could
-    // not be had has been reported already).
-    void meldeLeer(const TParser* quelle) const;
-    // Shows the root and buffer just captured: the source page's view of the
-    // buffer, the display font on both pages and their ranges.
+    // Reads Dateiname into the document (anew: keeping its fold state), the
+    // progress bar in the status bar's place meanwhile. A file that cannot
+    // be read throws, leaving the document as it was.
+    TQuelldokument::TLadung erfasse(bool neu);
+    // Why nothing was captured from a file that is empty.
+    void meldeLeer() const;
+    // Shows the document just captured: the display font on both pages and
+    // their ranges.
     void zeigeErfasst();
     // Before the diagram of a large document whose lines mostly differ is
     // measured afresh (on opening, after a change of font): a first run on
@@ -232,9 +243,6 @@ class TEditForm : public QWidget {
     void Grenzen();
     void Rad(QWheelEvent* e, QScrollBar* horizontal, QScrollBar* vertikal);
 
-    TFrameForm& Rahmen;
-    struct TLeinwaende;
-    std::unique_ptr<TLeinwaende> Leinwaende;
     bool Geschlossen = false;
     TGroesse Diagrammgroesse;   // from the last StrukturBereiche
     TGroesse Textgroesse;       // from the last TextBereiche

@@ -1,6 +1,5 @@
 // Reloading a document window's file, by hand or when it changed on disk.
 #include "constructs/programm.h"
-#include "model/faltstand.h"
 #include "model/navigation.h"
 #include "platform/meldung.h"
 #include "shell/MDIEdit.h"
@@ -69,8 +68,6 @@ void TEditForm::dateiGeaendert() {
 
 void TEditForm::Neuladen(bool vonSelbst) {
     if (Dateiname.isEmpty() || Geschlossen) return;
-    TFaltstand stand;
-    if (Wurzel) stand = merkeFaltstand(*Wurzel);
     // A place still waiting for the next paint is the one the page shows.
     const bool wartet = gemerktX != 0 || gemerktY != 0;
     const int strukturX = wartet ? gemerktX : HorizontalBar->value();
@@ -87,29 +84,21 @@ void TEditForm::Neuladen(bool vonSelbst) {
     const int textX = ProgTHScrollBar->value();
     const int textY = ProgTVScrollBar->value();
 
-    std::unique_ptr<TParser> quelle;
-    std::unique_ptr<TProgrammRumpf> wurzel;
-    bool ok = true;
+    TQuelldokument::TLadung ladung{};
     try {
-        wurzel = erfasseDatei(quelle, ok);
+        ladung = erfasse(true);
     } catch (const std::exception& fehler) {
         if (!vonSelbst) Meldungsziel().zeige(TMeldungsArt::Fehler, fehler.what());
         beobachte();
         return;
     }
-    if (!ok) {
-        if (!vonSelbst) meldeLeer(quelle.get());
+    if (ladung != TQuelldokument::TLadung::Gelesen) {
+        if (!vonSelbst && ladung == TQuelldokument::TLadung::Leer) meldeLeer();
         beobachte();
         return;
     }
-    setzeFaltstand(*wurzel, stand);
-    // The old diagram and text view refer to the old buffer; matches and
-    // marks point into the old tree.
+    // Matches and marks pointed into the old tree.
     NavigationVergessen();
-    Wurzel.reset();
-    Textansicht.reset();
-    Quelle = std::move(quelle);
-    Wurzel = std::move(wurzel);
     GeometrieVeraltet();
     zeigeErfasst();
     // The line that was at the top comes there again, where it is still
