@@ -69,6 +69,14 @@ std::uint8_t TKonstantenKopf::erfasse(std::int32_t start, std::int32_t& last, bo
     if (!RumpfBeginn.contains(t)) return t;
     if (t == syEnd) EndZweig = true;
     if (atEnd) return t;
+    if (t == syElse && Parser->regelwerk() == Regelwerk::modern) {
+        // Everything up to the case's end is the else part, statement after
+        // statement; the end stays for the closing column.
+        auto liste = erzeugeNeu<TRumpf>(Anfangssymbol, Tiefe, 0, Mem, Parser, PaintBox);
+        liste->Blockmodus = true;
+        liste->EndeLassen = true;
+        Rumpf = std::move(liste);
+    }
     if (t != syEnd && Rumpf) Rumpf->erfasse(naechsterStart(*Parser, last), last, continued, atEnd);
     return t;
 }

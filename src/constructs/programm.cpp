@@ -80,7 +80,9 @@ void TProgrammRumpf::Drucken(std::int32_t x, std::int32_t y, std::int32_t right,
 void TBlock::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
                      TParser* parser, Canvas* paintBox) {
     TRumpf::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);
-    Blockmodus = true;
+    // Under the modern rules the block's own begin opens it, so that a begin
+    // met while it is open is a block inside it.
+    Blockmodus = !(code == syBegin && parser && parser->regelwerk() == Regelwerk::modern);
     BefehlLeiste = erzeugeLeiste("begin...end", PaintBox, Tiefe, true);
 }
 

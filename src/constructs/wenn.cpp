@@ -105,8 +105,10 @@ std::uint8_t TIfKopf::erfasse(std::int32_t start, std::int32_t& last, bool& cont
     if (t != syThen || atEnd) return t;
     t = Rumpf->erfasse(naechsterStart(p, last), last, continued, atEnd);
     // An else after blanks and comments the then branch left opens the else
-    // branch too.
-    if (t == syElse || codeBei(p, ueberspringeFueller(p, last + 1)) == syElse)
+    // branch too; under the modern rules not after a ";", which ends the if
+    // (such an else is a case's).
+    const bool nachSemikolon = t == sySemikolon && p.regelwerk() == Regelwerk::modern;
+    if (t == syElse || (!nachSemikolon && codeBei(p, ueberspringeFueller(p, last + 1)) == syElse))
         t = ElseRumpf->erfasse(naechsterStart(p, last), last, continued, atEnd);
     TWKopf::leereLoeschen(0);
     ElseRumpf->leereLoeschen(0);

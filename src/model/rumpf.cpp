@@ -26,7 +26,9 @@ void TRumpf::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenN
 }
 
 void TRumpf::initNaechster() {
-    Naechster = erzeugeNeu<tRumpfZeile>(Anfangssymbol, Tiefe, 0, nullptr, Parser, PaintBox);
+    auto z = erzeugeNeu<tRumpfZeile>(Anfangssymbol, Tiefe, 0, nullptr, Parser, PaintBox);
+    z->EndeLassen = EndeLassen;
+    Naechster = std::move(z);
 }
 
 void TRumpf::naechstenEinfuegen(std::uint16_t abstand, std::uint16_t druckAbstand) {
@@ -100,7 +102,9 @@ void tRumpfZeile::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t ke
 }
 
 void tRumpfZeile::initNaechster() {
-    Naechster = erzeugeNeu<tRumpfZeile>(Anfangssymbol, Tiefe, KettenNr, nullptr, Parser, PaintBox);
+    auto z = erzeugeNeu<tRumpfZeile>(Anfangssymbol, Tiefe, KettenNr, nullptr, Parser, PaintBox);
+    z->EndeLassen = EndeLassen;
+    Naechster = std::move(z);
 }
 
 std::uint8_t tRumpfZeile::erfasseRumpf(std::int32_t start, std::int32_t& last, bool& continued,
@@ -134,7 +138,8 @@ std::uint8_t tRumpfZeile::erfasseRumpfZeile(std::int32_t start, std::int32_t& la
         last = i;
         return syTextende;
     }
-    if ((code(i) == syBegin || code(i) == syInitialization) && !EndeSymbole.contains(code(i))) {
+    if ((code(i) == syBegin || code(i) == syInitialization) && !EndeSymbole.contains(code(i)) &&
+        !innererBlock(code(i), blockOpen)) {
         blockOpen = true;
         EndeSymbole = Blockende;
         return weiterNachToken(i, last, continued);
@@ -168,9 +173,15 @@ std::uint8_t tRumpfZeile::test(std::int32_t& i, std::int32_t& last, bool& blockO
     const std::uint8_t c = code(i);
     // Under the modern rules a statement without ";" also ends before the
     // until, except or finally of an enclosing construct.
-    const bool fremdesEnde = (c == syUntil || c == syExcept || c == syFinally) &&
-                             !EndeSymbole.contains(c) && Parser->regelwerk() == Regelwerk::modern;
-    if (!blockOpen && (c == syEnd || fremdesEnde)) {
+    const bool modern = Parser->regelwerk() == Regelwerk::modern;
+    const bool fremdesEnde =
+        (c == syUntil || c == syExcept || c == syFinally) && !EndeSymbole.contains(c) && modern;
+    // Likewise before an else, which belongs to the nearest if (or case)
+    // that has none, unless the else is what this chain starts with (the
+    // else branch itself).
+    const bool fremdesElse = c == syElse && modern && !EndeSymbole.contains(c) &&
+                             !(KettenNr == 1 && Parser->Symbol(i).Anfang == TextAnfang);
+    if ((!blockOpen || EndeLassen) && (c == syEnd || fremdesEnde || fremdesElse)) {
         // The end belongs to an enclosing construct and is not taken.
         finished = true;
         --i;
@@ -179,7 +190,8 @@ std::uint8_t tRumpfZeile::test(std::int32_t& i, std::int32_t& last, bool& blockO
         done = true;
         return c;
     }
-    if ((c == syBegin || c == syInitialization) && !EndeSymbole.contains(c)) {
+    if ((c == syBegin || c == syInitialization) && !EndeSymbole.contains(c) &&
+        !innererBlock(c, blockOpen)) {
         blockOpen = true;
         EndeSymbole = Blockende;
         done = true;
@@ -198,6 +210,10 @@ std::uint8_t tRumpfZeile::test(std::int32_t& i, std::int32_t& last, bool& blockO
         return c;
     }
     return 0;
+}
+
+bool tRumpfZeile::innererBlock(std::uint8_t c, bool blockOpen) const {
+    return c == syBegin && blockOpen && Parser->regelwerk() == Regelwerk::modern;
 }
 
 void tRumpfZeile::schliesseVor(std::int32_t last) {

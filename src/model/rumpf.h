@@ -19,6 +19,10 @@ class TRumpf : public TKomplex {
     bool Rahmen = true;                     // draw a rectangle around the body
     std::int32_t KonstruktAbstand = 5;      // screen gap below inserted constructs
     std::int32_t KonstruktDruckAbstand = 5; // print gap below inserted constructs
+    // A statement list whose closing end belongs to the enclosing construct
+    // (the else part of a case under the modern rules): its lines go on at
+    // ";" as in a block, and the end stops them without being taken.
+    bool EndeLassen = false;
 
     void erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
                  TParser* parser, Canvas* paintBox) override;
@@ -51,6 +55,7 @@ class TRumpf : public TKomplex {
 class tRumpfZeile : public tkompZeile {
   public:
     TMengenVerweis Blockende; // the terminators once a block is open: {end}
+    bool EndeLassen = false;  // the body's EndeLassen, handed down the chain
 
     void erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
                  TParser* parser, Canvas* paintBox) override;
@@ -78,6 +83,10 @@ class tRumpfZeile : public tkompZeile {
     // The shared tail of the block-start and continuation rules: the line
     // ends with token i, and the continuation captures on from i + 1.
     std::uint8_t weiterNachToken(std::int32_t i, std::int32_t& last, bool& continued);
+    // Whether a begin (code c) opens a block of its own inside the open
+    // block rather than the body's block: under the modern rules, a begin
+    // met while the block is open.
+    bool innererBlock(std::uint8_t c, bool blockOpen) const;
     // Ends the line with token last, which stands before the token that
     // stopped it.
     void schliesseVor(std::int32_t last);

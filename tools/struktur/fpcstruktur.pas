@@ -103,7 +103,7 @@ end;
 
 { A begin block counts as a statement of its own when it stands in a
   statement list: in another block, a repeat, a try or its handlers, or the
-  else part of a case that holds more than this one statement. }
+  else part of a case. }
 function EigenerBlock(El: TPasElement): Boolean;
 var
   P: TPasElement;
@@ -112,11 +112,8 @@ begin
   if not (El is TPasImplBeginBlock) then
     Exit;
   P := El.Parent;
-  if P is TPasImplCaseElse then
-    Result := TPasImplCaseElse(P).Elements.Count > 1
-  else
-    Result := (P is TPasImplBeginBlock) or (P is TPasImplRepeatUntil) or
-      (P is TPasImplTry) or (P is TPasImplTryHandler);
+  Result := (P is TPasImplBeginBlock) or (P is TPasImplRepeatUntil) or
+    (P is TPasImplTry) or (P is TPasImplTryHandler) or (P is TPasImplCaseElse);
 end;
 
 function Art(El: TPasElement): String;

@@ -1,0 +1,126 @@
+// Statements where they stand under the modern rules: a begin block inside a
+// block, the statement list of a case's else part, an else that belongs to
+// the nearest if without one. Each case gives a routine's statements and the
+// outline the routine must have under the modern rules; the classic rules
+// read the same source into another outline (the reason the rule exists).
+#include "constructs/programm.h"
+#include "model/kopf.h"
+#include "modell.h"
+
+#include <string>
+
+namespace {
+
+// A short name for the elements a reader sees as figures; others (bodies,
+// rows of branches) only hold what is inside them.
+std::string figurName(const std::string& klasse) {
+    if (klasse == "tProcKopf") return "proc";
+    if (klasse == "TBlock") return "block";
+    if (klasse == "TIfKopf") return "if";
+    if (klasse == "TWKopf") return "loop";
+    if (klasse == "TCaseKopf") return "case";
+    if (klasse == "TKonstantenKopf") return "arm";
+    if (klasse == "TTryKopf") return "try";
+    if (klasse == "TRepeatKopf") return "repeat";
+    if (klasse == "TWithKopf") return "with";
+    return "";
+}
+
+std::string ohneRand(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.pop_back();
+    std::size_t a = s.find_first_not_of(" \t");
+    return a == std::string::npos ? "" : s.substr(a);
+}
+
+// The outline: every line's text in quotes, every figure as name(...), an
+// if's else branch after "|".
+void umriss(std::string& aus, TStruk& e) {
+    if (tZeile* z = e.alsZeile()) {
+        const std::string t = ohneRand(z->Zeilentext.str());
+        if (!t.empty()) aus += "'" + t + "' ";
+        return;
+    }
+    const std::string name = figurName(e.Klassenname());
+    if (!name.empty()) aus += name + "( ";
+    if (auto* kopf = dynamic_cast<TKopf*>(&e)) {
+        for (TStruk* h = kopf->KopfZeilen.get(); h; h = h->Naechster.get())
+            umriss(aus, *h);
+        if (kopf->Rumpf) umriss(aus, *kopf->Rumpf);
+        if (TStruk* s = kopf->gibElseRumpf()) {
+            aus += "| ";
+            umriss(aus, *s);
+        }
+    }
+    if (auto* komplex = dynamic_cast<TKomplex*>(&e); komplex && komplex->K)
+        for (tKnoten* k = komplex->K->erster; k; k = k->weiter)
+            for (TStruk* z = k->Objekt; z; z = z->Naechster.get())
+                umriss(aus, *z);
+    if (!name.empty()) aus += ") ";
+}
+
+struct TFall {
+    const char* name;
+    const char* anweisungen; // the statements of procedure P
+    const char* modern;      // the outline of the implementation section
+};
+
+const TFall Faelle[] = {
+    {"begin block inside the routine's block",
+     "  X;\n  begin\n    Y;\n  end;\n  if A then Z;\n  Last;\n",
+     "'implementation' proc( 'procedure P;' block( 'begin' 'X;' block( 'begin' 'Y;' 'end;' ) "
+     "if( 'if A' 'then Z;' | ) 'Last;' 'end;' ) ) 'end.' "},
+    {"begin blocks nested in a then branch and after finally",
+     "  if A then begin\n    begin B; end;\n    C;\n  end;\n"
+     "  try X; finally begin Y; end; Z; end;\n",
+     "'implementation' proc( 'procedure P;' block( 'begin' if( 'if A' 'then begin' block( "
+     "'begin' 'B;' 'end;' ) 'C;' 'end;' | ) try( 'try X;' 'finally' block( 'begin' 'Y;' "
+     "'end;' ) 'Z;' 'end;' ) 'end;' ) ) 'end.' "},
+    {"a case's else part is a statement list",
+     "  case I of\n    1: R;\n  else\n    S1;\n    if B then S2;\n    S3;\n  end;\n  Last;\n",
+     "'implementation' proc( 'procedure P;' block( 'begin' case( 'case I of' arm( '1:' 'R;' ) "
+     "arm( 'else' 'S1;' if( 'if B' 'then S2;' | ) 'S3;' ) arm( 'end;' ) ) 'Last;' 'end;' ) ) "
+     "'end.' "},
+    {"a begin block in a case's else part",
+     "  case I of\n    1: R;\n  else\n    begin S; end;\n    T;\n  end;\n",
+     "'implementation' proc( 'procedure P;' block( 'begin' case( 'case I of' arm( '1:' 'R;' ) "
+     "arm( 'else' block( 'begin' 'S;' 'end;' ) 'T;' ) arm( 'end;' ) ) 'end;' ) ) 'end.' "},
+    {"an else after a loop in the then branch is the if's",
+     "  if A then\n    for I := 1 to 2 do X\n  else\n    Y;\n",
+     "'implementation' proc( 'procedure P;' block( 'begin' if( 'if A' 'then' loop( "
+     "'for I := 1 to 2 do' 'X' ) | 'else' 'Y;' ) 'end;' ) ) 'end.' "},
+    {"an inner if with its else inside a then branch leaves the second else to the outer if",
+     "  if A then if B then C else D else E;\n",
+     "'implementation' proc( 'procedure P;' block( 'begin' if( 'if A' 'then' if( 'if B' "
+     "'then C' | 'else D' ) | 'else E;' ) 'end;' ) ) 'end.' "},
+    {"a case's else after an arm that is an if",
+     "  case I of\n    1: if B then C;\n  else\n    D;\n  end;\n",
+     "'implementation' proc( 'procedure P;' block( 'begin' case( 'case I of' arm( '1:' if( "
+     "'if B' 'then C;' | ) ) arm( 'else' 'D;' ) arm( 'end;' ) ) 'end;' ) ) 'end.' "},
+};
+
+class Anweisungen : public ModellTest {
+  protected:
+    std::string umrissVon(const std::string& anweisungen, Regelwerk regeln) {
+        Regeln = regeln;
+        erfasse("unit u;\ninterface\nimplementation\nprocedure P;\nbegin\n" + anweisungen +
+                "end;\nend.\n");
+        TStruk* imple = nullptr;
+        besucheAlle(*D.Wurzel, [&](TStruk& e) {
+            if (!imple && std::string(e.Klassenname()) == "tImpleKopf") imple = &e;
+        });
+        std::string aus;
+        if (imple) umriss(aus, *imple);
+        return aus;
+    }
+};
+
+TEST_F(Anweisungen, StandWhereTheCompilerPutsThemUnderTheModernRulesOnly) {
+    for (const TFall& f : Faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(umrissVon(f.anweisungen, Regelwerk::modern), f.modern);
+        EXPECT_NE(umrissVon(f.anweisungen, Regelwerk::klassisch), f.modern);
+    }
+}
+
+} // namespace
