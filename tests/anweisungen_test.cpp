@@ -1,8 +1,8 @@
 // Statements where they stand under the modern rules: a begin block inside a
 // block, the statement list of a case's else part, an else that belongs to
-// the nearest if without one. Each case gives a routine's statements and the
-// outline the routine must have under the modern rules; the classic rules
-// read the same source into another outline (the reason the rule exists).
+// the nearest if without one, "&" before a reserved word. Each case gives a routine's statements
+// and the outline the routine must have under the modern rules; the classic rules read the same
+// source into another outline (the reason the rule exists).
 #include "constructs/programm.h"
 #include "model/kopf.h"
 #include "modell.h"
@@ -97,6 +97,10 @@ const TFall Faelle[] = {
      "  case I of\n    1: if B then C;\n  else\n    D;\n  end;\n",
      "'implementation' proc( 'procedure P;' block( 'begin' case( 'case I of' arm( '1:' if( "
      "'if B' 'then C;' | ) ) arm( 'else' 'D;' ) arm( 'end;' ) ) 'end;' ) ) 'end.' "},
+    {"& before a reserved word makes it an identifier",
+     "  TParallel.&For(1, N, Proc);\n  &Begin;\n  Last;\n",
+     "'implementation' proc( 'procedure P;' block( 'begin' 'TParallel.&For(1, N, Proc);' "
+     "'&Begin;' 'Last;' 'end;' ) ) 'end.' "},
 };
 
 class Anweisungen : public ModellTest {

@@ -41,6 +41,9 @@ void TParser::leseSymbole() {
     const auto* s = reinterpret_cast<const unsigned char*>(Quelltext.data());
     const std::uint32_t L = TextLaenge;
     const bool mitFortschritt = Fortschritt != nullptr;
+    // "&" before a word makes it an identifier (modern rules): "&For",
+    // "Field.&Type", "function &End".
+    const bool undWort = Regeln == Regelwerk::modern;
     constexpr std::uint32_t keinLauf = 0xFFFFFFFFu;
     std::uint32_t lauf = keinLauf; // 0-based start of the pending run
     bool nurLeer = true;
@@ -73,7 +76,9 @@ void TParser::leseSymbole() {
             // Only a whole word can be a keyword (the word rule), and nothing
             // matches inside a word.
             const std::uint8_t c =
-                i == 0 || tafel.trenn[s[i - 1]] ? symbolsuche::sucheWort(s + i, j - i) : syKeins;
+                i == 0 || (tafel.trenn[s[i - 1]] && !(undWort && s[i - 1] == '&'))
+                    ? symbolsuche::sucheWort(s + i, j - i)
+                    : syKeins;
             if (c != syKeins) {
                 fort(i, i + 1);
                 beendeLauf();
