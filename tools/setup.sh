@@ -20,6 +20,15 @@ if [ ${#fehlend[@]} -gt 0 ]; then
     $sudo apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
 fi
 
+# The accessibility audit of the web pages uses axe-core from the npm
+# registry, kept in the build folder; without npm or network the audit is
+# skipped, nothing else depends on it.
+axe="$build/axe/node_modules/axe-core/axe.min.js"
+if [ ! -f "$axe" ] && command -v npm >/dev/null 2>&1; then
+    npm install --prefix "$build/axe" axe-core@4.10.3 --no-audit --no-fund --silent >/dev/null 2>&1 ||
+        echo "axe-core could not be installed: the accessibility audit will be skipped" >&2
+fi
+
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi

@@ -126,6 +126,7 @@ TAuswertung werteAus(const std::vector<std::string>& woerter) {
 
     const TModus m = auf.Modus;
     const bool ordner = m == TModus::Bild && schreibtInOrdner(auf.Ausgabe);
+    const bool auftritt = m == TModus::Html && schreibtInOrdner(auf.Ausgabe);
     if (auf.Druck && m != TModus::Spur) return falsch("--print belongs to --trace");
     if (auf.Aufklappen && m != TModus::Spur && m != TModus::Bild && m != TModus::Statistik &&
         m != TModus::Html)
@@ -135,7 +136,7 @@ TAuswertung werteAus(const std::vector<std::string>& woerter) {
         return falsch("--image writes a .png or a .svg file, or into a folder OUTDIR/");
     if (formatGesehen && !ordner) return falsch("--format belongs to --image OUTDIR/");
     if (auf.Format != "svg" && auf.Format != "png") return falsch("--format is svg or png");
-    if (auf.MitInc && m != TModus::Pdf && m != TModus::Routinen && !ordner)
+    if (auf.MitInc && m != TModus::Pdf && m != TModus::Routinen && !ordner && !auftritt)
         return falsch("--include-inc belongs to --pdf and --image OUTDIR/, and to --routines");
     if (auf.Csv && m != TModus::Routinen) return falsch("--csv belongs to --routines");
 
@@ -143,7 +144,8 @@ TAuswertung werteAus(const std::vector<std::string>& woerter) {
         if (!quellen.empty()) return falsch(std::string(modusName) + " takes no SOURCE");
     } else if (m == TModus::Fenster) {
         if (quellen.size() > 1) return falsch("only one SOURCE can be given");
-    } else if ((m == TModus::Pdf || m == TModus::Routinen || ordner) && !quellen.empty()) {
+    } else if ((m == TModus::Pdf || m == TModus::Routinen || ordner || auftritt) &&
+               !quellen.empty()) {
         // many sources in one run
     } else if (quellen.size() != 1) {
         return falsch(std::string(modusName) +
@@ -183,6 +185,8 @@ const char* Gebrauch() {
            "                                                           one image per source\n"
            "       veltrano --stats [--unfold] SOURCE                  figures of the diagram\n"
            "       veltrano --html OUT.html [--unfold] SOURCE          the diagram as a web page\n"
+           "       veltrano --html OUTDIR/ [--unfold] [--include-inc] SOURCE...\n"
+           "                                                           a site of a code base\n"
            "       veltrano --routines [--csv] [--include-inc] SOURCE...\n"
            "                                                           every routine with its\n"
            "                                                           lines, depth and decisions\n"

@@ -8,6 +8,7 @@
 #include "app/routinenliste.h"
 #include "app/tokens.h"
 #include "app/webseite.h"
+#include "export/webauftritt.h"
 #include "platform/datei.h"
 #include "platform/dateikennung.h"
 #include "platform/einstellungen.h"
@@ -121,6 +122,12 @@ int laufeBild(const TAufruf& a, int& argc, char** argv) {
 }
 
 int laufeHtml(const TAufruf& a) {
+    if (schreibtInOrdner(a.Ausgabe))
+        return schreibeWebauftritt({.Angaben = a.Quellen,
+                                    .MitInc = a.MitInc,
+                                    .Regeln = a.Regeln,
+                                    .Aufklappen = a.Aufklappen,
+                                    .Ausgabe = a.Ausgabe});
     return schreibeWebseite(a.Quelle, a.Regeln, a.Aufklappen, a.Ausgabe);
 }
 

@@ -3,17 +3,19 @@
 #include "export/web_einbettung.h"
 #include "platform/kodierung.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <iterator>
 
-namespace {
-
-// Text for HTML character data and attribute values.
 std::string alsHtml(std::string_view s) {
     std::string z;
     z.reserve(s.size());
     haengeHtmlAn(z, s);
     return z;
 }
+
+namespace {
 
 // A label of the settings is a single byte as the user typed it into the
 // settings file; it is read as Windows-1252 and written as a JSON escape.
@@ -83,7 +85,46 @@ std::string alsSkriptDaten(std::string_view json) {
     return z;
 }
 
+namespace {
+
+double kanal(double c) {
+    c /= 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+// The relative luminance of a colour 0x00BBGGRR, as the contrast rules of
+// web accessibility define it.
+double leuchtdichte(TFarbe f) {
+    return 0.2126 * kanal(f & 0xFF) + 0.7152 * kanal((f >> 8) & 0xFF) +
+           0.0722 * kanal((f >> 16) & 0xFF);
+}
+
+// The colour darkened, its hue kept, until text in it reads on white and on
+// the yellow of a marked line at a contrast of at least 4.5 : 1 (luminance
+// 0.15 at most). Dark colours stay as they are.
+TFarbe lesbar(TFarbe f) {
+    if (leuchtdichte(f) <= 0.15) return f;
+    auto mal = [f](double k) {
+        auto t = [k](TFarbe c) { return static_cast<TFarbe>(static_cast<double>(c) * k); };
+        return t(f & 0xFF) | (t((f >> 8) & 0xFF) << 8) | (t((f >> 16) & 0xFF) << 16);
+    };
+    double unten = 0, oben = 1;
+    for (int i = 0; i < 30; ++i) {
+        const double mitte = (unten + oben) / 2;
+        (leuchtdichte(mal(mitte)) <= 0.15 ? unten : oben) = mitte;
+    }
+    return mal(unten);
+}
+
+} // namespace
+
 std::string einstellungenAlsJson(const TEinstellungen& e) {
+    // The page's own colours, when the settings keep the default ones: some
+    // of those (lime, yellow, aqua) are too light to read as text on white.
+    // Colours the user chose stay as they are.
+    const TEinstellungen standard;
+    const bool eigene =
+        !std::equal(std::begin(e.Farben), std::end(e.Farben), std::begin(standard.Farben));
     std::string z = "{\"numbers\":";
     z += e.Zeilennummerierung ? "true" : "false";
     z += ",\"then\":" + alsJsonText(e.ThenZweig) + ",\"else\":" + alsJsonText(e.ElseZweig) +
@@ -91,7 +132,7 @@ std::string einstellungenAlsJson(const TEinstellungen& e) {
     for (int i = 0; i < 12; ++i) {
         if (i) z += ',';
         z += '"';
-        z += alsCssFarbe(e.Farben[i]);
+        z += alsCssFarbe(eigene ? e.Farben[i] : lesbar(e.Farben[i]));
         z += '"';
     }
     return z + "]}";
@@ -99,12 +140,28 @@ std::string einstellungenAlsJson(const TEinstellungen& e) {
 
 void schreibeHtmlSeite(std::ostream& aus, const THtmlInhalt& inhalt, const TEinstellungen& e) {
     const std::string titel = alsHtml(inhalt.Titel);
+    const std::string wurzel = alsHtml(inhalt.Wurzel);
     aus << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
            "<meta name=\"generator\" content=\"Veltrano\">\n"
-        << "<title>" << titel << "</title>\n<style>\n"
-        << SeitenStil << "</style>\n</head>\n<body>\n"
-        << "<header class=\"leiste-oben\">\n<h1>" << titel << "</h1>\n"
+        << "<title>" << titel << "</title>\n";
+    if (inhalt.Auftritt)
+        aus << "<link rel=\"stylesheet\" href=\"" << wurzel << "veltrano.css\">\n";
+    else
+        aus << "<style>\n" << SeitenStil << "</style>\n";
+    aus << "</head>\n<body>\n"
+        << "<header class=\"leiste-oben\">\n";
+    if (inhalt.Auftritt)
+        aus << "<nav class=\"auftritt\" aria-label=\"Site\"><a href=\"" << wurzel
+            << "index.html\">Index</a>"
+               "<span class=\"suchfeld\"><input type=\"search\" id=\"auftrittssuche\" "
+               "placeholder=\"Routine or unit\" aria-label=\"Find a routine or unit\" "
+               "role=\"combobox\" aria-expanded=\"false\" aria-controls=\"vorschlaege\" "
+               "aria-autocomplete=\"list\" autocomplete=\"off\"><ul id=\"vorschlaege\" "
+               "role=\"listbox\" aria-label=\"Routines and units\" hidden></ul></span>"
+               "<a href=\""
+            << wurzel << "suche.html\" id=\"alle-dateien\">Find in all files</a></nav>\n";
+    aus << "<h1>" << titel << "</h1>\n"
         << "<div role=\"tablist\" aria-label=\"Pages\">"
            "<button role=\"tab\" id=\"reiter-quelle\" aria-controls=\"seite-quelle\" "
            "aria-selected=\"false\" tabindex=\"-1\">Source code</button>"
@@ -126,5 +183,24 @@ void schreibeHtmlSeite(std::ostream& aus, const THtmlInhalt& inhalt, const TEins
     datenElement(aus, "einstellungen", einstellungenAlsJson(e));
     datenElement(aus, "baum", inhalt.Baum);
     datenElement(aus, "quelle", inhalt.Quelltext);
-    aus << "<script>\n" << SeitenSkript << "</script>\n</body>\n</html>\n";
+    if (inhalt.Auftritt) {
+        datenElement(aus, "verweise", inhalt.Verweise);
+        datenElement(aus, "routinen", inhalt.Routinen);
+        aus << "<script src=\"" << wurzel << "suchindex.js\"></script>\n<script src=\"" << wurzel
+            << "veltrano.js\"></script>\n</body>\n</html>\n";
+    } else {
+        aus << "<script>\n" << SeitenSkript << "</script>\n</body>\n</html>\n";
+    }
+}
+
+std::string Auftrittsstil() {
+    std::string s(SeitenStil);
+    s += AuftrittsStil;
+    return s;
+}
+
+std::string Auftrittsskript() {
+    std::string s(SeitenSkript);
+    s += AuftrittsSkript;
+    return s;
 }

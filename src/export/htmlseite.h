@@ -13,12 +13,32 @@ struct THtmlInhalt {
     std::string Titel;     // the page's title, UTF-8: usually the file name
     std::string Baum;      // the element tree, exactly as the tree dump writes it
     std::string Quelltext; // the source lines as a JSON array of strings
+    // A page of a site: the way from the page up to the site's folder ("",
+    // "../", "../../" ...), with Auftritt set. Such a page takes its style
+    // and script from the site's shared files and offers the site's search;
+    // otherwise the page holds its own and stands alone.
+    bool Auftritt = false;
+    std::string Wurzel;
+    // The page's names that lead elsewhere, by source line, as a JSON object
+    // {"LINE": [[NAME, HREF], ...], ...}, and its routines as a JSON array
+    // [{"n": ANCHOR, "l": LINE, "c": [[CALLER, HREF], ...]}, ...]; "{}" and
+    // "[]" when there are none.
+    std::string Verweise = "{}";
+    std::string Routinen = "[]";
 };
 
 // Writes the whole page. The display settings (line numbers, the then and
 // else labels, the depth colours) come from e, so the page looks like the
 // screen diagram under the same settings.
 void schreibeHtmlSeite(std::ostream& aus, const THtmlInhalt& inhalt, const TEinstellungen& e);
+
+// The shared files of a site: its style (the page's and the site's own) and
+// its script (the page's, then the site's: index, search, find in all files).
+std::string Auftrittsstil();
+std::string Auftrittsskript();
+
+// Text for HTML character data and attribute values (UTF-8 in, UTF-8 out).
+std::string alsHtml(std::string_view s);
 
 // JSON text made safe inside a <script> element: every "<" becomes \u003c, so
 // that neither "</script" nor "<!--" can occur in it. JSON data holds "<" only

@@ -8,10 +8,19 @@
 // construct's boxes are built only when it is first opened.
 'use strict';
 (function () {
+  // The site's index and find pages have no diagram.
+  if (!document.getElementById('baum')) return;
   const lies = (id) => JSON.parse(document.getElementById(id).textContent);
+  const liesWennDa = (id, sonst) => (document.getElementById(id) ? lies(id) : sonst);
   const einst = lies('einstellungen');
   const baum = lies('baum');
   const quelle = lies('quelle');
+  // A page of a site: the names that lead elsewhere, by source line
+  // ({LINE: [[NAME, HREF], ...]}), and the routines with their callers
+  // ([{n: ANCHOR, l: LINE, c: [[CALLER, HREF], ...]}]).
+  const verweise = liesWennDa('verweise', {});
+  const routinenDaten = liesWennDa('routinen', []);
+  const routineAnZeile = new Map(routinenDaten.map((r) => [r.l, r]));
   const diagramm = document.getElementById('diagramm');
   // From this many source lines on, the browser lays out only what is near
   // the view (the class "lang" of the style).
@@ -72,9 +81,36 @@
     z.style.color = farbe(e.depth);
     z.dataset.line = e.line;
     if (einst.numbers) neu('span', 'nr', e.line + ':', z);
-    neu('span', 't', e.text, z);
+    verknuepfe(neu('span', 't', undefined, z), e.text, e.line, 3);
     e._dom = z;
+    z._e = e;
     return z;
+  }
+
+  // Fills knoten with text, the names of the lines from zeile on (a diagram
+  // line may join up to bis source lines) that lead elsewhere as links.
+  const Sonderzeichen = /[.*+?^${}()|[\]\\]/g;
+  function verknuepfe(knoten, text, zeile, bis) {
+    const ziele = new Map();
+    for (let l = zeile; l < zeile + bis; l++)
+      for (const [name, href] of verweise[l] || []) if (!ziele.has(name)) ziele.set(name, href);
+    if (!ziele.size) {
+      knoten.textContent = text;
+      return;
+    }
+    const muster = new RegExp('(^|[^A-Za-z0-9_&])(' +
+      [...ziele.keys()].map((n) => n.replace(Sonderzeichen, '\\$&')).join('|') +
+      ')(?![A-Za-z0-9_])', 'g');
+    let bei = 0;
+    for (let m; (m = muster.exec(text));) {
+      const anfang = m.index + m[1].length;
+      knoten.append(text.slice(bei, anfang));
+      const a = neu('a', 'verweis', m[2], knoten);
+      a.href = ziele.get(m[2]);
+      bei = anfang + m[2].length;
+      muster.lastIndex = bei;
+    }
+    knoten.append(text.slice(bei));
   }
 
   const istZeile = (e) => e.line !== undefined;
@@ -226,12 +262,24 @@
     const kasten = neu('div', 'rkasten', undefined, f);
     const teile = () => {
       const t = [kopfzeilen(e, kasten)];
+      const r = e.head && e.head.length ? routineAnZeile.get(e.head[0].line) : undefined;
+      if (r && r.c.length) t.push(aufrufer(r, kasten));
       if (e.body) t.push(figur(e.body, f));
       return t;
     };
     if (e.bar) faltbar(e, kasten, teile, f);
     else teile();
     return f;
+  }
+
+  // "Called from" below a routine's heading, each caller a link.
+  function aufrufer(r, ziel) {
+    const d = neu('div', 'aufrufer', 'Called from: ', ziel);
+    r.c.forEach(([text, href], i) => {
+      if (i) d.append(', ');
+      neu('a', 'verweis', text, d).href = href;
+    });
+    return d;
   }
 
   // A begin block or declaration section: a box with the bar at its corner.
@@ -425,23 +473,28 @@
     });
     if (!treffer.length) {
       suchstand.textContent = 'Not found';
+      markiere(null);
       return;
     }
     trefferNr = (trefferNr + (rueckwaerts ? -1 : 1) + treffer.length) % treffer.length;
     const { e, oben } = treffer[trefferNr];
     for (const a of ahnenVon(oben)) if (a.bar) setzeFaltung(a, false);
     zeigeSeite('struktur');
-    if (markiert) markiert.classList.remove('treffer');
-    markiert = e._dom || null;
-    if (markiert) {
-      markiert.classList.add('treffer');
-      // Boxes the browser skipped keep the size they had folded, so the page
-      // would end above the match: the boxes around it are laid out first.
-      for (let k = markiert.parentElement; k && k !== diagramm; k = k.parentElement)
-        if (k.classList.contains('fern')) k.style.contentVisibility = 'visible';
-      markiert.scrollIntoView({ block: 'center', inline: 'nearest' });
-    }
+    markiere(e._dom || null);
     suchstand.textContent = trefferNr + 1 + ' of ' + treffer.length;
+  }
+
+  // Marks a diagram line (none: takes the mark away) and brings it into view.
+  function markiere(z) {
+    if (markiert) markiert.classList.remove('treffer');
+    markiert = z;
+    if (!z) return;
+    z.classList.add('treffer');
+    // Boxes the browser skipped keep the size they had folded, so the page
+    // would end above the line: the boxes around it are laid out first.
+    for (let k = z.parentElement; k && k !== diagramm; k = k.parentElement)
+      if (k.classList.contains('fern')) k.style.contentVisibility = 'visible';
+    z.scrollIntoView({ block: 'center', inline: 'nearest' });
   }
 
   suche.addEventListener('keydown', (ev) => {
@@ -473,21 +526,39 @@
     const nummern = neu('pre', 'qnr');
     const texte = neu('pre', 'qtext');
     nummern.textContent = quelle.map((_, i) => i + 1).join('\n');
-    texte.textContent = quelle.join('\n');
+    // Runs of lines without links are one text each.
+    let von = 0;
+    quelle.forEach((z, i) => {
+      if (!verweise[i + 1]) return;
+      texte.append(quelle.slice(von, i).join('\n') + (i > von ? '\n' : ''));
+      const s = neu('span', undefined, undefined, texte);
+      verknuepfe(s, z, i + 1, 1);
+      if (i + 1 < quelle.length) texte.append('\n');
+      von = i + 1;
+    });
+    texte.append(quelle.slice(von).join('\n'));
     quellmarke = neu('div', 'qmarke');
     quellmarke.hidden = true;
     ziel.append(nummern, texte, quellmarke);
     quelleGebaut = true;
   }
 
+  // Each page keeps its own scroll place.
+  let gezeigt = 'struktur';
+  const orte = {};
   function zeigeSeite(name) {
     if (name === 'quelle' && !quelleGebaut) baueQuelle();
+    if (name === gezeigt) return;
+    orte[gezeigt] = [window.scrollX, window.scrollY];
+    gezeigt = name;
     for (const n of Object.keys(seiten)) {
       const an = n === name;
       seiten[n].hidden = !an;
       reiter[n].setAttribute('aria-selected', String(an));
       reiter[n].tabIndex = an ? 0 : -1;
     }
+    const [x, y] = orte[name] || [0, 0];
+    window.scrollTo(x, y);
   }
 
   function springeZuZeile(nr) {
@@ -511,6 +582,7 @@
   }
 
   diagramm.addEventListener('click', (ev) => {
+    if (ev.target.closest('a')) return; // a link leads where it says
     // Folding from a corner brings the folded block's bar into view.
     const eck = ev.target.closest('.eckknopf');
     if (eck) {
@@ -528,8 +600,131 @@
     if (z) springeZuZeile(Number(z.dataset.line));
   });
 
-  document.getElementById('alle-auf').addEventListener('click', () => setzeAlle(false));
-  document.getElementById('alle-zu').addEventListener('click', () => setzeAlle(true));
+  // The diagram line at the top of the window, below the bar, with its
+  // distance from the window's top; none above or below the diagram.
+  function obersteZeile() {
+    const leiste = document.querySelector('.leiste-oben').getBoundingClientRect().bottom;
+    let beste = null;
+    for (const z of diagramm.querySelectorAll('.z')) {
+      const r = z.getBoundingClientRect();
+      if (r.height && r.bottom > leiste) {
+        beste = { e: z._e, oben: r.top };
+        break;
+      }
+    }
+    return beste;
+  }
+
+  // The way from the root to e, outermost first, e last; none when e is not
+  // in the tree.
+  function wegZu(ziel) {
+    let weg = null;
+    durchlaufe((e, oben) => {
+      if (e !== ziel) return true;
+      weg = ahnenVon(oben).concat([e]);
+      return false;
+    });
+    return weg;
+  }
+
+  // Unfold all and Fold all keep the line at the top in view: unfolded it
+  // stays where it was; folded, the bar that now holds it comes to the top.
+  function setzeAlleAmOrt(gefaltet) {
+    const oben = seiten.struktur.hidden ? null : obersteZeile();
+    setzeAlle(gefaltet);
+    if (!oben) return;
+    const weg = wegZu(oben.e) || [];
+    const zu = weg.find((a) => a.bar && a.bar.folded);
+    const leiste = document.querySelector('.leiste-oben').getBoundingClientRect().bottom;
+    if (zu && zu._falte) {
+      const r = zu._falte.knopf.getBoundingClientRect();
+      window.scrollBy(0, r.top - leiste);
+    } else if (oben.e._dom) {
+      const r = oben.e._dom.getBoundingClientRect();
+      window.scrollBy(0, r.top - oben.oben);
+    }
+  }
+
+  document.getElementById('alle-auf').addEventListener('click', () => setzeAlleAmOrt(false));
+  document.getElementById('alle-zu').addEventListener('click', () => setzeAlleAmOrt(true));
+
+  // ---- places: #L123 and #Name.Method ----
+
+  // The line element that shows source line nr: of the lines starting at or
+  // before nr the one starting last, else the first line.
+  function zeileZu(nr) {
+    let beste = null, erste = null;
+    durchlaufe((e, oben) => {
+      if (!istZeile(e)) return true;
+      if (!erste || e.line < erste.e.line) erste = { e, oben };
+      if (e.line <= nr && (!beste || e.line > beste.e.line)) beste = { e, oben };
+      return !(beste && beste.e.line === nr);
+    });
+    return beste || erste;
+  }
+
+  // The head line of the routine named name, with the way to it; the routine
+  // itself is opened too.
+  function routineZu(name) {
+    const r = routinenDaten.find((x) => x.n === name);
+    if (!r) return null;
+    let fund = null;
+    durchlaufe((e, oben) => {
+      if (!Routinen.has(e.class) || !e.head || !e.head.length || e.head[0].line !== r.l)
+        return true;
+      fund = { e: e.head[0], oben: { e, oben } };
+      return false;
+    });
+    return fund;
+  }
+
+  // Shows the place the address names: the element unfolded and marked.
+  function geheZuOrt() {
+    let ort = '';
+    try {
+      ort = decodeURIComponent(location.hash.slice(1));
+    } catch (e) {
+      return; // not a place of this page
+    }
+    if (!ort) return;
+    const m = /^L(\d+)$/.exec(ort);
+    const fund = m ? zeileZu(Number(m[1])) : routineZu(ort);
+    if (!fund) return;
+    for (const a of ahnenVon(fund.oben)) if (a.bar) setzeFaltung(a, false);
+    zeigeSeite('struktur');
+    markiere(fund.e._dom || null);
+  }
+  window.addEventListener('hashchange', geheZuOrt);
+  window.addEventListener('popstate', () => {
+    if (location.hash) return geheZuOrt();
+    zeigeSeite('struktur');
+    markiere(null);
+  });
+
+  // A click on a diagram line leads to the source and the address to that
+  // line, so that Back returns to where the reader was.
+  diagramm.addEventListener('click', (ev) => {
+    const z = ev.target.closest('.z');
+    if (z && !ev.target.closest('a, .knopf, .eckknopf'))
+      history.pushState(null, '', '#L' + z.dataset.line);
+  });
+
+  // Printed from the browser, the diagram is scaled to the paper's width
+  // (never enlarged), so that no line is cut at the right edge.
+  const Druckbreite = 700; // pixels of an A4 or Letter page within its margins
+  function passeDruckAn() {
+    diagramm.style.removeProperty('--druckzoom');
+    const breite = diagramm.scrollWidth;
+    if (breite > Druckbreite) diagramm.style.setProperty('--druckzoom', String(Druckbreite / breite));
+  }
+  window.addEventListener('beforeprint', passeDruckAn);
+  if (window.matchMedia) {
+    const druck = window.matchMedia('print');
+    if (druck.addEventListener) druck.addEventListener('change', (m) => { if (m.matches) passeDruckAn(); });
+  }
 
   zeichneAlles();
+  geheZuOrt();
+  passeDruckAn();
+  window.Veltrano = { geheZuOrt };
 })();
