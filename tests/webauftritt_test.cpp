@@ -46,8 +46,9 @@ TEST(Webauftritt, ASiteOfThreeUnitsLinksUsesCallsAndCallers) {
                   crlf("unit Base;\ninterface\nprocedure Core;\nimplementation\n"
                        "procedure Core;\nbegin\nend;\nend.\n"));
     TMeldungsliste meldungen;
-    ASSERT_EQ(schreibeWebauftritt({.Angaben = {dir / "p", dir / "fehlt.pas"}, .Ausgabe = dir / "site/"}),
-              1);
+    ASSERT_EQ(
+        schreibeWebauftritt({.Angaben = {dir / "p", dir / "fehlt.pas"}, .Ausgabe = dir / "site/"}),
+        1);
     ASSERT_EQ(meldungen.Texte.size(), 1u);
     EXPECT_NE(meldungen.Texte[0].find("fehlt.pas"), std::string::npos);
     std::vector<std::string> alle;
@@ -55,10 +56,10 @@ TEST(Webauftritt, ASiteOfThreeUnitsLinksUsesCallsAndCallers) {
         if (e.is_regular_file())
             alle.push_back(std::filesystem::relative(e.path(), dir / "site").generic_string());
     std::sort(alle.begin(), alle.end());
-    EXPECT_EQ(alle, (std::vector<std::string>{"index.html", "lib/base.pas.html",
-                                              "lib/tools.pas.html", "main.pas.html", "suche.html",
-                                              "suchindex.js", "veltrano.css", "veltrano.js",
-                                              "volltext-0.js"}));
+    EXPECT_EQ(alle,
+              (std::vector<std::string>{"index.html", "lib/base.pas.html", "lib/tools.pas.html",
+                                        "main.pas.html", "suche.html", "suchindex.js",
+                                        "veltrano.css", "veltrano.js", "volltext-0.js"}));
 
     const std::string index = liesBytes(dir / "site/suchindex.js");
     EXPECT_NE(index.find("[\"lib/base.pas.html\",\"lib/base.pas\",\"Base\",\"unit\",1,1]"),

@@ -153,7 +153,8 @@ struct TSeite {
     std::vector<std::vector<std::string>> Aufrufer;
 };
 
-bool schreibe(const std::string& pfad, const std::string& inhalt, std::vector<std::string>& fehler) {
+bool schreibe(const std::string& pfad, const std::string& inhalt,
+              std::vector<std::string>& fehler) {
     const std::string f = ersetzeDateiMitMeldung(pfad, inhalt);
     if (f.empty()) return true;
     fehler.push_back(f);
@@ -292,7 +293,8 @@ int schreibeWebauftritt(const TAuftrittsauftrag& auftrag) {
     // The href of a target as seen from page von.
     auto href = [&](std::size_t von, TZiel z) {
         const auto e = static_cast<std::size_t>(z.Einheit);
-        std::string h = e == von && z.Routine >= 0 ? std::string() : wurzelVon(seiten[von]) + alsUrl(seiten[e]);
+        std::string h =
+            e == von && z.Routine >= 0 ? std::string() : wurzelVon(seiten[von]) + alsUrl(seiten[e]);
         if (z.Routine >= 0) h += "#" + alsUrl(anker(z));
         return h;
     };
@@ -304,7 +306,8 @@ int schreibeWebauftritt(const TAuftrittsauftrag& auftrag) {
         for (const TVerweis& v : s[i].Verweise) {
             if (v.Uses || v.Ziel.Routine < 0) continue;
             const auto ziel = static_cast<std::size_t>(v.Ziel.Einheit);
-            const std::int64_t zielNr = (static_cast<std::int64_t>(v.Ziel.Einheit) << 32) | v.Ziel.Routine;
+            const std::int64_t zielNr =
+                (static_cast<std::int64_t>(v.Ziel.Einheit) << 32) | v.Ziel.Routine;
             if (!gesehen.insert({zielNr, v.VonRoutine}).second) continue;
             std::string text, h = wurzelVon(seiten[ziel]) + alsUrl(seiten[i]);
             if (v.VonRoutine >= 0) {
