@@ -1,6 +1,7 @@
 #include "source/browserzeilen.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 tBrowserZeilen::tBrowserZeilen(Canvas* pbox, TParser* parser)
@@ -25,53 +26,51 @@ void tBrowserZeilen::geoBerechnen(TGroesse& size) {
 void tBrowserZeilen::messeBreitesteZeile(std::uint32_t& breitest) {
     // Measuring a line means shaping it, which on a real font costs far more
     // than reading it. Only a line whose bound reaches past the widest line
-    // measured can be wider, so the lines are measured in order of their
-    // bound, widest bound first, until the bound falls to the widest found;
-    // the result is the width of the widest line, as if every line were
-    // measured.
-    struct TKandidat {
-        std::int32_t schranke;
-        std::int32_t nr;
-    };
-    std::vector<TKandidat> offen;
+    // measured can be wider: the lines of the largest bounds are measured
+    // first, then whichever still reach past the widest found. The result is
+    // the width of the widest line, as if every line were measured, after
+    // reading the text three times at most.
     const auto messe = [&](const std::string& zeile) {
         const auto breite = static_cast<std::uint32_t>(Pbox->textWidth(zeile));
         if (breite > breitest) breitest = breite;
     };
+    // Per line its bound; 0 once it is measured (or cannot be the widest).
+    std::vector<std::int32_t> schranke(static_cast<std::size_t>(std::max(0, ZeilenAnzahl)) + 1, 0);
     for (int i = 1; i <= ZeilenAnzahl; ++i) {
         int nr = i;
         Parser->gibZeile(nr, Zeile);
-        const int schranke = Pbox->breiteHoechstens(Zeile);
-        if (schranke == INT32_MAX)
+        const int s = Pbox->breiteHoechstens(Zeile);
+        if (s == INT32_MAX)
             messe(Zeile);
-        else if (static_cast<std::int64_t>(schranke) > breitest)
-            offen.push_back({schranke, i});
+        else
+            schranke[static_cast<std::size_t>(i)] = s;
     }
-    const auto weiter = [&](const TKandidat& k) {
-        return static_cast<std::int64_t>(k.schranke) > breitest;
-    };
-    const auto kleiner = [](const TKandidat& a, const TKandidat& b) {
-        return a.schranke < b.schranke;
-    };
-    std::make_heap(offen.begin(), offen.end(), kleiner);
-    // The lines are fetched in batches in line order, so that each batch
-    // reads the text once; batches double, so the text is read a few times
-    // at most.
-    std::vector<std::int32_t> stapel;
-    for (std::size_t gross = 64; !offen.empty() && weiter(offen.front()); gross *= 2) {
-        stapel.clear();
-        while (!offen.empty() && weiter(offen.front()) && stapel.size() < gross) {
-            stapel.push_back(offen.front().nr);
-            std::pop_heap(offen.begin(), offen.end(), kleiner);
-            offen.pop_back();
-        }
-        std::sort(stapel.begin(), stapel.end());
-        for (const std::int32_t i : stapel) {
+    const auto reicht = [&](std::int32_t s) { return static_cast<std::int64_t>(s) > breitest; };
+    // Measures, in line order, every line whose bound reaches past the widest
+    // found and is at least ab.
+    const auto messeAb = [&](std::int32_t ab) {
+        for (int i = 1; i <= ZeilenAnzahl; ++i) {
+            std::int32_t& s = schranke[static_cast<std::size_t>(i)];
+            if (s < ab || !reicht(s)) continue;
+            s = 0;
             int nr = i;
             Parser->gibZeile(nr, Zeile);
             messe(Zeile);
         }
+    };
+    std::vector<std::int32_t> offen;
+    for (const std::int32_t s : schranke)
+        if (reicht(s)) offen.push_back(s);
+    if (offen.empty()) return;
+    // The lines of the largest bounds: most likely the widest, which leaves
+    // few lines whose bound still reaches past it.
+    constexpr std::size_t Vorweg = 64;
+    if (offen.size() > Vorweg) {
+        std::nth_element(offen.begin(), offen.begin() + (Vorweg - 1), offen.end(),
+                         std::greater<>());
+        messeAb(offen[Vorweg - 1]);
     }
+    messeAb(0);
 }
 
 void tBrowserZeilen::zeichne(int dx, int dy, int /*width*/, int bottom) {
