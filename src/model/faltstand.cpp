@@ -36,18 +36,39 @@ void kennung(std::string& aus, TKomplex& e) {
 
 // Calls besuch(leiste, key, ordinal) for each command bar below wurzel, in
 // diagram order. The key of a bar holds those of the bars around it, so that
-// equal constructs in different places stay apart.
-template <class Besuch> void jedeLeiste(TStruk& wurzel, Besuch besuch) {
+// equal constructs in different places stay apart. The keys of the way's
+// elements are kept from one bar to the next, so that each bar adds only
+// what lies below the way it shares with the bar before. mitNummer: besuch
+// wants the ordinal (otherwise it is passed as 0).
+template <bool mitNummer, class Besuch> void jedeLeiste(TStruk& wurzel, Besuch besuch) {
     std::unordered_map<std::string, std::size_t> zaehler;
     std::string schluessel;
+    // Per step of the way last keyed: its element and the key's length up
+    // to and with it.
+    struct TStufe {
+        const TStruk* element;
+        std::size_t laenge;
+    };
+    std::vector<TStufe> stufen;
     auto gang = [&](TStruk& e, const TWeg& weg) {
         TKomplex* k = e.alsKomplex();
         if (!k || !k->BefehlLeiste) return TGang::Weiter;
-        schluessel.clear();
-        for (const TWegSchritt& schritt : weg.Schritte)
-            if (TKomplex* aussen = schritt.Element->alsKomplex(); aussen && aussen->BefehlLeiste)
+        std::size_t gleich = 0;
+        while (gleich < stufen.size() && gleich < weg.Schritte.size() &&
+               stufen[gleich].element == weg.Schritte[gleich].Element)
+            ++gleich;
+        stufen.resize(gleich);
+        schluessel.resize(gleich ? stufen.back().laenge : 0);
+        for (std::size_t i = gleich; i < weg.Schritte.size(); ++i) {
+            TStruk* schritt = weg.Schritte[i].Element;
+            if (TKomplex* aussen = schritt->alsKomplex(); aussen && aussen->BefehlLeiste)
                 kennung(schluessel, *aussen);
-        besuch(*k->BefehlLeiste, schluessel, zaehler[schluessel]++);
+            stufen.push_back({schritt, schluessel.size()});
+        }
+        if constexpr (mitNummer)
+            besuch(*k->BefehlLeiste, schluessel, zaehler[schluessel]++);
+        else
+            besuch(*k->BefehlLeiste, schluessel, 0);
         return TGang::Weiter;
     };
     TWeg weg;
@@ -58,7 +79,7 @@ template <class Besuch> void jedeLeiste(TStruk& wurzel, Besuch besuch) {
 
 TFaltstand merkeFaltstand(TStruk& wurzel) {
     TFaltstand stand;
-    jedeLeiste(wurzel, [&stand](TLeiste& l, const std::string& schluessel, std::size_t) {
+    jedeLeiste<false>(wurzel, [&stand](TLeiste& l, const std::string& schluessel, std::size_t) {
         stand.Leisten[schluessel].push_back(l.gefaltet);
     });
     return stand;
@@ -66,7 +87,7 @@ TFaltstand merkeFaltstand(TStruk& wurzel) {
 
 std::size_t setzeFaltstand(TStruk& wurzel, const TFaltstand& stand) {
     std::size_t gesetzt = 0;
-    jedeLeiste(wurzel, [&](TLeiste& l, const std::string& schluessel, std::size_t nr) {
+    jedeLeiste<true>(wurzel, [&](TLeiste& l, const std::string& schluessel, std::size_t nr) {
         const auto it = stand.Leisten.find(schluessel);
         if (it == stand.Leisten.end() || nr >= it->second.size()) return;
         l.gefaltet = it->second[nr];
