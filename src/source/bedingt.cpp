@@ -120,7 +120,7 @@ void TParser::blendeAlternativenAus() {
 
     std::vector<TGruppe> offen;
     std::vector<std::pair<std::int32_t, std::int32_t>> ausblenden; // token ranges, both included
-    bool imInterface = false;
+    bool inSchnittstelle = false;
     std::int32_t gelesen = 0; // tokens up to here are counted
 
     auto schliesseAlternative = [](TGruppe& g) {
@@ -136,8 +136,8 @@ void TParser::blendeAlternativenAus() {
     auto lies = [&](std::int32_t bis, TBilanz* b) {
         if (!b) {
             for (std::int32_t i = gelesen + 1; i < bis; ++i) {
-                if (S[i].Code == syInterface) imInterface = true;
-                if (S[i].Code == syImplementation) imInterface = false;
+                if (S[i].Code == syInterface) inSchnittstelle = true;
+                if (S[i].Code == syImplementation) inSchnittstelle = false;
             }
             gelesen = bis;
             return;
@@ -162,15 +162,15 @@ void TParser::blendeAlternativenAus() {
                 b->kopfBeruehrt = true;
                 break;
             case TWirkung::schnittstelle:
-                imInterface = true;
+                inSchnittstelle = true;
                 break;
             case TWirkung::implementierung:
-                imInterface = false;
+                inSchnittstelle = false;
                 break;
             case TWirkung::routine:
                 // A procedural type or parameter is no heading; the
                 // interface's headings have no bodies.
-                if (!imInterface && !istTyp(S, i)) {
+                if (!inSchnittstelle && !istTyp(S, i)) {
                     b->kopfOffen = true;
                     b->kopfBeruehrt = true;
                 }
