@@ -393,6 +393,7 @@ TEST_F(VeltranoTest, AnOutputNeverReplacesAFifoOrADevice) {
         ASSERT_EQ(::lstat((Dir / "null.png").c_str(), &st), 0);
         EXPECT_TRUE(S_ISCHR(st.st_mode));
     }
+    if (!geraet) GTEST_SKIP() << "mknod is not allowed here: the device half was not checked";
 }
 
 // File names are bytes: an output named with bytes that are not UTF-8 gets

@@ -98,10 +98,16 @@ void GeometrieVeraltet() {
     if (++Geometriestand == 0) Geometriestand = 1;
 }
 
+// The data folder of an installation as seen from the program's folder; the
+// build passes the one its install rules use.
+#ifndef VELTRANO_DATEN_INSTALLIERT
+#define VELTRANO_DATEN_INSTALLIERT "../share/veltrano"
+#endif
+
 QString findeProgrammverzeichnis(const QString& programmOrdner) {
     const QDir ordner(programmOrdner);
     const QString installiert =
-        QDir::cleanPath(ordner.filePath(QStringLiteral("../share/veltrano")));
+        QDir::cleanPath(ordner.filePath(QStringLiteral(VELTRANO_DATEN_INSTALLIERT)));
     for (const QString& kandidat : {ordner.absolutePath(), installiert})
         if (QFileInfo::exists(QDir(kandidat).filePath(QStringLiteral("demo.pas"))))
             return kandidat + u'/';

@@ -37,7 +37,8 @@ struct TStartwerte {
 };
 
 // The folder that holds the installation files: the executable's own folder,
-// or ../share/veltrano beside it once installed. When neither holds the demo
+// or the installation's data folder once installed (../share/veltrano
+// beside it by default). When neither holds the demo
 // file the executable's folder is the answer (and the check reports it).
 QString findeProgrammverzeichnis(const QString& programmOrdner);
 

@@ -255,8 +255,9 @@ void QtCanvasTest::missingFontFallsBackToInstalledSansSerif() {
     QCOMPARE(c.textWidth("procedure Tabelle;"), w);
     // An installed font is kept.
     c.setFontName("DejaVu Sans Mono");
-    if (QFontDatabase::hasFamily("DejaVu Sans Mono"))
-        QCOMPARE(c.schrift().font.family(), QString("DejaVu Sans Mono"));
+    if (!QFontDatabase::hasFamily("DejaVu Sans Mono"))
+        QSKIP("DejaVu Sans Mono is not installed: that an installed font is kept was not checked");
+    QCOMPARE(c.schrift().font.family(), QString("DejaVu Sans Mono"));
 }
 
 void QtCanvasTest::measuresWithoutPainterLikeWithPainter() {
