@@ -2,7 +2,7 @@
 // of real Pascal on the recording canvas, with the default settings (bars
 // folded at start) and with every bar open (captured open, as --unfold does);
 // and destroying the tree.
-#include "constructs/dokument.h"
+#include "constructs/laden.h"
 #include "constructs/programm.h"
 #include "fpcquelltext.h"
 #include "platform/aufzeichnung.h"

@@ -4,7 +4,7 @@
 // line, the way opened, the geometry measured again and the line placed in a
 // window), and unfolding everything with the geometry measured again; as the
 // document window runs them, on the recording canvas.
-#include "constructs/dokument.h"
+#include "constructs/laden.h"
 #include "constructs/programm.h"
 #include "fpcquelltext.h"
 #include "model/baumgang.h"

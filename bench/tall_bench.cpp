@@ -4,7 +4,7 @@
 // middle and to the end of a block of 100,000 statement lines, to the end of
 // a const array of 50,000 lines and of a block of 50,000 if statements, on
 // the recording canvas. Counter "calls": canvas calls per page or per paint.
-#include "constructs/dokument.h"
+#include "constructs/laden.h"
 #include "constructs/programm.h"
 #include "model/kollection.h"
 #include "platform/aufzeichnung.h"

@@ -1,6 +1,6 @@
 // A code base of three units and an include file: what each unit names, and
 // the lookup of names across them.
-#include "constructs/dokument.h"
+#include "constructs/laden.h"
 #include "platform/aufzeichnung.h"
 #include "projekt/codebasis.h"
 #include "source/parser.h"

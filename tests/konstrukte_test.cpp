@@ -1,8 +1,8 @@
 // Every construct of the dispatch at once: which element each keyword
 // creates, and inputs nested far beyond the nesting bound.
 #include "constructs/deklaration.h"
-#include "constructs/dokument.h"
 #include "constructs/init.h"
+#include "constructs/laden.h"
 #include "constructs/versuch.h"
 #include "constructs/wenn.h"
 

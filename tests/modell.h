@@ -2,7 +2,7 @@
 // Helpers for the element tests: captures from inline sources on the
 // recording canvas, a recording printer, a shape text of a tree, and an
 // element of fixed size that records how it is driven.
-#include "constructs/dokument.h"
+#include "constructs/laden.h"
 #include "constructs/programm.h"
 #include "meldungen.h"
 #include "model/baum.h"

@@ -1,5 +1,5 @@
 // The routines of a source and their figures, on small units.
-#include "constructs/dokument.h"
+#include "constructs/laden.h"
 #include "platform/aufzeichnung.h"
 #include "projekt/routinen.h"
 #include "source/parser.h"

@@ -2,7 +2,7 @@
 // bodies, the end of the text, and the nesting bound.
 #include "modell.h"
 
-#include "constructs/dokument.h"
+#include "constructs/laden.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,6 +1,6 @@
 // Elements taller than a page: every slice shows what printing the whole
 // element again would show, while each page only costs what it shows.
-#include "constructs/dokument.h"
+#include "constructs/laden.h"
 #include "constructs/programm.h"
 #include "model/kollection.h"
 #include "model/kopf.h"

@@ -2,7 +2,7 @@
 // veltrano --tree, --trace and --stats: the captured element tree as JSON,
 // every call of the screen drawing on the recording canvas, and the figures
 // of capture and screen geometry.
-#include "constructs/dokument.h"
+#include "constructs/laden.h"
 #include "source/regelwerk.h"
 
 #include <ostream>

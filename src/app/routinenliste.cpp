@@ -1,6 +1,6 @@
 #include "app/routinenliste.h"
 
-#include "constructs/dokument.h"
+#include "constructs/laden.h"
 #include "export/arbeit.h"
 #include "export/quellen.h"
 #include "platform/aufzeichnung.h"

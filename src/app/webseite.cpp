@@ -1,6 +1,6 @@
 #include "app/webseite.h"
 
-#include "constructs/dokument.h"
+#include "constructs/laden.h"
 #include "export/htmlseite.h"
 #include "platform/aufzeichnung.h"
 #include "platform/ersetzung.h"

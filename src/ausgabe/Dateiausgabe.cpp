@@ -1,7 +1,7 @@
 #include "ausgabe/Dateiausgabe.h"
 
 #include "ausgabe/Pdfdrucker.h"
-#include "constructs/dokument.h"
+#include "constructs/laden.h"
 #include "constructs/programm.h"
 #include "export/arbeit.h"
 #include "platform/meldung.h"

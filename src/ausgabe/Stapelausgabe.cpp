@@ -1,7 +1,7 @@
 #include "ausgabe/Stapelausgabe.h"
 
 #include "ausgabe/Dateiausgabe.h"
-#include "constructs/dokument.h"
+#include "constructs/laden.h"
 #include "constructs/programm.h"
 #include "export/arbeit.h"
 #include "export/pdfzusammen.h"

@@ -165,7 +165,7 @@ struct TDokument {
     // The elements of the tree below Wurzel as captured, Wurzel included.
     std::int64_t Elemente = 0;
     // The size of the whole diagram, when the screen geometry ran after the
-    // capture (see TErfassung in constructs/dokument.h); else 0 x 0.
+    // capture (see TErfassung in constructs/laden.h); else 0 x 0.
     TGroesse Groesse{0, 0};
 };
 

@@ -1,6 +1,6 @@
 #include "export/webauftritt.h"
 
-#include "constructs/dokument.h"
+#include "constructs/laden.h"
 #include "export/arbeit.h"
 #include "export/htmlseite.h"
 #include "export/quellen.h"

@@ -1,7 +1,7 @@
 // Pictures of diagrams taller than the +-32000 that element coordinates are
 // clamped to.
 #include "ausgabe/Dateiausgabe.h"
-#include "constructs/dokument.h"
+#include "constructs/laden.h"
 #include "platform/qt/qtcanvas.h"
 
 #include <QFile>

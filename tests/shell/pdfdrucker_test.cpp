@@ -3,7 +3,7 @@
 // pages, in their order, that the same job shows on the one-thread printer.
 #include "../meldungen.h"
 #include "ausgabe/Pdfdrucker.h"
-#include "constructs/dokument.h"
+#include "constructs/laden.h"
 #include "platform/einstellungen.h"
 #include "platform/qt/qtcanvas.h"
 #include "platform/qt/qtdrucker.h"

@@ -1,7 +1,7 @@
 // SVG files streamed as they are drawn are byte for byte the files that
 // QSvgGenerator writes for the same drawing.
 #include "ausgabe/Dateiausgabe.h"
-#include "constructs/dokument.h"
+#include "constructs/laden.h"
 #include "platform/qt/bild.h"
 #include "platform/qt/qtcanvas.h"
 #include "platform/qt/svgstrom.h"

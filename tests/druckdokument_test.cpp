@@ -1,6 +1,6 @@
 // The printed document: which objects are printed in which order, the
 // contents list, the print job, on the recording printer.
-#include "constructs/dokument.h"
+#include "constructs/laden.h"
 #include "constructs/programm.h"
 #include "seitenbild.h"
 #include "source/parser.h"

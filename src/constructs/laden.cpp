@@ -1,4 +1,4 @@
-#include "constructs/dokument.h"
+#include "constructs/laden.h"
 
 #include "platform/datei.h"
 #include "platform/meldung.h"
