@@ -2,6 +2,7 @@
 // contents list, the print job, on the recording printer.
 #include "constructs/laden.h"
 #include "constructs/programm.h"
+#include "printing/drucken.h"
 #include "seitenbild.h"
 #include "source/parser.h"
 #include "source/symbole.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -158,6 +160,51 @@ TEST_F(DokumentTest, RefusedSettingsPrintNothing) {
     EXPECT_TRUE(u.seiten().empty());
     ASSERT_EQ(u.Meldungen.Texte.size(), 1u);
     EXPECT_NE(u.Meldungen.Texte[0].find("filing margin 1990"), std::string::npos);
+}
+
+// The one print call prints on the printer it is given, not on the one
+// installed, gives back the page number of every sheet in order (the
+// contents list's sheets included, unless left out), and the printer's own
+// failure.
+TEST_F(DokumentTest, ThePrintCallGivesThePagesOfItsSheetsAndThePrintersFailure) {
+    struct TScheiternd : TAufzeichnungsDrucker {
+        std::string Grund;
+        const std::string& fehler() const override { return Grund; }
+    };
+    const struct {
+        TInhaltsliste inhalt;
+        bool mitInhaltsseite;
+    } faelle[] = {{TInhaltsliste::nachEinstellung, true}, {TInhaltsliste::ohne, false}};
+    for (const auto& fall : faelle) {
+        TProgrammRumpf& w = lade(grosseUnit(60));
+        TScheiternd drucker;
+        drucker.Flaeche.setFontHeight(Einstellungen.Zeichenhoehe);
+        const TDruckergebnis e = drucke(w, drucker, "P.pas", fall.inhalt);
+        EXPECT_TRUE(e.Ok);
+        EXPECT_TRUE(e.Fehler.empty());
+        EXPECT_EQ(u.Drucker.Auftraege, 0);
+        EXPECT_EQ(Printer(), &u.Drucker);
+        // Every footer label ends in its page number and strip letter.
+        std::vector<std::int32_t> erwartet;
+        bool inhaltsseite = false;
+        for (const auto& seite : seitenAus(drucker.Flaeche.Zeilen))
+            for (const auto& t : seite.texte()) {
+                const bool inhalt = t.rfind("Table of contents: P.pas ", 0) == 0;
+                if (t.rfind("P.pas ", 0) != 0 && !inhalt) continue;
+                inhaltsseite = inhaltsseite || inhalt;
+                const std::string nummer = t.substr(t.rfind(' ') + 1);
+                erwartet.push_back(std::stoi(nummer.substr(0, nummer.size() - 1)));
+            }
+        EXPECT_GT(erwartet.size(), 2u);
+        EXPECT_EQ(e.Seiten, erwartet);
+        EXPECT_EQ(static_cast<int>(e.Seiten.size()), drucker.Seiten);
+        EXPECT_EQ(inhaltsseite, fall.mitInhaltsseite);
+
+        drucker.Grund = "cannot write /voll/P.pdf: No space left on device";
+        const TDruckergebnis voll = drucke(w, drucker, "P.pas", fall.inhalt);
+        EXPECT_TRUE(voll.Ok);
+        EXPECT_EQ(voll.Fehler, drucker.Grund);
+    }
 }
 
 TEST_F(DokumentTest, TheContentsListShowsThePageOnWhichEachRoutineBegins) {
