@@ -7,7 +7,8 @@ build="${VELTRANO_BUILD:-$top/build}"
 
 pakete=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev zlib1g-dev
         libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth
-        poppler-utils libxml2-utils ccache chromium chromium-driver python3-selenium clang-format)
+        poppler-utils libxml2-utils ccache chromium chromium-driver python3-selenium clang-format
+        qt6-l10n-tools qt6-translations-l10n)
 fehlend=()
 for p in "${pakete[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")

@@ -25,21 +25,21 @@ QString ZweigzeichenText(const std::string& zeichen) {
 }
 
 TDarstellungDialog::TDarstellungDialog(TFarbDialog* farben, QWidget* parent)
-    : TOptionsDialog(QStringLiteral("Structure depiction"), QStringLiteral("darstell"), parent),
+    : TOptionsDialog(tr("Structure depiction"), QStringLiteral("darstell"), parent),
       Farben(farben) {
-    CheckBox1 = new QCheckBox(QStringLiteral(" Hide levels when opening the window ."), this);
-    CheckBox2 = new QCheckBox(QStringLiteral("Line numbers"), this);
-    CheckBox3 = new QCheckBox(QStringLiteral("Hide line comments"), this);
-    Label1 = new QLabel(QStringLiteral("Depiction of the If-parts:"), this);
-    Label2 = new QLabel(QStringLiteral("Then-part"), this);
+    CheckBox1 = new QCheckBox(tr(" Hide levels when opening the window ."), this);
+    CheckBox2 = new QCheckBox(tr("Line numbers"), this);
+    CheckBox3 = new QCheckBox(tr("Hide line comments"), this);
+    Label1 = new QLabel(tr("Depiction of the If-parts:"), this);
+    Label2 = new QLabel(tr("Then-part"), this);
     ThenEdit = new QLineEdit(this);
-    Label3 = new QLabel(QStringLiteral("Else-part"), this);
+    Label3 = new QLabel(tr("Else-part"), this);
     elseEdit = new QLineEdit(this);
-    FontButton = neuerKnopf(QStringLiteral("Font..."), -1);
-    FarbenButton = neuerKnopf(QStringLiteral("Colors..."), -1);
-    BitBtn1 = neuerKnopf(QStringLiteral("OK"), QStyle::SP_DialogOkButton);
-    BitBtn2 = neuerKnopf(QStringLiteral("Cancel"), QStyle::SP_DialogCancelButton);
-    BitBtn3 = neuerKnopf(QStringLiteral("&Help"), QStyle::SP_DialogHelpButton);
+    FontButton = neuerKnopf(tr("Font..."), -1);
+    FarbenButton = neuerKnopf(tr("Colors..."), -1);
+    BitBtn1 = neuerKnopf(tr("OK"), QStyle::SP_DialogOkButton);
+    BitBtn2 = neuerKnopf(tr("Cancel"), QStyle::SP_DialogCancelButton);
+    BitBtn3 = neuerKnopf(tr("&Help"), QStyle::SP_DialogHelpButton);
     BitBtn1->setDefault(true);
     for (QLineEdit* e : {ThenEdit, elseEdit}) {
         e->setMaxLength(1);

@@ -22,12 +22,12 @@ TFarbe alsFarbe(const QColor& c) {
 } // namespace
 
 TFarbDialog::TFarbDialog(QWidget* parent)
-    : TOptionsDialog(QStringLiteral("Colors"), QStringLiteral("farben"), parent) {
-    Titel = new QLabel(QStringLiteral("Agglomeration depths:"), this);
+    : TOptionsDialog(tr("Colors"), QStringLiteral("farben"), parent) {
+    Titel = new QLabel(tr("Agglomeration depths:"), this);
     ColorDialog1 = new QColorDialog(this);
-    BitBtn1 = neuerKnopf(QStringLiteral("OK"), QStyle::SP_DialogOkButton);
-    BitBtn2 = neuerKnopf(QStringLiteral("Cancel"), QStyle::SP_DialogCancelButton);
-    BitBtn3 = neuerKnopf(QStringLiteral("&Help"), QStyle::SP_DialogHelpButton);
+    BitBtn1 = neuerKnopf(tr("OK"), QStyle::SP_DialogOkButton);
+    BitBtn2 = neuerKnopf(tr("Cancel"), QStyle::SP_DialogCancelButton);
+    BitBtn3 = neuerKnopf(tr("&Help"), QStyle::SP_DialogHelpButton);
     BitBtn1->setDefault(true);
 
     // Depths 1 .. 6 in a plain panel on the left, 7 .. 12 in a framed column.
@@ -53,7 +53,7 @@ TFarbDialog::TFarbDialog(QWidget* parent)
         QFont f = Label[i]->font();
         f.setBold(true);
         Label[i]->setFont(f);
-        Button[i] = new QPushButton(QStringLiteral("Change..."), spalte);
+        Button[i] = new QPushButton(tr("Change..."), spalte);
         Button[i]->setAutoDefault(false);
         // A swatch of the depth's colour beside its number.
         Farbfeld[i] = new QLabel(spalte);

@@ -5,6 +5,7 @@
 #include "platform/qt/qtmeldung.h"
 #include "shell/Hilfe.h"
 #include "shell/MDIFrame.h"
+#include "shell/Sprache.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -39,6 +40,8 @@ int starteOberflaeche(int& argc, char** argv, const std::string& einstellungsPfa
     start.Programmverzeichnis = findeProgrammverzeichnis(QApplication::applicationDirPath());
     start.Einstellungsdatei = dateinameAusBytes(einstellungsPfad);
     start.Regeln = regeln;
+    ladeUebersetzungen(anwendung, QLocale::system(), regeln,
+                       Uebersetzungsordner(start.Programmverzeichnis));
     // The demo printout changes the current directory; the command-line file
     // keeps meaning the file it named at the start.
     if (!quelle.empty()) start.Quelldatei = QFileInfo(dateinameAusBytes(quelle)).absoluteFilePath();

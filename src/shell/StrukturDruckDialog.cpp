@@ -44,21 +44,20 @@ void TUpDown::schritt(int richtung) {
 }
 
 TStrukDruckDialog::TStrukDruckDialog(QWidget* parent)
-    : TOptionsDialog(QStringLiteral("Structure print options"), QStringLiteral("druckoptionen"),
-                     parent) {
-    Label2 = new QLabel(QStringLiteral("Settings in tenth of  millimetre:"), this);
-    Label1 = new QLabel(QStringLiteral("Print character height:"), this);
+    : TOptionsDialog(tr("Structure print options"), QStringLiteral("druckoptionen"), parent) {
+    Label2 = new QLabel(tr("Settings in tenth of  millimetre:"), this);
+    Label1 = new QLabel(tr("Print character height:"), this);
     Zeichenhoehe = new QLineEdit(this);
     UpDown1 = new TUpDown(Zeichenhoehe, 0, 100, this);
-    Label3 = new QLabel(QStringLiteral("Filing margin:"), this);
+    Label3 = new QLabel(tr("Filing margin:"), this);
     Heftrandedit = new QLineEdit(this);
     UpDown2 = new TUpDown(Heftrandedit, 0, 500, this);
-    CheckBox1 = new QCheckBox(QStringLiteral("Page numbers"), this);
-    CheckBox3 = new QCheckBox(QStringLiteral("Reference diagram"), this);
-    CheckBox2 = new QCheckBox(QStringLiteral("show this dialogbox prior any printing"), this);
-    BitBtn1 = neuerKnopf(QStringLiteral("OK"), QStyle::SP_DialogOkButton);
-    BitBtn2 = neuerKnopf(QStringLiteral("Cancel"), QStyle::SP_DialogCancelButton);
-    BitBtn3 = neuerKnopf(QStringLiteral("&Help"), QStyle::SP_DialogHelpButton);
+    CheckBox1 = new QCheckBox(tr("Page numbers"), this);
+    CheckBox3 = new QCheckBox(tr("Reference diagram"), this);
+    CheckBox2 = new QCheckBox(tr("show this dialogbox prior any printing"), this);
+    BitBtn1 = neuerKnopf(tr("OK"), QStyle::SP_DialogOkButton);
+    BitBtn2 = neuerKnopf(tr("Cancel"), QStyle::SP_DialogCancelButton);
+    BitBtn3 = neuerKnopf(tr("&Help"), QStyle::SP_DialogHelpButton);
     BitBtn1->setDefault(true);
     Label1->setBuddy(Zeichenhoehe);
     Label3->setBuddy(Heftrandedit);
@@ -123,7 +122,7 @@ void TStrukDruckDialog::SeitenZaehlen() {
     std::int32_t hoehe = 0;
     std::int32_t rand = 0;
     if (!alsGanzzahl(Zeichenhoehe->text(), hoehe) || !alsGanzzahl(Heftrandedit->text(), rand)) {
-        Seitenangabe->setText(QStringLiteral("Pages: - (the values are no numbers)"));
+        Seitenangabe->setText(tr("Pages: - (the values are no numbers)"));
         Seitenangabe->show();
         return;
     }
@@ -139,9 +138,8 @@ void TStrukDruckDialog::SeitenZaehlen() {
         Seitenangabe->hide();
         return;
     }
-    Seitenangabe->setText(seiten == 0
-                              ? QStringLiteral("Pages: - (cannot be printed with these values)")
-                              : QStringLiteral("Pages: %1").arg(seiten));
+    Seitenangabe->setText(seiten == 0 ? tr("Pages: - (cannot be printed with these values)")
+                                      : tr("Pages: %1").arg(seiten));
     Seitenangabe->show();
 }
 
@@ -153,7 +151,7 @@ void TStrukDruckDialog::FormActivate() {
     CheckBox3->setChecked(Einstellungen.Inhaltsverz);
     // Counted once the dialog shows: a large document takes a moment.
     Seitenangabe->setVisible(static_cast<bool>(Seitenzaehler));
-    Seitenangabe->setText(QStringLiteral("Pages: ..."));
+    Seitenangabe->setText(tr("Pages: ..."));
     Zaehltakt->start(0);
 }
 
@@ -162,9 +160,8 @@ void TStrukDruckDialog::BitBtn1Click() {
     // the storing there, and the dialog still closes as confirmed.
     const auto zahl = [](QLineEdit* e, std::int32_t& ziel) {
         if (alsGanzzahl(e->text(), ziel)) return true;
-        Meldungsziel().zeige(
-            TMeldungsArt::Fehler,
-            QStringLiteral("'%1' is not a valid integer value").arg(e->text()).toStdString());
+        Meldungsziel().zeige(TMeldungsArt::Fehler,
+                             tr("'%1' is not a valid integer value").arg(e->text()).toStdString());
         return false;
     };
     if (zahl(Zeichenhoehe, Einstellungen.Zeichenhoehe) &&
