@@ -2,6 +2,367 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Datei</name>
+    <message>
+        <source>not a regular file but a FIFO</source>
+        <translation>keine gewöhnliche Datei, sondern eine FIFO</translation>
+    </message>
+    <message>
+        <source>not a regular file but a socket</source>
+        <translation>keine gewöhnliche Datei, sondern ein Socket</translation>
+    </message>
+    <message>
+        <source>not a regular file but a device</source>
+        <translation>keine gewöhnliche Datei, sondern ein Gerät</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
+    <name>Meldung</name>
+    <message>
+        <source>Unable to provide memory!</source>
+        <translation>Nicht genug Speicher.</translation>
+    </message>
+    <message>
+        <source>Structure not terminated(Rumpfzeile)</source>
+        <translation>Struktur nicht abgeschlossen (Rumpfzeile)</translation>
+    </message>
+    <message>
+        <source>Internal fault: inadmissible request to parser </source>
+        <translation>Interner Fehler: unzulässige Anfrage an den Parser.</translation>
+    </message>
+    <message>
+        <source>Installation incomplete. File missing.</source>
+        <translation>Installation unvollständig: eine Datei fehlt.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>Menuetafel</name>
+    <message>
+        <source>Print pre&amp;view...</source>
+        <translation>Druck&amp;vorschau...</translation>
+    </message>
+    <message>
+        <source>Shows the printed pages before anything is printed.</source>
+        <translation>Zeigt die gedruckten Seiten, bevor etwas gedruckt wird.</translation>
+    </message>
+    <message>
+        <source>Shows the table of contents of the helpfile for  ‘Veltrano'.</source>
+        <translation>Zeigt das Inhaltsverzeichnis der Hilfe zu Veltrano.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Schließt das aktive Fenster</source>
+        <translation>Befehle zu Dateien</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Opens a file</source>
+        <translation>Öffnet eine Datei.</translation>
+    </message>
+    <message>
+        <source>Opens a file.</source>
+        <translation>Öffnet eine Datei.</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>Reads the file again and rebuilds the diagram.</source>
+        <translation>Liest die Datei neu und baut das Struktogramm neu auf.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Closes the active window</source>
+        <translation>Schließt das aktive Fenster.</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Cancels the program</source>
+        <translation>Beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Closes the program.</source>
+        <translation>Beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>&amp;Structure</source>
+        <translation>&amp;Struktur</translation>
+    </message>
+    <message>
+        <source>&amp;Monitor depiction..</source>
+        <translation>&amp;Bildschirmdarstellung...</translation>
+    </message>
+    <message>
+        <source>Opens a dialog box where the structure depicted on the monitor can be configured .</source>
+        <translation>Öffnet einen Dialog, in dem die Darstellung des Struktogramms am Bildschirm eingestellt wird.</translation>
+    </message>
+    <message>
+        <source>&amp;Monitor depiction...</source>
+        <translation>&amp;Bildschirmdarstellung...</translation>
+    </message>
+    <message>
+        <source>Opens a dialog box to configure the monitor depiction</source>
+        <translation>Öffnet einen Dialog, in dem die Darstellung des Struktogramms am Bildschirm eingestellt wird.</translation>
+    </message>
+    <message>
+        <source>Print &amp;optiones...</source>
+        <translation>Druck&amp;optionen...</translation>
+    </message>
+    <message>
+        <source>Opens a dialog box where the structure depicted on the printer can be configured .</source>
+        <translation>Öffnet einen Dialog, in dem der Druck des Struktogramms eingestellt wird.</translation>
+    </message>
+    <message>
+        <source>Print &amp;optiones</source>
+        <translation>Druck&amp;optionen...</translation>
+    </message>
+    <message>
+        <source>Opens a dialog box to configure the depiction on the printer.</source>
+        <translation>Öffnet einen Dialog, in dem der Druck des Struktogramms eingestellt wird.</translation>
+    </message>
+    <message>
+        <source>Printer se&amp;ttings...</source>
+        <translation>Drucker&amp;einrichtung...</translation>
+    </message>
+    <message>
+        <source>Opens a dialog box where the printer can be configured .</source>
+        <translation>Öffnet einen Dialog, in dem der Drucker eingerichtet wird.</translation>
+    </message>
+    <message>
+        <source>Opens a dialog box for the printer settings.</source>
+        <translation>Öffnet einen Dialog, in dem der Drucker eingerichtet wird.</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Prints the structure diagram.</source>
+        <translation>Druckt das Struktogramm.</translation>
+    </message>
+    <message>
+        <source>Prints the diagram.</source>
+        <translation>Druckt das Struktogramm.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>Finds a text on the page shown.</source>
+        <translation>Sucht einen Text auf der gezeigten Seite.</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>&amp;Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Finds the next place of the text.</source>
+        <translation>Sucht die nächste Stelle des Textes.</translation>
+    </message>
+    <message>
+        <source>Find &amp;previous</source>
+        <translation>&amp;Rückwärts suchen</translation>
+    </message>
+    <message>
+        <source>Finds the previous place of the text.</source>
+        <translation>Sucht die vorige Stelle des Textes.</translation>
+    </message>
+    <message>
+        <source>&amp;Go to line...</source>
+        <translation>&amp;Gehe zu Zeile...</translation>
+    </message>
+    <message>
+        <source>Shows a line of the source on both pages.</source>
+        <translation>Zeigt eine Zeile des Quelltextes auf beiden Seiten.</translation>
+    </message>
+    <message>
+        <source>Show in &amp;source</source>
+        <translation>Im &amp;Quelltext zeigen</translation>
+    </message>
+    <message>
+        <source>Shows the source lines of the element on the page Source code.</source>
+        <translation>Zeigt die Quelltextzeilen des Elements auf der Seite Quelltext.</translation>
+    </message>
+    <message>
+        <source>Show in s&amp;tructure</source>
+        <translation>In der S&amp;truktur zeigen</translation>
+    </message>
+    <message>
+        <source>Shows the element of the source line on the page Structure.</source>
+        <translation>Zeigt das Element der Quelltextzeile auf der Seite Struktur.</translation>
+    </message>
+    <message>
+        <source>&amp;Unfold all</source>
+        <translation>Alles &amp;aufklappen</translation>
+    </message>
+    <message>
+        <source>Unfolds all levels of the diagram.</source>
+        <translation>Klappt alle Ebenen des Struktogramms auf.</translation>
+    </message>
+    <message>
+        <source>&amp;Fold all</source>
+        <translation>Alles &amp;zuklappen</translation>
+    </message>
+    <message>
+        <source>Folds all levels of the diagram.</source>
+        <translation>Klappt alle Ebenen des Struktogramms zu.</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Enlarges both pages.</source>
+        <translation>Vergrößert beide Seiten.</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Reduces both pages.</source>
+        <translation>Verkleinert beide Seiten.</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>Shows both pages at their actual size.</source>
+        <translation>Zeigt beide Seiten in ihrer Originalgröße.</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>Tile &amp;vertical</source>
+        <translation>&amp;Nebeneinander</translation>
+    </message>
+    <message>
+        <source>Shows all windows side by side.</source>
+        <translation>Zeigt alle Fenster nebeneinander.</translation>
+    </message>
+    <message>
+        <source>Tile &amp;horizontaly</source>
+        <translation>&amp;Untereinander</translation>
+    </message>
+    <message>
+        <source>Shows all windows one on top of the other.</source>
+        <translation>Zeigt alle Fenster untereinander.</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>Über&amp;lappend</translation>
+    </message>
+    <message>
+        <source>Shows all windows overlapping.</source>
+        <translation>Zeigt alle Fenster überlappend.</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange icons </source>
+        <translation>&amp;Symbole anordnen</translation>
+    </message>
+    <message>
+        <source>Arranges all icons.</source>
+        <translation>Ordnet alle Symbole an.</translation>
+    </message>
+    <message>
+        <source>Arrange &amp;icons </source>
+        <translation>&amp;Symbole anordnen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Demo printout</source>
+        <translation>&amp;Demoausdruck</translation>
+    </message>
+    <message>
+        <source>Makes a demonstration printout of the file provided.</source>
+        <translation>Druckt die mitgelieferte Beispieldatei.</translation>
+    </message>
+    <message>
+        <source>&amp;Monitor depiction</source>
+        <translation>&amp;Bildschirmdarstellung...</translation>
+    </message>
+    <message>
+        <source>Print &amp;options</source>
+        <translation>Druck&amp;optionen...</translation>
+    </message>
+    <message>
+        <source>Unfold here</source>
+        <translation>Hier &amp;aufklappen</translation>
+    </message>
+    <message>
+        <source>Unfolds all levels of the construct under the mouse.</source>
+        <translation>Klappt alle Ebenen des Konstrukts unter der Maus auf.</translation>
+    </message>
+    <message>
+        <source>Fold here</source>
+        <translation>Hier &amp;zuklappen</translation>
+    </message>
+    <message>
+        <source>Folds all levels of the construct under the mouse.</source>
+        <translation>Klappt alle Ebenen des Konstrukts unter der Maus zu.</translation>
+    </message>
+    <message>
+        <source>%1 is %2; it is removed from the recent files.</source>
+        <translation>%1 ist %2; sie wird aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists; it is removed from the recent files.</source>
+        <translation>%1 gibt es nicht mehr; sie wird aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Opens one of the files opened last.</source>
+        <translation>Öffnet eine der zuletzt geöffneten Dateien.</translation>
+    </message>
+</context>
+<context>
     <name>TDarstellungDialog</name>
     <message>
         <source>Structure depiction</source>
@@ -53,6 +414,21 @@
     </message>
 </context>
 <context>
+    <name>TEditForm</name>
+    <message>
+        <source>Print preview - %1</source>
+        <translation>Druckvorschau – %1</translation>
+    </message>
+    <message>
+        <source>Print preview - %1 (%2 page)</source>
+        <translation>Druckvorschau – %1 (%2 Seite)</translation>
+    </message>
+    <message>
+        <source>Print preview - %1 (%2 pages)</source>
+        <translation>Druckvorschau – %1 (%2 Seiten)</translation>
+    </message>
+</context>
+<context>
     <name>TFarbDialog</name>
     <message>
         <source>Colors</source>
@@ -77,6 +453,84 @@
     <message>
         <source>Change...</source>
         <translation>Ändern...</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameForm</name>
+    <message>
+        <source>Programmdateien  (*.pas) |*.pas| Alle Dateien (*.*) | *.*</source>
+        <translation>Pascal-Quelltexte (*.pas *.pp *.p *.dpr *.lpr *.inc)|*.pas *.pp *.p *.dpr *.lpr *.inc|Alle Dateien (*)|*</translation>
+    </message>
+    <message>
+        <source>Veltrano 1.06E for Pascal and Delphi</source>
+        <translation>Veltrano 1.06E für Pascal und Delphi</translation>
+    </message>
+    <message>
+        <source>File open</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>File open | Opens a file</source>
+        <translation>Datei öffnen | Öffnet eine Datei.</translation>
+    </message>
+    <message>
+        <source>Structure print</source>
+        <translation>Struktogramm drucken</translation>
+    </message>
+    <message>
+        <source>Structure print | Prints the structure diagram</source>
+        <translation>Struktogramm drucken | Druckt das Struktogramm.</translation>
+    </message>
+    <message>
+        <source>Line numbers</source>
+        <translation>Zeilennummern</translation>
+    </message>
+    <message>
+        <source>Switch on/off  page numbers | Switches over the depiction of the structure diagram with or without page numbers.</source>
+        <translation>Zeilennummern ein/aus | Zeigt das Struktogramm mit oder ohne Zeilennummern.</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Printer settings</source>
+        <translation>Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Directory can not be set.</source>
+        <translation>Der Programmordner kann nicht zum aktuellen Ordner gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>THilfe</name>
+    <message>
+        <source>Veltrano – Help</source>
+        <translation>Veltrano – Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vor</translation>
     </message>
 </context>
 <context>
@@ -140,6 +594,33 @@
     <message>
         <source>'%1' is not a valid integer value</source>
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>TSuchleiste</name>
+    <message>
+        <source>Find:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>Find previous (Shift+F3)</source>
+        <translation>Vorige Stelle (Umschalt+F3)</translation>
+    </message>
+    <message>
+        <source>Find next (F3)</source>
+        <translation>Nächste Stelle (F3)</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Groß-/Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Ganzes Wort</translation>
+    </message>
+    <message>
+        <source>Close (Escape)</source>
+        <translation>Schließen (Esc)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,367 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB">
 <context>
+    <name>Datei</name>
+    <message>
+        <source>not a regular file but a FIFO</source>
+        <translation>not a regular file but a FIFO</translation>
+    </message>
+    <message>
+        <source>not a regular file but a socket</source>
+        <translation>not a regular file but a socket</translation>
+    </message>
+    <message>
+        <source>not a regular file but a device</source>
+        <translation>not a regular file but a device</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>Meldung</name>
+    <message>
+        <source>Unable to provide memory!</source>
+        <translation>Not enough memory.</translation>
+    </message>
+    <message>
+        <source>Structure not terminated(Rumpfzeile)</source>
+        <translation>Structure not terminated (body line)</translation>
+    </message>
+    <message>
+        <source>Internal fault: inadmissible request to parser </source>
+        <translation>Internal fault: inadmissible request to the parser.</translation>
+    </message>
+    <message>
+        <source>Installation incomplete. File missing.</source>
+        <translation>Installation incomplete: a file is missing.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>Menuetafel</name>
+    <message>
+        <source>Print pre&amp;view...</source>
+        <translation>Print pre&amp;view...</translation>
+    </message>
+    <message>
+        <source>Shows the printed pages before anything is printed.</source>
+        <translation>Shows the printed pages before anything is printed.</translation>
+    </message>
+    <message>
+        <source>Shows the table of contents of the helpfile for  ‘Veltrano'.</source>
+        <translation>Shows the contents of Veltrano's help.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Schließt das aktive Fenster</source>
+        <translation>File commands</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Opens a file</source>
+        <translation>Opens a file.</translation>
+    </message>
+    <message>
+        <source>Opens a file.</source>
+        <translation>Opens a file.</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Reload</translation>
+    </message>
+    <message>
+        <source>Reads the file again and rebuilds the diagram.</source>
+        <translation>Reads the file again and rebuilds the diagram.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Closes the active window</source>
+        <translation>Closes the active window.</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;End</translation>
+    </message>
+    <message>
+        <source>Cancels the program</source>
+        <translation>Ends the program.</translation>
+    </message>
+    <message>
+        <source>Closes the program.</source>
+        <translation>Ends the program.</translation>
+    </message>
+    <message>
+        <source>&amp;Structure</source>
+        <translation>&amp;Structure</translation>
+    </message>
+    <message>
+        <source>&amp;Monitor depiction..</source>
+        <translation>&amp;Display options...</translation>
+    </message>
+    <message>
+        <source>Opens a dialog box where the structure depicted on the monitor can be configured .</source>
+        <translation>Opens a dialog box where the diagram's display on the screen can be configured.</translation>
+    </message>
+    <message>
+        <source>&amp;Monitor depiction...</source>
+        <translation>&amp;Display options...</translation>
+    </message>
+    <message>
+        <source>Opens a dialog box to configure the monitor depiction</source>
+        <translation>Opens a dialog box where the diagram's display on the screen can be configured.</translation>
+    </message>
+    <message>
+        <source>Print &amp;optiones...</source>
+        <translation>Print &amp;options...</translation>
+    </message>
+    <message>
+        <source>Opens a dialog box where the structure depicted on the printer can be configured .</source>
+        <translation>Opens a dialog box where the diagram's print can be configured.</translation>
+    </message>
+    <message>
+        <source>Print &amp;optiones</source>
+        <translation>Print &amp;options...</translation>
+    </message>
+    <message>
+        <source>Opens a dialog box to configure the depiction on the printer.</source>
+        <translation>Opens a dialog box where the diagram's print can be configured.</translation>
+    </message>
+    <message>
+        <source>Printer se&amp;ttings...</source>
+        <translation>Printer se&amp;ttings...</translation>
+    </message>
+    <message>
+        <source>Opens a dialog box where the printer can be configured .</source>
+        <translation>Opens a dialog box where the printer can be configured.</translation>
+    </message>
+    <message>
+        <source>Opens a dialog box for the printer settings.</source>
+        <translation>Opens a dialog box where the printer can be configured.</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Prints the structure diagram.</source>
+        <translation>Prints the structure diagram.</translation>
+    </message>
+    <message>
+        <source>Prints the diagram.</source>
+        <translation>Prints the structure diagram.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Find...</translation>
+    </message>
+    <message>
+        <source>Finds a text on the page shown.</source>
+        <translation>Finds a text on the page shown.</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>Find &amp;next</translation>
+    </message>
+    <message>
+        <source>Finds the next place of the text.</source>
+        <translation>Finds the next place of the text.</translation>
+    </message>
+    <message>
+        <source>Find &amp;previous</source>
+        <translation>Find &amp;previous</translation>
+    </message>
+    <message>
+        <source>Finds the previous place of the text.</source>
+        <translation>Finds the previous place of the text.</translation>
+    </message>
+    <message>
+        <source>&amp;Go to line...</source>
+        <translation>&amp;Go to line...</translation>
+    </message>
+    <message>
+        <source>Shows a line of the source on both pages.</source>
+        <translation>Shows a line of the source on both pages.</translation>
+    </message>
+    <message>
+        <source>Show in &amp;source</source>
+        <translation>Show in &amp;source</translation>
+    </message>
+    <message>
+        <source>Shows the source lines of the element on the page Source code.</source>
+        <translation>Shows the source lines of the element on the page Source code.</translation>
+    </message>
+    <message>
+        <source>Show in s&amp;tructure</source>
+        <translation>Show in s&amp;tructure</translation>
+    </message>
+    <message>
+        <source>Shows the element of the source line on the page Structure.</source>
+        <translation>Shows the element of the source line on the page Structure.</translation>
+    </message>
+    <message>
+        <source>&amp;Unfold all</source>
+        <translation>&amp;Unfold all</translation>
+    </message>
+    <message>
+        <source>Unfolds all levels of the diagram.</source>
+        <translation>Unfolds all levels of the diagram.</translation>
+    </message>
+    <message>
+        <source>&amp;Fold all</source>
+        <translation>Fol&amp;d all</translation>
+    </message>
+    <message>
+        <source>Folds all levels of the diagram.</source>
+        <translation>Folds all levels of the diagram.</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>Enlarges both pages.</source>
+        <translation>Enlarges both pages.</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>Reduces both pages.</source>
+        <translation>Reduces both pages.</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>&amp;Actual size</translation>
+    </message>
+    <message>
+        <source>Shows both pages at their actual size.</source>
+        <translation>Shows both pages at their actual size.</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Window</translation>
+    </message>
+    <message>
+        <source>Tile &amp;vertical</source>
+        <translation>Tile &amp;vertically</translation>
+    </message>
+    <message>
+        <source>Shows all windows side by side.</source>
+        <translation>Shows all windows side by side.</translation>
+    </message>
+    <message>
+        <source>Tile &amp;horizontaly</source>
+        <translation>Tile &amp;horizontally</translation>
+    </message>
+    <message>
+        <source>Shows all windows one on top of the other.</source>
+        <translation>Shows all windows one on top of the other.</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Cascade</translation>
+    </message>
+    <message>
+        <source>Shows all windows overlapping.</source>
+        <translation>Shows all windows overlapping.</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange icons </source>
+        <translation>&amp;Arrange icons</translation>
+    </message>
+    <message>
+        <source>Arranges all icons.</source>
+        <translation>Arranges all icons.</translation>
+    </message>
+    <message>
+        <source>Arrange &amp;icons </source>
+        <translation>&amp;Arrange icons</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>&amp;Demo printout</source>
+        <translation>&amp;Demo printout</translation>
+    </message>
+    <message>
+        <source>Makes a demonstration printout of the file provided.</source>
+        <translation>Prints the demonstration file that comes with the program.</translation>
+    </message>
+    <message>
+        <source>&amp;Monitor depiction</source>
+        <translation>&amp;Display options...</translation>
+    </message>
+    <message>
+        <source>Print &amp;options</source>
+        <translation>Print &amp;options...</translation>
+    </message>
+    <message>
+        <source>Unfold here</source>
+        <translation>&amp;Unfold here</translation>
+    </message>
+    <message>
+        <source>Unfolds all levels of the construct under the mouse.</source>
+        <translation>Unfolds all levels of the construct under the mouse.</translation>
+    </message>
+    <message>
+        <source>Fold here</source>
+        <translation>&amp;Fold here</translation>
+    </message>
+    <message>
+        <source>Folds all levels of the construct under the mouse.</source>
+        <translation>Folds all levels of the construct under the mouse.</translation>
+    </message>
+    <message>
+        <source>%1 is %2; it is removed from the recent files.</source>
+        <translation>%1 is %2; it is removed from the recent files.</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists; it is removed from the recent files.</source>
+        <translation>%1 no longer exists; it is removed from the recent files.</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Recent &amp;files</translation>
+    </message>
+    <message>
+        <source>Opens one of the files opened last.</source>
+        <translation>Opens one of the files opened last.</translation>
+    </message>
+</context>
+<context>
     <name>TDarstellungDialog</name>
     <message>
         <source>Structure depiction</source>
@@ -53,6 +414,21 @@
     </message>
 </context>
 <context>
+    <name>TEditForm</name>
+    <message>
+        <source>Print preview - %1</source>
+        <translation>Print preview - %1</translation>
+    </message>
+    <message>
+        <source>Print preview - %1 (%2 page)</source>
+        <translation>Print preview - %1 (%2 page)</translation>
+    </message>
+    <message>
+        <source>Print preview - %1 (%2 pages)</source>
+        <translation>Print preview - %1 (%2 pages)</translation>
+    </message>
+</context>
+<context>
     <name>TFarbDialog</name>
     <message>
         <source>Colors</source>
@@ -77,6 +453,84 @@
     <message>
         <source>Change...</source>
         <translation>Change...</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameForm</name>
+    <message>
+        <source>Programmdateien  (*.pas) |*.pas| Alle Dateien (*.*) | *.*</source>
+        <translation>Pascal sources (*.pas *.pp *.p *.dpr *.lpr *.inc)|*.pas *.pp *.p *.dpr *.lpr *.inc|All files (*)|*</translation>
+    </message>
+    <message>
+        <source>Veltrano 1.06E for Pascal and Delphi</source>
+        <translation>Veltrano 1.06E for Pascal and Delphi</translation>
+    </message>
+    <message>
+        <source>File open</source>
+        <translation>Open a file</translation>
+    </message>
+    <message>
+        <source>File open | Opens a file</source>
+        <translation>Open a file | Opens a file.</translation>
+    </message>
+    <message>
+        <source>Structure print</source>
+        <translation>Print the diagram</translation>
+    </message>
+    <message>
+        <source>Structure print | Prints the structure diagram</source>
+        <translation>Print the diagram | Prints the structure diagram.</translation>
+    </message>
+    <message>
+        <source>Line numbers</source>
+        <translation>Line numbers</translation>
+    </message>
+    <message>
+        <source>Switch on/off  page numbers | Switches over the depiction of the structure diagram with or without page numbers.</source>
+        <translation>Line numbers on/off | Shows the structure diagram with or without line numbers.</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Printer settings</source>
+        <translation>Printer settings</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Directory can not be set.</source>
+        <translation>The program's folder cannot be made the current one.</translation>
+    </message>
+</context>
+<context>
+    <name>THilfe</name>
+    <message>
+        <source>Veltrano – Help</source>
+        <translation>Veltrano – Help</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Forward</translation>
     </message>
 </context>
 <context>
@@ -140,6 +594,33 @@
     <message>
         <source>'%1' is not a valid integer value</source>
         <translation>'%1' is not a valid integer value</translation>
+    </message>
+</context>
+<context>
+    <name>TSuchleiste</name>
+    <message>
+        <source>Find:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>Find previous (Shift+F3)</source>
+        <translation>Find previous (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Find next (F3)</source>
+        <translation>Find next (F3)</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Whole word</translation>
+    </message>
+    <message>
+        <source>Close (Escape)</source>
+        <translation>Close (Escape)</translation>
     </message>
 </context>
 </TS>

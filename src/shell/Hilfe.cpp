@@ -76,7 +76,7 @@ void THilfe::zeigeThema(const QString& thema) {
     QWidget* besitzer = QApplication::activeModalWidget();
     if (!Fenster) {
         Fenster = new QWidget(besitzer, Qt::Window);
-        Fenster->setWindowTitle(QStringLiteral("Veltrano \u2013 Help"));
+        Fenster->setWindowTitle(QCoreApplication::translate("THilfe", "Veltrano \u2013 Help"));
         Fenster->resize(660, 600);
         Ansicht = new QTextBrowser(Fenster);
         Ansicht->setOpenExternalLinks(true);
@@ -88,9 +88,9 @@ void THilfe::zeigeThema(const QString& thema) {
             leiste->addWidget(k);
             return k;
         };
-        QPushButton* inhalt = knopf(QStringLiteral("&Contents"));
-        QPushButton* zurueck = knopf(QStringLiteral("&Back"));
-        QPushButton* vor = knopf(QStringLiteral("&Forward"));
+        QPushButton* inhalt = knopf(QCoreApplication::translate("THilfe", "&Contents"));
+        QPushButton* zurueck = knopf(QCoreApplication::translate("THilfe", "&Back"));
+        QPushButton* vor = knopf(QCoreApplication::translate("THilfe", "&Forward"));
         leiste->addStretch();
         zurueck->setEnabled(false);
         vor->setEnabled(false);

@@ -47,7 +47,8 @@
 
 namespace {
 constexpr int RahmenKontext = 102;
-constexpr const char* Grundfilter = "Programmdateien  (*.pas) |*.pas| Alle Dateien (*.*) | *.*";
+constexpr const char* Grundfilter =
+    QT_TRANSLATE_NOOP("TFrameForm", "Programmdateien  (*.pas) |*.pas| Alle Dateien (*.*) | *.*");
 constexpr const char* FensterlistenEintrag = "Fensterliste";
 
 // The open dialog's filter, written as description|pattern pairs, in the
@@ -90,7 +91,11 @@ void uebernimm(const QFont& f, TAnzeigeschrift& s, const QWidget* bezug) {
 } // namespace
 
 QString Dateifilter() {
-    return alsQtFilter(QString::fromLatin1(Grundfilter)) +
+    // A translation gives the whole list (the Pascal sources first); the
+    // original filter gets the program's own entries after its two.
+    const QString eigen = QCoreApplication::translate("TFrameForm", Grundfilter);
+    if (eigen != QString::fromLatin1(Grundfilter)) return alsQtFilter(eigen);
+    return alsQtFilter(eigen) +
            QStringLiteral(";;Pascal sources (*.pas *.pp *.p *.dpr *.lpr *.inc);;All files (*)");
 }
 
@@ -131,7 +136,7 @@ TFrameForm::TFrameForm(const TStartwerte& start) : QMainWindow(nullptr) {
 }
 
 void TFrameForm::FormCreate(const TStartwerte& start) {
-    setWindowTitle(QStringLiteral("Veltrano 1.06E for Pascal and Delphi"));
+    setWindowTitle(tr("Veltrano 1.06E for Pascal and Delphi"));
     setWindowIcon(ProgrammSymbol());
     setzeHilfeKontext(this, RahmenKontext);
     setAcceptDrops(true);
@@ -179,19 +184,17 @@ void TFrameForm::FormCreate(const TStartwerte& start) {
 }
 
 void TFrameForm::createActions() {
-    OeffnenButton = new QAction(OeffnenSymbol(), QStringLiteral("File open"), this);
-    setzeHinweis(OeffnenButton, QStringLiteral("File open | Opens a file"));
+    OeffnenButton = new QAction(OeffnenSymbol(), tr("File open"), this);
+    setzeHinweis(OeffnenButton, tr("File open | Opens a file"));
     connect(OeffnenButton, &QAction::triggered, this, &TFrameForm::OpenChild);
 
-    StrukDruckButton = new QAction(DruckSymbol(), QStringLiteral("Structure print"), this);
-    setzeHinweis(StrukDruckButton,
-                 QStringLiteral("Structure print | Prints the structure diagram"));
+    StrukDruckButton = new QAction(DruckSymbol(), tr("Structure print"), this);
+    setzeHinweis(StrukDruckButton, tr("Structure print | Prints the structure diagram"));
     connect(StrukDruckButton, &QAction::triggered, this, &TFrameForm::DruckenClick);
 
-    ZNRButton = new QAction(ZeilennummerSymbol(), QStringLiteral("Line numbers"), this);
-    setzeHinweis(ZNRButton, QStringLiteral("Switch on/off  page numbers | Switches over the "
-                                           "depiction of the structure diagram with or without "
-                                           "page numbers."));
+    ZNRButton = new QAction(ZeilennummerSymbol(), tr("Line numbers"), this);
+    setzeHinweis(ZNRButton, tr("Switch on/off  page numbers | Switches over the depiction of the "
+                               "structure diagram with or without page numbers."));
     ZNRButton->setCheckable(true);
     // The button shows the loaded setting from the start.
     ZNRButton->setChecked(Einstellungen.Zeilennummerierung);
@@ -262,7 +265,7 @@ void TFrameForm::ausfuehren(TBefehl b) {
 }
 
 void TFrameForm::createToolBar() {
-    EditorPanel = addToolBar(QStringLiteral("Tools"));
+    EditorPanel = addToolBar(tr("Tools"));
     EditorPanel->setObjectName(QStringLiteral("EditorPanel"));
     EditorPanel->setMovable(false);
     EditorPanel->setFloatable(false);
@@ -425,7 +428,7 @@ QPoint TFrameForm::neueFensterlage(QSize groesse, const QList<QMdiSubWindow*>& v
 void TFrameForm::OpenChild() {
     const QString pfad =
         Dateiwahl ? Dateiwahl()
-                  : QFileDialog::getOpenFileName(this, QStringLiteral("Open"),
+                  : QFileDialog::getOpenFileName(this, tr("Open"),
                                                  QString::fromStdString(Sitzung.Oeffnungsordner),
                                                  Dateifilter());
     if (pfad.isEmpty()) return;
@@ -603,20 +606,18 @@ TFrameForm::~TFrameForm() {
 
 void TFrameForm::PrinterSetupDialog1() {
     QPrintDialog dialog(&Drucker(), this);
-    dialog.setWindowTitle(QStringLiteral("Printer settings"));
+    dialog.setWindowTitle(tr("Printer settings"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     // The dialog only keeps the settings; its button must not promise a print.
     for (QDialogButtonBox* knoepfe : dialog.findChildren<QDialogButtonBox*>())
-        if (QPushButton* ok = knoepfe->button(QDialogButtonBox::Ok))
-            ok->setText(QStringLiteral("OK"));
+        if (QPushButton* ok = knoepfe->button(QDialogButtonBox::Ok)) ok->setText(tr("OK"));
     dialog.exec();
 }
 
 bool TFrameForm::FontDialog() {
     if (Schriftwahl) return Schriftwahl(FontDialog1);
     bool ok = false;
-    const QFont f =
-        QFontDialog::getFont(&ok, alsQFont(FontDialog1, this), this, QStringLiteral("Font"));
+    const QFont f = QFontDialog::getFont(&ok, alsQFont(FontDialog1, this), this, tr("Font"));
     if (ok) uebernimm(f, FontDialog1, this);
     return ok;
 }
@@ -641,7 +642,8 @@ void TFrameForm::InhaltClick() {
 
 void TFrameForm::DemoClick() {
     if (!QDir::setCurrent(Programmverzeichnis)) {
-        Meldungsziel().zeige(TMeldungsArt::Information, "Directory can not be set.");
+        Meldungsziel().zeige(TMeldungsArt::Information,
+                             tr("Directory can not be set.").toStdString());
         return;
     }
     QPointer<TEditForm> d = oeffneDokument(Demodatei);

@@ -5,6 +5,7 @@
 #include "shell/MDIFrame.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QWidget>
 
@@ -18,7 +19,15 @@ constexpr TBesitzer R = TBesitzer::Rahmen;
 constexpr TBesitzer D = TBesitzer::Dokument;
 constexpr TBesitzer A = TBesitzer::Beide;
 
-std::vector<TMenuezeile> baueTafel() {
+// The table's texts are the program's own; the builder shows them through
+// the translation of this context.
+struct TTafel {
+    Q_DECLARE_TR_FUNCTIONS(Menuetafel)
+  public:
+    static std::vector<TMenuezeile> baue();
+};
+
+std::vector<TMenuezeile> TTafel::baue() {
     const auto titel = [](TBesitzer b, G g, const char* text, const char* hinweis = "") {
         return TMenuezeile{b,
                            g,
@@ -52,9 +61,10 @@ std::vector<TMenuezeile> baueTafel() {
     };
     const QList<QKeySequence> schliessen = {QKeySequence(Qt::CTRL | Qt::Key_W),
                                             QKeySequence(Qt::CTRL | Qt::Key_F4)};
-    const char* vorschau = "Print pre&view...";
-    const char* vorschauHinweis = "Shows the printed pages before anything is printed.";
-    const char* inhaltHinweis = "Shows the table of contents of the helpfile for  \u2018Veltrano'.";
+    const char* vorschau = QT_TR_NOOP("Print pre&view...");
+    const char* vorschauHinweis = QT_TR_NOOP("Shows the printed pages before anything is printed.");
+    const char* inhaltHinweis =
+        QT_TR_NOOP("Shows the table of contents of the helpfile for  \u2018Veltrano'.");
     // A popup item with neither hint nor help context.
     const auto nackt = [](const char* text, B befehl) {
         return TMenuezeile{D, G::Popup, Z::Punkt, QString::fromUtf8(text), {},
@@ -66,93 +76,117 @@ std::vector<TMenuezeile> baueTafel() {
             0, {},       befehl,   THinweisart::NurStatus};
     };
     return {
-        titel(R, G::Datei, "&File"),
-        titel(D, G::Datei, "&File", "Schließt das aktive Fenster"),
-        punkt(R, G::Datei, "&Open", "Opens a file", B::Oeffnen,
+        titel(R, G::Datei, QT_TR_NOOP("&File")),
+        titel(D, G::Datei, QT_TR_NOOP("&File"), QT_TR_NOOP("Schließt das aktive Fenster")),
+        punkt(R, G::Datei, QT_TR_NOOP("&Open"), QT_TR_NOOP("Opens a file"), B::Oeffnen,
               {QKeySequence(Qt::CTRL | Qt::Key_O)}),
-        punkt(D, G::Datei, "&Open", "Opens a file.", B::Oeffnen,
+        punkt(D, G::Datei, QT_TR_NOOP("&Open"), QT_TR_NOOP("Opens a file."), B::Oeffnen,
               {QKeySequence(Qt::CTRL | Qt::Key_O)}),
         stelle(A, G::Datei, Z::Zuletzt),
-        punkt(D, G::Datei, "&Reload", "Reads the file again and rebuilds the diagram.", B::Neuladen,
+        punkt(D, G::Datei, QT_TR_NOOP("&Reload"),
+              QT_TR_NOOP("Reads the file again and rebuilds the diagram."), B::Neuladen,
               {QKeySequence(Qt::Key_F5)}),
-        punkt(A, G::Datei, "&Close", "Closes the active window", B::Schliessen, schliessen),
+        punkt(A, G::Datei, QT_TR_NOOP("&Close"), QT_TR_NOOP("Closes the active window"),
+              B::Schliessen, schliessen),
         trenner(A, G::Datei),
-        punkt(R, G::Datei, "&End", "Cancels the program", B::Ende,
+        punkt(R, G::Datei, QT_TR_NOOP("&End"), QT_TR_NOOP("Cancels the program"), B::Ende,
               {QKeySequence(Qt::CTRL | Qt::Key_Q)}),
-        punkt(D, G::Datei, "&End", "Closes the program.", B::Ende,
+        punkt(D, G::Datei, QT_TR_NOOP("&End"), QT_TR_NOOP("Closes the program."), B::Ende,
               {QKeySequence(Qt::CTRL | Qt::Key_Q)}),
 
-        titel(A, G::Struktur, "&Structure"),
-        punkt(R, G::Struktur, "&Monitor depiction..",
-              "Opens a dialog box where the structure depicted on the monitor can be configured .",
+        titel(A, G::Struktur, QT_TR_NOOP("&Structure")),
+        punkt(R, G::Struktur, QT_TR_NOOP("&Monitor depiction.."),
+              QT_TR_NOOP("Opens a dialog box where the structure depicted on the monitor can be "
+                         "configured ."),
               B::Darstellung),
-        punkt(D, G::Struktur, "&Monitor depiction...",
-              "Opens a dialog box to configure the monitor depiction", B::Darstellung),
-        punkt(R, G::Struktur, "Print &optiones...",
-              "Opens a dialog box where the structure depicted on the printer can be configured .",
+        punkt(D, G::Struktur, QT_TR_NOOP("&Monitor depiction..."),
+              QT_TR_NOOP("Opens a dialog box to configure the monitor depiction"), B::Darstellung),
+        punkt(R, G::Struktur, QT_TR_NOOP("Print &optiones..."),
+              QT_TR_NOOP("Opens a dialog box where the structure depicted on the printer can be "
+                         "configured ."),
               B::Druckoptionen),
-        punkt(D, G::Struktur, "Print &optiones",
-              "Opens a dialog box to configure the depiction on the printer.", B::Druckoptionen),
-        punkt(R, G::Struktur, "Printer se&ttings...",
-              "Opens a dialog box where the printer can be configured .", B::Druckereinstellung),
-        punkt(D, G::Struktur, "Printer se&ttings...",
-              "Opens a dialog box for the printer settings.", B::Druckereinstellung),
+        punkt(D, G::Struktur, QT_TR_NOOP("Print &optiones"),
+              QT_TR_NOOP("Opens a dialog box to configure the depiction on the printer."),
+              B::Druckoptionen),
+        punkt(R, G::Struktur, QT_TR_NOOP("Printer se&ttings..."),
+              QT_TR_NOOP("Opens a dialog box where the printer can be configured ."),
+              B::Druckereinstellung),
+        punkt(D, G::Struktur, QT_TR_NOOP("Printer se&ttings..."),
+              QT_TR_NOOP("Opens a dialog box for the printer settings."), B::Druckereinstellung),
         trenner(A, G::Struktur),
-        punkt(R, G::Struktur, "&Print", "Prints the structure diagram.", B::Drucken,
-              {QKeySequence(Qt::CTRL | Qt::Key_P)}),
-        punkt(D, G::Struktur, "&Print", "Prints the diagram.", B::Drucken,
+        punkt(R, G::Struktur, QT_TR_NOOP("&Print"), QT_TR_NOOP("Prints the structure diagram."),
+              B::Drucken, {QKeySequence(Qt::CTRL | Qt::Key_P)}),
+        punkt(D, G::Struktur, QT_TR_NOOP("&Print"), QT_TR_NOOP("Prints the diagram."), B::Drucken,
               {QKeySequence(Qt::CTRL | Qt::Key_P)}),
         punkt(A, G::Struktur, vorschau, vorschauHinweis, B::Vorschau),
 
-        titel(A, G::Ansicht, "&View"),
-        punkt(A, G::Ansicht, "&Find...", "Finds a text on the page shown.", B::Suchen,
-              {QKeySequence::Find}),
-        punkt(A, G::Ansicht, "Find &next", "Finds the next place of the text.", B::WeiterSuchen,
+        titel(A, G::Ansicht, QT_TR_NOOP("&View")),
+        punkt(A, G::Ansicht, QT_TR_NOOP("&Find..."), QT_TR_NOOP("Finds a text on the page shown."),
+              B::Suchen, {QKeySequence::Find}),
+        punkt(A, G::Ansicht, QT_TR_NOOP("Find &next"),
+              QT_TR_NOOP("Finds the next place of the text."), B::WeiterSuchen,
               {QKeySequence(Qt::Key_F3)}),
-        punkt(A, G::Ansicht, "Find &previous", "Finds the previous place of the text.",
-              B::ZurueckSuchen, {QKeySequence(Qt::SHIFT | Qt::Key_F3)}),
-        punkt(A, G::Ansicht, "&Go to line...", "Shows a line of the source on both pages.",
-              B::GeheZu, {QKeySequence(Qt::CTRL | Qt::Key_G)}),
+        punkt(A, G::Ansicht, QT_TR_NOOP("Find &previous"),
+              QT_TR_NOOP("Finds the previous place of the text."), B::ZurueckSuchen,
+              {QKeySequence(Qt::SHIFT | Qt::Key_F3)}),
+        punkt(A, G::Ansicht, QT_TR_NOOP("&Go to line..."),
+              QT_TR_NOOP("Shows a line of the source on both pages."), B::GeheZu,
+              {QKeySequence(Qt::CTRL | Qt::Key_G)}),
         trenner(A, G::Ansicht),
-        punkt(A, G::Ansicht, "Show in &source",
-              "Shows the source lines of the element on the page Source code.", B::ImQuelltext),
-        punkt(A, G::Ansicht, "Show in s&tructure",
-              "Shows the element of the source line on the page Structure.", B::InStruktur),
+        punkt(A, G::Ansicht, QT_TR_NOOP("Show in &source"),
+              QT_TR_NOOP("Shows the source lines of the element on the page Source code."),
+              B::ImQuelltext),
+        punkt(A, G::Ansicht, QT_TR_NOOP("Show in s&tructure"),
+              QT_TR_NOOP("Shows the element of the source line on the page Structure."),
+              B::InStruktur),
         trenner(A, G::Ansicht),
-        punkt(A, G::Ansicht, "&Unfold all", "Unfolds all levels of the diagram.", B::AllesAuf),
-        punkt(A, G::Ansicht, "&Fold all", "Folds all levels of the diagram.", B::AllesZu),
+        punkt(A, G::Ansicht, QT_TR_NOOP("&Unfold all"),
+              QT_TR_NOOP("Unfolds all levels of the diagram."), B::AllesAuf),
+        punkt(A, G::Ansicht, QT_TR_NOOP("&Fold all"),
+              QT_TR_NOOP("Folds all levels of the diagram."), B::AllesZu),
         trenner(A, G::Ansicht),
-        punkt(A, G::Ansicht, "Zoom &in", "Enlarges both pages.", B::Vergroessern,
+        punkt(A, G::Ansicht, QT_TR_NOOP("Zoom &in"), QT_TR_NOOP("Enlarges both pages."),
+              B::Vergroessern,
               {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}),
-        punkt(A, G::Ansicht, "Zoom &out", "Reduces both pages.", B::Verkleinern,
-              {QKeySequence(Qt::CTRL | Qt::Key_Minus)}),
-        punkt(A, G::Ansicht, "&Actual size", "Shows both pages at their actual size.",
-              B::Originalgroesse, {QKeySequence(Qt::CTRL | Qt::Key_0)}),
+        punkt(A, G::Ansicht, QT_TR_NOOP("Zoom &out"), QT_TR_NOOP("Reduces both pages."),
+              B::Verkleinern, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}),
+        punkt(A, G::Ansicht, QT_TR_NOOP("&Actual size"),
+              QT_TR_NOOP("Shows both pages at their actual size."), B::Originalgroesse,
+              {QKeySequence(Qt::CTRL | Qt::Key_0)}),
 
-        titel(A, G::Fenster, "&Window"),
-        punkt(A, G::Fenster, "Tile &vertical", "Shows all windows side by side.", B::Vertikal, {},
-              0),
-        punkt(A, G::Fenster, "Tile &horizontaly", "Shows all windows one on top of the other.",
-              B::Horizontal),
-        punkt(A, G::Fenster, "&Cascade", "Shows all windows overlapping.", B::Ueberlappend),
-        punkt(R, G::Fenster, "&Arrange icons ", "Arranges all icons.", B::Symbole),
-        punkt(D, G::Fenster, "Arrange &icons ", "Arranges all icons.", B::Symbole),
+        titel(A, G::Fenster, QT_TR_NOOP("&Window")),
+        punkt(A, G::Fenster, QT_TR_NOOP("Tile &vertical"),
+              QT_TR_NOOP("Shows all windows side by side."), B::Vertikal, {}, 0),
+        punkt(A, G::Fenster, QT_TR_NOOP("Tile &horizontaly"),
+              QT_TR_NOOP("Shows all windows one on top of the other."), B::Horizontal),
+        punkt(A, G::Fenster, QT_TR_NOOP("&Cascade"), QT_TR_NOOP("Shows all windows overlapping."),
+              B::Ueberlappend),
+        punkt(R, G::Fenster, QT_TR_NOOP("&Arrange icons "), QT_TR_NOOP("Arranges all icons."),
+              B::Symbole),
+        punkt(D, G::Fenster, QT_TR_NOOP("Arrange &icons "), QT_TR_NOOP("Arranges all icons."),
+              B::Symbole),
 
-        titel(A, G::Hilfe, "&Help"),
-        punkt(A, G::Hilfe, "&Contents", inhaltHinweis, B::Inhalt),
-        punkt(A, G::Hilfe, "&Demo printout", "Makes a demonstration printout of the file provided.",
-              B::Demo),
+        titel(A, G::Hilfe, QT_TR_NOOP("&Help")),
+        punkt(A, G::Hilfe, QT_TR_NOOP("&Contents"), inhaltHinweis, B::Inhalt),
+        punkt(A, G::Hilfe, QT_TR_NOOP("&Demo printout"),
+              QT_TR_NOOP("Makes a demonstration printout of the file provided."), B::Demo),
 
-        nackt("&Monitor depiction", B::Darstellung),
-        nackt("Print &options", B::Druckoptionen),
-        nackt("&Print", B::Drucken),
+        nackt(QT_TR_NOOP("&Monitor depiction"), B::Darstellung),
+        nackt(QT_TR_NOOP("Print &options"), B::Druckoptionen),
+        nackt(QT_TR_NOOP("&Print"), B::Drucken),
         wieder(G::Popup, B::Vorschau),
         trenner(D, G::Popup),
         wieder(G::Popup, B::ImQuelltext),
-        nurStatus("Unfold here", "Unfolds all levels of the construct under the mouse.",
-                  B::HierAuf),
-        nurStatus("Fold here", "Folds all levels of the construct under the mouse.", B::HierZu),
+        nurStatus(QT_TR_NOOP("Unfold here"),
+                  QT_TR_NOOP("Unfolds all levels of the construct under the mouse."), B::HierAuf),
+        nurStatus(QT_TR_NOOP("Fold here"),
+                  QT_TR_NOOP("Folds all levels of the construct under the mouse."), B::HierZu),
     };
+}
+
+QString uebersetzt(const QString& text) {
+    return text.isEmpty() ? text
+                          : QCoreApplication::translate("Menuetafel", text.toUtf8().constData());
 }
 
 bool gehoert(TBesitzer zeile, TBesitzer fuer) {
@@ -161,7 +195,7 @@ bool gehoert(TBesitzer zeile, TBesitzer fuer) {
 } // namespace
 
 const std::vector<TMenuezeile>& Menuetafel() {
-    static const std::vector<TMenuezeile> tafel = baueTafel();
+    static const std::vector<TMenuezeile> tafel = TTafel::baue();
     return tafel;
 }
 
@@ -184,9 +218,9 @@ TMenues baueMenues(TBesitzer fuer, QWidget* eltern, TFrameForm& rahmen,
         QAction* a = nullptr;
         switch (z.Art) {
         case TZeilenart::Titel:
-            menue->setTitle(z.Text);
+            menue->setTitle(uebersetzt(z.Text));
             a = menue->menuAction();
-            setzeHinweis(a, z.Hinweis, z.Kontext);
+            setzeHinweis(a, uebersetzt(z.Hinweis), z.Kontext);
             break;
         case TZeilenart::Trenner:
             a = menue->addSeparator();
@@ -204,11 +238,11 @@ TMenues baueMenues(TBesitzer fuer, QWidget* eltern, TFrameForm& rahmen,
             menue->addAction(a);
             break;
         case TZeilenart::Punkt:
-            a = menue->addAction(z.Text);
+            a = menue->addAction(uebersetzt(z.Text));
             if (z.Hinweisart == THinweisart::NurStatus)
-                a->setStatusTip(z.Hinweis);
+                a->setStatusTip(uebersetzt(z.Hinweis));
             else if (!z.Hinweis.isEmpty() || z.Kontext != 0)
-                setzeHinweis(a, z.Hinweis, z.Kontext);
+                setzeHinweis(a, uebersetzt(z.Hinweis), z.Kontext);
             if (!z.Tasten.isEmpty()) a->setShortcuts(z.Tasten);
             QObject::connect(a, &QAction::triggered, eltern,
                              [ausfuehren, befehl = z.Befehl] { ausfuehren(befehl); });

@@ -10,7 +10,7 @@
 TSuchleiste::TSuchleiste(QWidget* parent) : QWidget(parent) {
     auto* zeile = new QHBoxLayout(this);
     zeile->setContentsMargins(4, 2, 4, 2);
-    zeile->addWidget(new QLabel(QStringLiteral("Find:"), this));
+    zeile->addWidget(new QLabel(tr("Find:"), this));
     Suchfeld = new QLineEdit(this);
     Suchfeld->setClearButtonEnabled(true);
     zeile->addWidget(Suchfeld, 1);
@@ -22,15 +22,15 @@ TSuchleiste::TSuchleiste(QWidget* parent) : QWidget(parent) {
         zeile->addWidget(k);
         return k;
     };
-    Zurueck = knopf(Qt::UpArrow, QStringLiteral("Find previous (Shift+F3)"));
-    Weiter = knopf(Qt::DownArrow, QStringLiteral("Find next (F3)"));
-    Gross = new QCheckBox(QStringLiteral("Match case"), this);
-    Wort = new QCheckBox(QStringLiteral("Whole word"), this);
+    Zurueck = knopf(Qt::UpArrow, tr("Find previous (Shift+F3)"));
+    Weiter = knopf(Qt::DownArrow, tr("Find next (F3)"));
+    Gross = new QCheckBox(tr("Match case"), this);
+    Wort = new QCheckBox(tr("Whole word"), this);
     zeile->addWidget(Gross);
     zeile->addWidget(Wort);
     Schliessen = new QToolButton(this);
     Schliessen->setText(QStringLiteral("\u00d7"));
-    Schliessen->setToolTip(QStringLiteral("Close (Escape)"));
+    Schliessen->setToolTip(tr("Close (Escape)"));
     Schliessen->setAutoRaise(true);
     zeile->addWidget(Schliessen);
 

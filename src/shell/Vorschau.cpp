@@ -6,6 +6,7 @@
 #include "shell/MDIFrame.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -41,13 +42,17 @@ void TEditForm::Vorschau1Click() {
     if (!Wurzel) return;
     QPrintPreviewDialog dialog(&Rahmen.Drucker(), this);
     const QString titel = windowTitle();
-    dialog.setWindowTitle(QStringLiteral("Print preview - %1").arg(titel));
+    dialog.setWindowTitle(tr("Print preview - %1").arg(titel));
     // A preview only: its buttons that would print or change the page are
     // not offered.
     for (QToolBar* leiste : dialog.findChildren<QToolBar*>())
         for (QAction* a : leiste->actions()) {
+            // Qt's own texts, as Qt's translation shows them (the context
+            // is named through a variable so that they stay Qt's to translate).
+            const char* qt = "QPrintPreviewDialog";
             const QString text = a->text().remove(u'&');
-            if (text == QStringLiteral("Print") || text == QStringLiteral("Page setup"))
+            if (text == QCoreApplication::translate(qt, "Print") ||
+                text == QCoreApplication::translate(qt, "Page setup"))
                 a->setVisible(false);
         }
     std::string fehler;
@@ -60,11 +65,10 @@ void TEditForm::Vorschau1Click() {
         // The widget counts the pages once this request is done.
         QTimer::singleShot(0, &dialog, [&dialog, titel] {
             if (auto* w = dialog.findChild<QPrintPreviewWidget*>())
-                dialog.setWindowTitle(QStringLiteral("Print preview - %1 (%2 %3)")
-                                          .arg(titel)
-                                          .arg(w->pageCount())
-                                          .arg(w->pageCount() == 1 ? QStringLiteral("page")
-                                                                   : QStringLiteral("pages")));
+                dialog.setWindowTitle(
+                    w->pageCount() == 1
+                        ? tr("Print preview - %1 (%2 page)").arg(titel).arg(w->pageCount())
+                        : tr("Print preview - %1 (%2 pages)").arg(titel).arg(w->pageCount()));
         });
     });
     dialog.exec();

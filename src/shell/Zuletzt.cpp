@@ -7,6 +7,7 @@
 #include "shell/MDIEdit.h"
 #include "shell/MDIFrame.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -87,19 +88,27 @@ void TFrameForm::ZuletztOeffnen(const QString& pfad) {
     const bool da = ::stat(bytes.c_str(), &st) == 0;
     if (!da || !S_ISREG(st.st_mode)) {
         vergissDatei(Sitzung.Zuletzt, bytes);
-        Meldungsziel().zeige(TMeldungsArt::Information,
-                             bytes +
-                                 (da ? std::string(" is ") + keineDateiGrund(st.st_mode)
-                                     : std::string(" no longer exists")) +
-                                 "; it is removed from the recent files.");
+        // The path goes in as its bytes, which the message box shows as
+        // it shows every file name.
+        QString text =
+            da ? QCoreApplication::translate("Menuetafel",
+                                             "%1 is %2; it is removed from the recent files.")
+                     .arg(QStringLiteral("%1"),
+                          QCoreApplication::translate("Datei", keineDateiGrund(st.st_mode)))
+               : QCoreApplication::translate(
+                     "Menuetafel", "%1 no longer exists; it is removed from the recent files.");
+        const qsizetype stelle = text.indexOf(QStringLiteral("%1"));
+        Meldungsziel().zeige(TMeldungsArt::Information, text.left(stelle).toStdString() + bytes +
+                                                            text.mid(stelle + 2).toStdString());
         return;
     }
     oeffneDokument(pfad);
 }
 
 QMenu* neuesZuletztMenue(QMenu* datei, TFrameForm& rahmen) {
-    auto* menue = new QMenu(QStringLiteral("Recent files"), datei);
-    setzeHinweis(menue->menuAction(), QStringLiteral("Opens one of the files opened last."),
+    auto* menue = new QMenu(QCoreApplication::translate("Menuetafel", "Recent files"), datei);
+    setzeHinweis(menue->menuAction(),
+                 QCoreApplication::translate("Menuetafel", "Opens one of the files opened last."),
                  MenueKontext);
     datei->addMenu(menue);
     QObject::connect(datei, &QMenu::aboutToShow, menue,
