@@ -34,8 +34,11 @@ TEST(Quelltext, LineEndsAndByteOrderMark) {
         {"a\r\nb\r\n", "a\r\nb\r\n"},
         {"a\nb\n", "a\r\nb\r\n"},
         {"\n\n", "\r\n\r\n"},
-        {"a\nb\rc\n", "a\nb\rc\n"}, // one CR anywhere: kept as it is
-        {"a\rb", "a\rb"},
+        // Lone LFs and lone CRs in any mixture with CR LF: every one a line end.
+        {"a\nb\rc\n", "a\r\nb\r\nc\r\n"},
+        {"a\rb", "a\r\nb"},
+        {"a\rb\rc\r", "a\r\nb\r\nc\r\n"},
+        {"a\r\nb\nc\r\n\r\rd", "a\r\nb\r\nc\r\n\r\n\r\nd"},
         {"ohne Zeilenende", "ohne Zeilenende"},
         {"\xEF\xBB\xBFunit u;\n", "unit u;\r\n"},
         {"\xEF\xBB\xBF", ""},

@@ -126,20 +126,34 @@ std::string ladeQuelltext(const std::string& pfad) {
     text.resize(gelesen);
 
     if (text.compare(0, BomLaenge, "\xEF\xBB\xBF") == 0) text.erase(0, BomLaenge);
-    if (text.find('\r') == std::string::npos) {
-        std::size_t lfs = 0;
-        for (char c : text)
-            lfs += c == '\n';
-        if (text.size() + lfs > MaxTextLaenge) zuGross(pfad);
-        if (lfs > 0) {
-            std::string mitCr;
-            mitCr.reserve(text.size() + lfs);
-            for (char c : text) {
-                if (c == '\n') mitCr.push_back('\r');
-                mitCr.push_back(c);
+    // Every line end becomes CR LF: a lone LF (Linux) and a lone CR (old
+    // Mac) in any mixture with CR LF, so that every line is a line.
+    const std::size_t L = text.size();
+    std::size_t einzeln = 0;
+    for (std::size_t i = 0; i < L; ++i) {
+        if (text[i] == '\n')
+            ++einzeln;
+        else if (text[i] == '\r' && (i + 1 == L || text[i + 1] != '\n'))
+            ++einzeln;
+        else if (text[i] == '\r')
+            ++i; // CR LF stays
+    }
+    if (L + einzeln > MaxTextLaenge) zuGross(pfad);
+    if (einzeln > 0) {
+        std::string mitCrLf;
+        mitCrLf.reserve(L + einzeln);
+        for (std::size_t i = 0; i < L; ++i) {
+            const char c = text[i];
+            if (c == '\r') {
+                mitCrLf += "\r\n";
+                if (i + 1 < L && text[i + 1] == '\n') ++i;
+            } else if (c == '\n') {
+                mitCrLf += "\r\n";
+            } else {
+                mitCrLf.push_back(c);
             }
-            text = std::move(mitCr);
         }
+        text = std::move(mitCrLf);
     }
     if (text.size() > MaxTextLaenge) zuGross(pfad);
     return text;

@@ -21,8 +21,8 @@ class TDateiZuGross : public TDateiFehler {
 constexpr std::uint32_t MaxTextLaenge = 6000000;
 
 // The file's bytes as the parser takes them: a leading UTF-8 byte-order mark
-// dropped; a file with LF bytes but no CR byte gets CR LF line ends; anything
-// else byte for byte. Throws TDateiFehler when the file cannot be read or the
+// dropped; every line end (CR LF, a lone LF, a lone CR, in any mixture) made
+// CR LF; everything else byte for byte. Throws TDateiFehler when the file cannot be read or the
 // result would exceed MaxTextLaenge.
 std::string ladeQuelltext(const std::string& pfad);
 
