@@ -26,10 +26,11 @@ std::string figurName(const std::string& klasse) {
     return "";
 }
 
+// Without the blanks at its ends (tabs stay, to be seen).
 std::string ohneRand(std::string s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+    while (!s.empty() && s.back() == ' ')
         s.pop_back();
-    std::size_t a = s.find_first_not_of(" \t");
+    std::size_t a = s.find_first_not_of(' ');
     return a == std::string::npos ? "" : s.substr(a);
 }
 
@@ -101,6 +102,18 @@ const TFall Faelle[] = {
      "  TParallel.&For(1, N, Proc);\n  &Begin;\n  Last;\n",
      "'implementation' proc( 'procedure P;' block( 'begin' 'TParallel.&For(1, N, Proc);' "
      "'&Begin;' 'Last;' 'end;' ) ) 'end.' "},
+    {"two slashes inside a string or a comment are text",
+     "  S := 'http://example.org'; // hidden\n  T := {a//b} 1;\n  U := 'a''//b';\n",
+     "'implementation' proc( 'procedure P;' block( 'begin' 'S := 'http://example.org';' "
+     "'T := {a//b} 1;' 'U := 'a''//b';' 'end;' ) ) 'end.' "},
+    {"tabs are white space: no line of a tab alone, tabs inside a line to the next stop",
+     "\tif A then\n\t\tX;\n\tV := 1;\tW := 2;\n  Y :=\tZ;\n",
+     "'implementation' proc( 'procedure P;' block( 'begin' if( 'if A' 'then' 'X;' | ) "
+     "'V := 1;' 'W := 2;' 'Y :=  Z;' 'end;' ) ) 'end.' "},
+    {"a tab before an else after a block's end",
+     "  if A then begin\n    X;\n  end\t{c}\n  else Y;\n  Last;\n",
+     "'implementation' proc( 'procedure P;' block( 'begin' if( 'if A' 'then begin' 'X;' "
+     "'end   {c}' | 'else Y;' ) 'Last;' 'end;' ) ) 'end.' "},
 };
 
 class Anweisungen : public ModellTest {

@@ -176,6 +176,10 @@ int TParser::gibText(char* t, std::size_t& n, int MaxLen, std::int32_t Anfang, s
     // Bytes past the cut never reach S, so collecting stops there.
     const std::size_t grenze = std::min<std::size_t>(KurztextMax, MaxLen < 0 ? 0 : MaxLen);
     const bool ausblenden = Einstellungen.ZKommAusbl;
+    if (Regeln == Regelwerk::modern) {
+        sammleText(t, n, grenze, a, e, ausblenden);
+        return zeileVon(a);
+    }
     // Collected in the caller's buffer and stored with one copy: capture
     // asks for hundreds of thousands of texts. Runs of plain bytes are copied
     // whole; line ends and slashes are looked at one by one.
@@ -202,7 +206,10 @@ int TParser::gibText(char* t, std::size_t& n, int MaxLen, std::int32_t Anfang, s
         }
         q = r + 1; // a line feed is dropped
     }
+    return zeileVon(a);
+}
 
+int TParser::zeileVon(std::uint32_t a) {
     while (a < TextZeilenAnfang || a > TextZeilenEnde) {
         if (TextZeilenAnfang > a) {
             TextZeile = 1;
@@ -248,6 +255,7 @@ void TParser::gibZeile(int& Nr, std::string& S) {
     const std::uint32_t pos = naechstesCR(LeseZeilenAnfang);
     if (LeseZeilenAnfang <= TextLaenge)
         S.assign(s + (LeseZeilenAnfang - 1), pos - LeseZeilenAnfang);
+    if (Regeln == Regelwerk::modern) zeigeTabs(S);
     if (pos >= TextLaenge) {
         LeseZeile = 1;
         LeseZeilenAnfang = 1;

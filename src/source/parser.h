@@ -12,6 +12,9 @@
 
 struct TSuchbytes;
 
+// Tabs in s become blanks up to the next stop of eight columns (parser_text.cpp).
+void zeigeTabs(std::string& s);
+
 class TParser {
   public:
     // Loads the file (BOM dropped, LF-only line ends turned into CR LF) and
@@ -38,7 +41,8 @@ class TParser {
     // The same into t, which holds KurztextMax bytes; n receives the count.
     // On an error (result 0) t and n are left as they were.
     int gibText(char* t, std::size_t& n, int MaxLen, std::int32_t Anfang, std::int32_t Ende);
-    // Text of line Nr into S, without its line end; Nr beyond the last line
+    // Text of line Nr into S, without its line end (under the modern rules
+    // with its tabs shown as blanks up to the next tab stop); Nr beyond the last line
     // (or below 0) comes back as 0 with S empty. Increasing requests continue
     // from the previous one.
     void gibZeile(int& Nr, std::string& S);
@@ -63,6 +67,12 @@ class TParser {
     void setzeZeilenEnde();
     void fortschritt(std::uint32_t pos, int basis);
     void fortschrittLauf(std::uint32_t von, std::uint32_t bis);
+    // The line number of position a, by the line cursor of gibText.
+    int zeileVon(std::uint32_t a);
+    // gibText's collection under the modern rules (parser_text.cpp): the
+    // bytes a .. e (1-based) into t, at most grenze of them, n their count.
+    void sammleText(char* t, std::size_t& n, std::size_t grenze, std::uint32_t a, std::uint32_t e,
+                    bool ausblenden) const;
 
     // Scanner (first pass) and declaration pass, in scanner.cpp.
     void leseSymbole();

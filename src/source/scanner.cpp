@@ -44,6 +44,8 @@ void TParser::leseSymbole() {
     // "&" before a word makes it an identifier (modern rules): "&For",
     // "Field.&Type", "function &End".
     const bool undWort = Regeln == Regelwerk::modern;
+    const std::array<Art, 256>& arten =
+        Regeln == Regelwerk::modern ? symbolsuche::artModern : tafel.art;
     constexpr std::uint32_t keinLauf = 0xFFFFFFFFu;
     std::uint32_t lauf = keinLauf; // 0-based start of the pending run
     bool nurLeer = true;
@@ -68,7 +70,7 @@ void TParser::leseSymbole() {
     };
 
     while (i < L) {
-        const Art art = tafel.art[s[i]];
+        const Art art = arten[s[i]];
         if (art == Art::Wort) {
             std::uint32_t j = i + 1;
             while (j < L && tafel.art[s[j]] == Art::Wort)
@@ -95,7 +97,7 @@ void TParser::leseSymbole() {
             std::uint32_t j = i + 1;
             bool leer = art == Art::Leer;
             while (j < L) {
-                const Art a = tafel.art[s[j]];
+                const Art a = arten[s[j]];
                 if (a == Art::Sonst)
                     leer = false;
                 else if (a != Art::Leer)

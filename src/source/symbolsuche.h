@@ -63,6 +63,15 @@ constexpr Tafel baueTafel() {
 
 inline constexpr Tafel tafel = baueTafel();
 
+// The modern rules count a tab as white space wherever a blank is: it joins
+// runs as a blank does, so that a run of blanks and tabs is syLeer.
+constexpr std::array<Art, 256> baueArtModern() {
+    std::array<Art, 256> a = tafel.art;
+    a['\t'] = Art::Leer;
+    return a;
+}
+inline constexpr std::array<Art, 256> artModern = baueArtModern();
+
 // The scanner relies on these properties of the table: an entry that starts
 // with a word byte obeys the word rule and consists of word bytes only, so
 // inside a word nothing matches and a matching keyword is the whole word.
