@@ -306,9 +306,10 @@ void tImpleKopf::gibObjekte(tKollection& koll) {
 // --- whole documents ---
 
 TDokument erfasseText(std::string bytes, Regelwerk regeln, Canvas* paintBox,
-                      TFortschritt* fortschritt) {
+                      TFortschritt* fortschritt, const std::function<void()>& gelesen) {
     TDokument d;
     d.Parser = std::make_unique<TParser>(std::move(bytes), fortschritt, d.Ok, 0, regeln);
+    if (d.Ok && gelesen) gelesen();
     // Whatever capture made and dropped again is gone by its end, so the
     // difference of the living elements is the tree's count.
     const std::int64_t vorher = LebendeElemente;

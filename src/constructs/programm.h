@@ -5,6 +5,7 @@
 #include "platform/fortschritt.h"
 #include "source/parser.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -172,6 +173,8 @@ struct TDokument {
 // How every document is made: the parser first, over bytes already loaded
 // (taken exactly as given; more than MaxTextLaenge of them throw
 // TDateiFehler), then the root built and captured on it by the rule set
-// regeln, with paintBox as the structure page.
+// regeln, with paintBox as the structure page. gelesen, when given, is
+// called once the text has been read into a buffer, before the capture.
 TDokument erfasseText(std::string bytes, Regelwerk regeln, Canvas* paintBox,
-                      TFortschritt* fortschritt = nullptr);
+                      TFortschritt* fortschritt = nullptr,
+                      const std::function<void()>& gelesen = {});

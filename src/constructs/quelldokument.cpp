@@ -10,7 +10,8 @@ TQuelldokument::TQuelldokument(Regelwerk regeln, Canvas* struktur, Canvas* text)
     : Regeln(regeln), Struktur(struktur), Text(text) {}
 
 TQuelldokument::TLadung TQuelldokument::erfasse(const std::string& pfad, TFortschritt* fortschritt,
-                                                TDokument& d) const {
+                                                TDokument& d,
+                                                const std::function<void()>& gelesen) const {
     // The way every mode reads a file, but the window says itself what went
     // wrong: it closes on some failures and keeps quiet on others.
     std::string bytes;
@@ -20,7 +21,7 @@ TQuelldokument::TLadung TQuelldokument::erfasse(const std::string& pfad, TFortsc
         // As a buffer too small for the file: no text, and the message.
         Fehlermeldung(1);
     }
-    d = erfasseText(std::move(bytes), Regeln, Struktur, fortschritt);
+    d = erfasseText(std::move(bytes), Regeln, Struktur, fortschritt, gelesen);
     if (d.Ok) return TLadung::Gelesen;
     return d.Parser && d.Parser->TextLaenge == 0 ? TLadung::Leer : TLadung::Abgewiesen;
 }
@@ -45,7 +46,11 @@ TQuelldokument::TLadung TQuelldokument::neuLaden(TFortschritt* fortschritt) {
     TFaltstand stand;
     if (Dokument.Wurzel) stand = merkeFaltstand(*Dokument.Wurzel);
     TDokument d;
-    const TLadung l = erfasse(Pfad, fortschritt, d);
+    // Once the file has been read the old tree can only be replaced (a
+    // capture never fails): it goes before the new one is captured, so that
+    // the new tree takes the memory of the old one instead of fresh pages,
+    // and the window never holds two trees.
+    const TLadung l = erfasse(Pfad, fortschritt, d, [this] { Dokument.Wurzel.reset(); });
     if (l != TLadung::Gelesen) return l;
     setzeFaltstand(*d.Wurzel, stand);
     uebernimm(std::move(d));

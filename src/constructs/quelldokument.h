@@ -7,6 +7,7 @@
 #include "source/browserzeilen.h"
 #include "source/regelwerk.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,8 +48,10 @@ class TQuelldokument {
     std::unique_ptr<tBrowserZeilen> Zeilen;
 
   private:
-    // Captures pfad into d; the document itself is left alone.
-    TLadung erfasse(const std::string& pfad, TFortschritt* fortschritt, TDokument& d) const;
+    // Captures pfad into d; gelesen (when given) is called once the file has
+    // been read, before the capture. The document itself is left alone.
+    TLadung erfasse(const std::string& pfad, TFortschritt* fortschritt, TDokument& d,
+                    const std::function<void()>& gelesen = {}) const;
     void uebernimm(TDokument&& d);
 
     Regelwerk Regeln;
