@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -46,6 +47,50 @@ BENCHMARK(BM_ScanUndDeklarationen)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
+
+// The floor: a trivial C tokenizer over the same bytes into a table of the
+// same entries, fresh for each run as the parser's is: one entry per word
+// or number and per other byte, blanks and line ends passed over; no
+// keywords, comments, strings or declarations. The scanner and the
+// declaration pass are measured against it.
+void BM_Bodentokenizer(benchmark::State& state) {
+    const std::string* text = fpcEingabe(state);
+    if (!text) return;
+    enum Klasse : std::uint8_t { Sonst, Wort, Leer };
+    Klasse klasse[256];
+    for (int c = 0; c < 256; ++c)
+        klasse[c] = std::isalnum(c) || c == '_'                       ? Wort
+                    : c == ' ' || c == '\t' || c == '\r' || c == '\n' ? Leer
+                                                                      : Sonst;
+    const auto* b = reinterpret_cast<const unsigned char*>(text->data());
+    const std::uint32_t n = static_cast<std::uint32_t>(text->size());
+    std::int64_t symbole = 0;
+    for (auto _ : state) {
+        std::unique_ptr<TSymbol[]> tabelle(new TSymbol[n + 2]);
+        TSymbol* z = tabelle.get();
+        *z++ = TSymbol{syOhne, 0, 0};
+        for (std::uint32_t i = 0; i < n;) {
+            const Klasse k = klasse[b[i]];
+            std::uint32_t j = i + 1;
+            if (k == Leer) {
+                while (j < n && klasse[b[j]] == Leer)
+                    ++j;
+            } else {
+                if (k == Wort)
+                    while (j < n && klasse[b[j]] == Wort)
+                        ++j;
+                *z++ = TSymbol{k, static_cast<std::int32_t>(i + 1), static_cast<std::int32_t>(j)};
+            }
+            i = j;
+        }
+        *z++ = TSymbol{syTextende, static_cast<std::int32_t>(n), static_cast<std::int32_t>(n)};
+        benchmark::DoNotOptimize(tabelle.get());
+        symbole = z - tabelle.get();
+    }
+    durchsatz(state, *text);
+    state.counters["tokens"] = static_cast<double>(symbole);
+}
+BENCHMARK(BM_Bodentokenizer)->Unit(benchmark::kMillisecond);
 
 // The parser over the input, or null (and the benchmark skipped).
 std::unique_ptr<TParser> geladen(benchmark::State& state) {
