@@ -11,8 +11,8 @@
 # command line is timed against Free Pascal's formatter ptop (Debian fp-utils,
 # installed when missing), CPU time (user + system) and peak memory of the
 # whole process; the in-process figures come from the Google benchmarks.
-# SPEED_ROWS selects rows (default: "cli capture fold window image pdf
-# growth"); the window row starts each build's desktop program (which wants
+# SPEED_ROWS selects rows (default: "cli scanner capture fold reload window
+# image pdf growth"); the window row starts each build's desktop program (which wants
 # its installation files, demo.pas and quorbix.hlp, beside it) on the unit of
 # routines that bench/fold_bench opens;
 # SPEED_RULES=classic runs the command line of every build that knows the
@@ -23,7 +23,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 neu=$(cd "${1:-$top/build}" && pwd)
 alt=""
 [ $# -ge 2 ] && alt=$(cd "$2" && pwd)
-zeilen=${SPEED_ROWS:-cli capture fold window image pdf growth}
+zeilen=${SPEED_ROWS:-cli scanner capture fold reload window image pdf growth}
 arbeit=${SPEED_DIR:-${TMPDIR:-/tmp}/veltrano-speed}
 mkdir -p "$arbeit"
 gross="$arbeit/gross.pas"
@@ -128,6 +128,33 @@ for zeile in $zeilen; do
                     "$gross")" \
                     " ptop $(laeufe 11 ptop "$gross" "$arbeit/ptop.out")"
             fi
+        done
+        ;;
+    scanner)
+        echo "== scan and declaration pass under either rule set beside the floor, a trivial tokenizer over the same bytes"
+        for b in $(builds); do
+            echo "-- $b"
+            bench "$b" scanner_bench 'BM_ScanUndDeklarationen|BM_Bodentokenizer' tokens |
+                tee "$arbeit/scanner.txt"
+            python3 - "$arbeit/scanner.txt" <<'EOF2'
+import sys
+ms = {}
+for z in open(sys.argv[1]):
+    w = z.split()
+    if len(w) >= 3 and w[2] == "ms": ms[w[0]] = float(w[1])
+boden = ms.get("BM_Bodentokenizer")
+for name, regeln in (("BM_ScanUndDeklarationen/modern:0", "classic"),
+                     ("BM_ScanUndDeklarationen/modern:1", "modern")):
+    if boden and name in ms:
+        print("  scan + declarations / floor, %s rules: %.2f" % (regeln, ms[name] / boden))
+EOF2
+        done
+        ;;
+    reload)
+        echo "== reloading the open 6 MB unit (F5) in the document window, ten times; memory after the first load and after the tenth reload"
+        for b in $(builds); do
+            echo "-- $b"
+            bench "$b" fold_bench 'Neuladen' rss_loaded_MiB rss_reloaded_MiB
         done
         ;;
     capture)
