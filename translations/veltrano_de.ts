@@ -454,6 +454,18 @@
         <source>Change...</source>
         <translation>Ändern...</translation>
     </message>
+    <message>
+        <source>Ready-made:</source>
+        <translation>Vorlagen:</translation>
+    </message>
+    <message>
+        <source>C&amp;lassic</source>
+        <translation>&amp;Klassisch</translation>
+    </message>
+    <message>
+        <source>High &amp;contrast</source>
+        <translation>Hoher Ko&amp;ntrast</translation>
+    </message>
 </context>
 <context>
     <name>TFrameForm</name>

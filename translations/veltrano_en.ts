@@ -454,6 +454,18 @@
         <source>Change...</source>
         <translation>Change...</translation>
     </message>
+    <message>
+        <source>Ready-made:</source>
+        <translation>Ready-made:</translation>
+    </message>
+    <message>
+        <source>C&amp;lassic</source>
+        <translation>C&amp;lassic</translation>
+    </message>
+    <message>
+        <source>High &amp;contrast</source>
+        <translation>High &amp;contrast</translation>
+    </message>
 </context>
 <context>
     <name>TFrameForm</name>

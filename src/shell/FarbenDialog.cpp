@@ -1,6 +1,7 @@
 #include "shell/FarbenDialog.h"
 
 #include "platform/einstellungen.h"
+#include "platform/farbvorlagen.h"
 #include "platform/qt/qtcanvas.h"
 #include "shell/Hilfe.h"
 
@@ -69,9 +70,24 @@ TFarbDialog::TFarbDialog(QWidget* parent)
     auto* reihe = new QHBoxLayout;
     reihe->addWidget(spalten[0]);
     reihe->addWidget(spalten[1]);
+    Vorlagen = new QWidget(this);
+    auto* vorlagen = new QHBoxLayout(Vorlagen);
+    vorlagen->setContentsMargins(0, 0, 0, 0);
+    vorlagen->addWidget(new QLabel(tr("Ready-made:"), Vorlagen));
+    const QString namen[] = {tr("C&lassic"), tr("High &contrast")};
+    static_assert(std::size(namen) == std::tuple_size_v<std::decay_t<decltype(Farbvorlagen())>>);
+    for (int n = 0; n < 2; ++n) {
+        Vorlage[n] = new QPushButton(namen[n], Vorlagen);
+        Vorlage[n]->setAutoDefault(false);
+        vorlagen->addWidget(Vorlage[n]);
+        connect(Vorlage[n], &QPushButton::clicked, this, [this, n] { VorlageWaehlen(n); });
+    }
+    vorlagen->addStretch();
+
     auto* links = new QVBoxLayout;
     links->addWidget(Titel);
     links->addLayout(reihe);
+    links->addWidget(Vorlagen);
 
     auto* knoepfe = new QVBoxLayout;
     for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3})
@@ -116,6 +132,14 @@ void TFarbDialog::ButtonClick(int i) {
     if (!Farbwahl(farbe)) return;
     Einstellungen.Farben[i - 1] = alsFarbe(farbe);
     faerbe(i);
+}
+
+void TFarbDialog::VorlageWaehlen(int n) {
+    const TFarbvorlage& v = Farbvorlagen().at(static_cast<std::size_t>(n));
+    for (int i = 0; i < 12; ++i) {
+        Einstellungen.Farben[i] = v.Farben[static_cast<std::size_t>(i)];
+        faerbe(i + 1);
+    }
 }
 
 void TFarbDialog::BitBtn3Click() {

@@ -24,6 +24,10 @@ class TFarbDialog : public TOptionsDialog {
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
     QPushButton* BitBtn3;
+    // The ready-made sets of colours (see Farbvorlagen), one button each in
+    // the row Vorlagen; the frame leaves the row out under the classic rules.
+    QWidget* Vorlagen;
+    QPushButton* Vorlage[2];
 
     // Runs the colour dialog on the colour; true when the user confirmed a
     // colour, which is then in the argument. Tests put their own choice here.
@@ -32,6 +36,8 @@ class TFarbDialog : public TOptionsDialog {
     // "Change..." of row i (1 .. 12).
     void ButtonClick(int i);
     void BitBtn3Click();
+    // Takes the set n of Farbvorlagen as the twelve depth colours.
+    void VorlageWaehlen(int n);
 
   protected:
     void FormActivate() override;

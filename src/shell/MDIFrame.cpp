@@ -291,6 +291,8 @@ void TFrameForm::createDialogs() {
         return d && d->Druckbar() ? d->Seitenzahl() : -1;
     };
     FarbDialog = new TFarbDialog(this);
+    // The dialogs show their original controls under the classic rules.
+    FarbDialog->Vorlagen->setVisible(Regeln != Regelwerk::klassisch);
     DarstellungDialog = new TDarstellungDialog(FarbDialog, this);
     connect(DarstellungDialog, &TDarstellungDialog::ZNRButtonStellen, ZNRButton,
             &QAction::setChecked);

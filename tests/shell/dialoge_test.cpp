@@ -1,17 +1,20 @@
 // The option dialogs read the settings when shown and store them on OK.
 #include "../meldungen.h"
 #include "platform/einstellungen.h"
+#include "platform/farbvorlagen.h"
 #include "shell/Darstellung.h"
 #include "shell/FarbenDialog.h"
 #include "shell/Hilfe.h"
 #include "shell/StrukturDruckDialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -32,9 +35,11 @@ class DialogeTest : public QObject {
     void darstellungAbbrechen();
 
     void farbeAendern();
+    void farbvorlagenFuellenDieTiefenfarben();
     void hilfeKnoepfeOeffnenIhrThema_data();
     void hilfeKnoepfeOeffnenIhrThema();
     void hilfedateiKenntAlleThemen();
+    void escapeSchliesstDieHilfe();
 };
 
 void DialogeTest::druckoptionenZeigenDieEinstellungen_data() {
@@ -223,6 +228,33 @@ void DialogeTest::darstellungAbbrechen() {
     QVERIFY(!d.isVisible());
 }
 
+// A ready-made set replaces all twelve colours at once, the swatches show it,
+// and it is kept in the settings file's colour keys like any change.
+void DialogeTest::farbvorlagenFuellenDieTiefenfarben() {
+    Einstellungen.Farben[4] = 0x123456;
+    TFarbDialog d;
+    d.show();
+    QTest::mouseClick(d.Vorlage[1], Qt::LeftButton);
+    const TFarbvorlage& hoch = Farbvorlagen()[1];
+    for (int i = 0; i < 12; ++i) {
+        QCOMPARE(Einstellungen.Farben[i], hoch.Farben[i]);
+        QCOMPARE(d.Farbfeld[i]->palette().color(QPalette::Window).rgb() & 0xFFFFFF,
+                 QColor(hoch.Farben[i] & 0xFF, (hoch.Farben[i] >> 8) & 0xFF,
+                        (hoch.Farben[i] >> 16) & 0xFF)
+                         .rgb() &
+                     0xFFFFFF);
+    }
+    QTemporaryDir ordner;
+    const std::string ini = ordner.filePath(QStringLiteral("Struk.ini")).toStdString();
+    QVERIFY(speichereEinstellungen(ini));
+    Einstellungen = TEinstellungen{};
+    ladeEinstellungen(ini);
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(Einstellungen.Farben[i], hoch.Farben[i]);
+    QTest::mouseClick(d.Vorlage[0], Qt::LeftButton);
+    QCOMPARE(Einstellungen, TEinstellungen{});
+}
+
 void DialogeTest::farbeAendern() {
     Einstellungen.Farben[4] = 0x123456;
     TFarbDialog d;
@@ -274,6 +306,21 @@ void DialogeTest::hilfeKnoepfeOeffnenIhrThema_data() {
     QTest::newRow("print options") << 0 << "druckoptionen";
     QTest::newRow("depiction") << 1 << "darstell";
     QTest::newRow("colours") << 2 << "farben";
+}
+
+void DialogeTest::escapeSchliesstDieHilfe() {
+    Hilfe().setzeDatei(QStringLiteral(DATA_DIR "/quorbix.hlp"));
+    Hilfe().zeigeThema(QStringLiteral("inhalt"));
+    QWidget* fenster = Hilfe().fenster();
+    QVERIFY(fenster && fenster->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(fenster));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : fenster,
+                    Qt::Key_Escape);
+    QVERIFY(!fenster->isVisible());
+    // It opens again on the next request.
+    Hilfe().zeigeThema(QStringLiteral("farben"));
+    QVERIFY(fenster->isVisible());
+    fenster->close();
 }
 
 void DialogeTest::hilfeKnoepfeOeffnenIhrThema() {
