@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -78,6 +79,9 @@ void THilfe::zeigeThema(const QString& thema) {
         Fenster = new QWidget(besitzer, Qt::Window);
         Fenster->setWindowTitle(QCoreApplication::translate("THilfe", "Veltrano \u2013 Help"));
         Fenster->resize(660, 600);
+        // Escape closes it, as it closes a dialog.
+        auto* schliessen = new QShortcut(QKeySequence(Qt::Key_Escape), Fenster);
+        QObject::connect(schliessen, &QShortcut::activated, Fenster, &QWidget::close);
         Ansicht = new QTextBrowser(Fenster);
         Ansicht->setOpenExternalLinks(true);
         Ansicht->setSource(QUrl::fromLocalFile(Datei), QTextDocument::HtmlResource);
