@@ -19,6 +19,7 @@ TSitzung verstellt() {
     s.Zoom = 250;
     s.Druckdatei = "/tmp/out.pdf";
     s.Oeffnungsordner = "/usr/share/fpcsrc";
+    s.Oeffnungsfilter = 1;
     return s;
 }
 

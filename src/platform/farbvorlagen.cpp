@@ -30,8 +30,8 @@ const std::array<TFarbvorlage, 2>& Farbvorlagen() {
     static const std::array<TFarbvorlage, 2> vorlagen = {{
         {"Classic", klassisch()},
         {"High contrast",
-         {0x000000, 0x006E00, 0x0000C0, 0xE60000, 0x00468C, 0x800000, 0x000080, 0x6E6E00,
-          0x800080, 0x8C00B4, 0x005A6E, 0x555555}},
+         {0x000000, 0x006E00, 0x0000C0, 0xE60000, 0x00468C, 0x800000, 0x000080, 0x6E6E00, 0x800080,
+          0x8C00B4, 0x005A6E, 0x555555}},
     }};
     return vorlagen;
 }

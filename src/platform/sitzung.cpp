@@ -66,6 +66,7 @@ TSitzung ladeSitzung(const std::string& pfad) {
     s.Zoom = std::clamp(ini.liesInteger(Ansicht, "Zoom", 100), MinZoom, MaxZoom);
     s.Druckdatei = ini.liesString(Ordner, "PrinterOutputFile", "");
     s.Oeffnungsordner = ini.liesString(Ordner, "Open", "");
+    s.Oeffnungsfilter = std::clamp(ini.liesInteger(Ordner, "OpenFilter", 0), 0, 99);
     return s;
 }
 
@@ -88,6 +89,7 @@ bool speichereSitzung(const std::string& pfad, const TSitzung& s) {
     ini.schreibeInteger(Ansicht, "Zoom", s.Zoom);
     schreibe(ini, Ordner, "PrinterOutputFile", s.Druckdatei);
     schreibe(ini, Ordner, "Open", s.Oeffnungsordner);
+    ini.schreibeInteger(Ordner, "OpenFilter", s.Oeffnungsfilter);
     std::string grund;
     if (ini.speichere(&grund)) return true;
     Meldungsziel().zeige(TMeldungsArt::Fehler, "Unable to write to " + pfad + ": " + grund);

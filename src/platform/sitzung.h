@@ -19,6 +19,7 @@ struct TSitzung {
     std::int32_t Zoom = 100;          // percent of the view scale
     std::string Druckdatei;           // the printer's output file; empty: none
     std::string Oeffnungsordner;      // where the open dialog starts; empty: the current one
+    std::int32_t Oeffnungsfilter = 0; // the open dialog's filter chosen last, by its place
 
     bool operator==(const TSitzung&) const = default;
 };

@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -428,12 +429,18 @@ QPoint TFrameForm::neueFensterlage(QSize groesse, const QList<QMdiSubWindow*>& v
 }
 
 void TFrameForm::OpenChild() {
+    // The filter chosen last is offered first again (by its place in the
+    // list, which the languages share).
+    const QStringList filter = Dateifilter().split(QStringLiteral(";;"));
+    QString gewaehlt = filter.value(Sitzung.Oeffnungsfilter, filter.value(0));
     const QString pfad =
         Dateiwahl ? Dateiwahl()
                   : QFileDialog::getOpenFileName(this, tr("Open"),
                                                  QString::fromStdString(Sitzung.Oeffnungsordner),
-                                                 Dateifilter());
+                                                 Dateifilter(), &gewaehlt);
     if (pfad.isEmpty()) return;
+    if (const qsizetype n = filter.indexOf(gewaehlt); n >= 0)
+        Sitzung.Oeffnungsfilter = static_cast<std::int32_t>(n);
     Sitzung.Oeffnungsordner = QFileInfo(pfad).absolutePath().toStdString();
     oeffneDokument(pfad);
 }
@@ -539,6 +546,14 @@ void TFrameForm::TileHorizontal() {
 
 void TFrameForm::Cascade() {
     ClientArea->cascadeSubWindows();
+    // Qt gives each window the size it asks for; cascaded windows are of one
+    // size, that of a document window opened now, each keeping the place
+    // the cascade gave it.
+    const QSize innen = ClientArea->viewport()->size();
+    const QSize dokument(std::max(200, innen.width() - 50), std::max(150, innen.height() - 100));
+    for (QMdiSubWindow* s : Unterfenster())
+        if (!s->isMinimized() && !s->isMaximized() && s->widget())
+            s->resize(dokument + (s->size() - s->widget()->size()));
 }
 
 void TFrameForm::ArrangeIcons() {
@@ -606,6 +621,20 @@ TFrameForm::~TFrameForm() {
     if (Druckerobjekt_ && Printer() == Druckerobjekt_.get()) setzePrinter(nullptr);
 }
 
+QString TFrameForm::Druckdateivorschlag() const {
+    QString ordner;
+    if (!Sitzung.Druckdatei.empty())
+        ordner = QFileInfo(QString::fromStdString(Sitzung.Druckdatei)).absolutePath();
+    else if (!Sitzung.Oeffnungsordner.empty())
+        ordner = QString::fromStdString(Sitzung.Oeffnungsordner);
+    else
+        ordner = QDir::homePath();
+    const TEditForm* d = aktivesDokument();
+    const QString name = d && !d->Dateiname.isEmpty() ? QFileInfo(d->Dateiname).completeBaseName()
+                                                      : QStringLiteral("Veltrano");
+    return QDir(ordner).filePath(name + QStringLiteral(".pdf"));
+}
+
 void TFrameForm::PrinterSetupDialog1() {
     QPrintDialog dialog(&Drucker(), this);
     dialog.setWindowTitle(tr("Printer settings"));
@@ -613,6 +642,13 @@ void TFrameForm::PrinterSetupDialog1() {
     // The dialog only keeps the settings; its button must not promise a print.
     for (QDialogButtonBox* knoepfe : dialog.findChildren<QDialogButtonBox*>())
         if (QPushButton* ok = knoepfe->button(QDialogButtonBox::Ok)) ok->setText(tr("OK"));
+    // Qt proposes the job title (with its colon) in the current folder for
+    // a print into a file; the document's own name in the folder printed
+    // into last is what one expects.
+    if (Regeln != Regelwerk::klassisch &&
+        (aktivesDokument() || Drucker().outputFileName().isEmpty()))
+        if (auto* feld = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+            feld->setText(Druckdateivorschlag());
     dialog.exec();
 }
 

@@ -131,6 +131,10 @@ class TFrameForm : public QMainWindow {
     void DruckoptionenClick();
     void DarstellungClick();
     void PrinterSetupDialog1();
+    // The file a print into a PDF is offered first: the active document's
+    // name with ".pdf", in the folder printed into last (else the one opened
+    // from last, else the home folder).
+    QString Druckdateivorschlag() const;
     void InhaltClick();
     void DemoClick();
 
@@ -201,6 +205,13 @@ class TFrameForm : public QMainWindow {
     std::unique_ptr<TQtDrucker> Druckerobjekt_;
     QPointer<QMdiSubWindow> letztesAktives;
 };
+
+// The frame's size on the first start (nothing remembered) under the modern
+// rules, for a screen whose free area is frei: a small screen (less than
+// KleinerSchirm either way) is filled whole; of a large one the frame takes
+// two thirds each way.
+inline constexpr QSize KleinerSchirm(1280, 800);
+QSize ersteRahmengroesse(QSize frei);
 
 // The open dialog's filters in Qt's form: the program's own two entries
 // first, then all Pascal and Delphi sources and every file.

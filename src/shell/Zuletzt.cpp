@@ -33,6 +33,11 @@ std::string alsBase64(const QByteArray& bytes) {
 }
 } // namespace
 
+QSize ersteRahmengroesse(QSize frei) {
+    if (frei.width() < KleinerSchirm.width() || frei.height() < KleinerSchirm.height()) return frei;
+    return frei * 2 / 3;
+}
+
 void TFrameForm::sitzungAnwenden() {
     Anzeigemassstab = Sitzung.Zoom / 100.0;
     if (!Sitzung.Schriftname.empty()) {
@@ -44,11 +49,14 @@ void TFrameForm::sitzungAnwenden() {
         if (Sitzung.Maximiert) setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }
-    // The frame's first size, made smaller where the screen is smaller (a
+    // The frame's first size: under the modern rules a small screen filled
+    // and two thirds of a large one; under the classic rules the
+    // original size. Either is made smaller where the screen is smaller (a
     // small screen, or a large scale factor), and centred.
     QSize groesse(731, 640);
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         const QRect frei = s->availableGeometry();
+        if (Regeln != Regelwerk::klassisch) groesse = ersteRahmengroesse(frei.size());
         // The window manager puts its title bar and border around the size
         // set here; keep room for them, or a large scale factor pushes the
         // status bar off the screen.

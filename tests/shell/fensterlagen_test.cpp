@@ -1,0 +1,97 @@
+// Where the frame and the document windows go: the frame's first size on
+// small and large screens, cascaded windows of one size, the file a print
+// into a PDF is offered.
+#include "rahmenhilfen.h"
+#include "shell/MDIEdit.h"
+#include "shell/MDIFrame.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTimer>
+
+class FensterlagenTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void ersteGroesse_data();
+    void ersteGroesse();
+    void ersterStartAufDemSchirm();
+    void ueberlappendGleichGross();
+    void druckdateiNachDemDokument();
+};
+
+void FensterlagenTest::ersteGroesse_data() {
+    QTest::addColumn<QSize>("frei");
+    QTest::addColumn<QSize>("groesse");
+    QTest::newRow("1024x768") << QSize(1024, 768) << QSize(1024, 768);
+    QTest::newRow("1366x768, too low") << QSize(1366, 768) << QSize(1366, 768);
+    QTest::newRow("1280x800") << QSize(1280, 800) << QSize(853, 533);
+    QTest::newRow("1920x1050") << QSize(1920, 1050) << QSize(1280, 700);
+    QTest::newRow("3840x2100") << QSize(3840, 2100) << QSize(2560, 1400);
+}
+
+void FensterlagenTest::ersteGroesse() {
+    QFETCH(QSize, frei);
+    QFETCH(QSize, groesse);
+    QCOMPARE(ersteRahmengroesse(frei), groesse);
+}
+
+// The offscreen screen (800 x 600) is a small one: the modern first start
+// fills it, the classic one keeps the original size where it fits.
+void FensterlagenTest::ersterStartAufDemSchirm() {
+    TFrameForm modern(startwerte(Regelwerk::modern));
+    TFrameForm klassisch(startwerte(Regelwerk::klassisch));
+    const QRect frei = modern.screen()->availableGeometry();
+    QVERIFY(frei.width() < KleinerSchirm.width());
+    QCOMPARE(klassisch.width(), 731);
+    QVERIFY(modern.width() > 731 && modern.width() <= frei.width());
+    QVERIFY(modern.height() >= klassisch.height() && modern.height() <= frei.height());
+}
+
+void FensterlagenTest::ueberlappendGleichGross() {
+    TFrameForm rahmen(startwerte());
+    rahmen.show();
+    for (int i = 0; i < 3; ++i)
+        rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    const QList<QMdiSubWindow*> fenster = rahmen.ClientArea->subWindowList();
+    QCOMPARE(fenster.size(), 3);
+    fenster[1]->resize(250, 180);
+    fenster[2]->resize(fenster[2]->size() + QSize(40, 30));
+    rahmen.Cascade();
+    QCOMPARE(fenster[1]->size(), fenster[0]->size());
+    QCOMPARE(fenster[2]->size(), fenster[0]->size());
+    QVERIFY(fenster[0]->pos() != fenster[1]->pos());
+    // The size of a document window opened now.
+    TEditForm* neu = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    QCOMPARE(fenster[0]->widget()->size(), neu->size());
+}
+
+// A print into a file is offered the document's name with ".pdf" in the
+// folder printed into last, without the job title's "Veltrano:".
+void FensterlagenTest::druckdateiNachDemDokument() {
+    TFrameForm rahmen(startwerte(Regelwerk::modern));
+    rahmen.show();
+    rahmen.Sitzung.Oeffnungsordner = "/srv/quellen";
+    QCOMPARE(rahmen.Druckdateivorschlag(), QStringLiteral("/srv/quellen/Veltrano.pdf"));
+    rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    QCOMPARE(rahmen.Druckdateivorschlag(), QStringLiteral("/srv/quellen/demo.pdf"));
+    rahmen.Sitzung.Druckdatei = "/tmp/ausdrucke/alt.pdf";
+    QCOMPARE(rahmen.Druckdateivorschlag(), QStringLiteral("/tmp/ausdrucke/demo.pdf"));
+    // The printer set-up dialog shows it.
+    QString gezeigt;
+    QTimer::singleShot(100, &rahmen, [&gezeigt] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            if (auto* feld = d->findChild<QLineEdit*>(QStringLiteral("filename")))
+                gezeigt = feld->text();
+            d->reject();
+        }
+    });
+    rahmen.PrinterSetupDialog1();
+    QCOMPARE(gezeigt, QStringLiteral("/tmp/ausdrucke/demo.pdf"));
+}
+
+QTEST_MAIN(FensterlagenTest)
+#include "fensterlagen_test.moc"
