@@ -7,8 +7,8 @@
 #include "platform/groesse.h"
 #include "shell/Ansicht.h"
 #include "shell/Menuetafel.h"
+#include "shell/Seite.h"
 
-#include <QDateTime>
 #include <QWidget>
 
 #include <cstdint>
@@ -18,14 +18,14 @@
 
 class Canvas;
 class QMenu;
-class QFileSystemWatcher;
 class QScrollBar;
-class QTimer;
 class QTabWidget;
 class QWheelEvent;
 class QKeyEvent;
 class TFrameForm;
 class TPaintBox;
+class TQtCanvas;
+class TDateiwache;
 class TParser;
 class TProgrammRumpf;
 class TStruk;
@@ -42,10 +42,11 @@ class TEditForm : public QWidget {
 
   private:
     TFrameForm& Rahmen;
-    struct TLeinwaende;
-    // Made before the document and gone after it: its tree and lines draw
-    // on them.
-    std::unique_ptr<TLeinwaende> Leinwaende;
+    // The canvases of the two paint boxes. They keep their font and colours
+    // between paints, as a paint box's canvas does. Made before the document
+    // and gone after it: its tree and lines draw on them.
+    std::unique_ptr<TQtCanvas> Strukturleinwand;
+    std::unique_ptr<TQtCanvas> Textleinwand;
 
   public:
     // The file shown, read by the frame's rule set; the window only shows it.
@@ -64,11 +65,11 @@ class TEditForm : public QWidget {
     bool neueSchrift = false;
 
     QTabWidget* PageControl1;
-    QWidget* Programmtext;
+    TSeite* Programmtext;
     TPaintBox* PaintBox2;
     QScrollBar* ProgTHScrollBar;
     QScrollBar* ProgTVScrollBar;
-    QWidget* Struktur;
+    TSeite* Struktur;
     TPaintBox* PaintBox1;
     QScrollBar* VertikalBar;
     QScrollBar* HorizontalBar;
@@ -197,10 +198,9 @@ class TEditForm : public QWidget {
     static inline int VorausmessenAbZeilen = 2000;
 
   private:
-    // Watches the file for changes from outside; each one reloads after a
-    // pause (editors write a file in steps, or replace it).
+    // Watches the file (again) once it has been read: a change from outside
+    // reloads it.
     void beobachte();
-    void dateiGeaendert();
     void createPages();
     void createMenus();
     // Gives a command of the window's menus.
@@ -215,12 +215,6 @@ class TEditForm : public QWidget {
     // Scrolls the source lines into view and marks them.
     void zeigeQuellzeilen(std::int32_t erste, std::int32_t letzte);
     void Meldung(const QString& text);
-    // The point of a paint box (its pixels) in the units of the page, before
-    // the scroll positions.
-    QPoint imDiagramm(int x, int y) const;
-    // The part of the diagram or the text a page shows, in their units.
-    int Sichtbreite(const TPaintBox* box) const;
-    int Sichthoehe(const TPaintBox* box) const;
     bool Doppelklick1(int x, int y);
     bool Doppelklick2(int x, int y);
     // Sets the bars at the end of weg and below; keeps the view.
@@ -231,25 +225,18 @@ class TEditForm : public QWidget {
     bool gibSchrift(Canvas& c);
     // Applies the display font to both pages when neueSchrift asks for it.
     void neueSchriftAnwenden();
-    void Bereiche(Canvas& c, QScrollBar* vertikal, QScrollBar* horizontal, std::uint32_t breite,
-                  std::int32_t hoehe);
-    bool Taste(QKeyEvent* e, QScrollBar* horizontal, QScrollBar* vertikal);
     // The window shows the classic rules' desktop: scroll ranges and steps as
     // they always were.
     bool klassisch() const;
-    // Under the modern rules the scroll maxima put the end of the content at
-    // the view's bottom and right edges; they follow the view's size and
-    // scale.
+    // The scroll maxima of both pages follow their content, size and scale.
     void Grenzen();
-    void Rad(QWheelEvent* e, QScrollBar* horizontal, QScrollBar* vertikal);
+    // The wheel with Ctrl held on either page zooms both, about the mouse.
+    void Zoomrad(QWheelEvent* e);
 
     bool Geschlossen = false;
-    TGroesse Diagrammgroesse;   // from the last StrukturBereiche
-    TGroesse Textgroesse;       // from the last TextBereiche
-    double Radrest[2] = {0, 0}; // wheel turns below a pixel: sideways, down
-    QSize Grundgroesse;         // from FormCreate
-    QPoint Popuppunkt;          // where the popup menu was asked for (diagram units)
-    bool PopupGefragt = false;  // the popup's "Show in source" takes the element there
+    QSize Grundgroesse;        // from FormCreate
+    QPoint Popuppunkt;         // where the popup menu was asked for (diagram units)
+    bool PopupGefragt = false; // the popup's "Show in source" takes the element there
     double Massstab_ = 1.0;
     double Zoomrest = 0; // wheel turns below a zoom step
     // Matches of the last search on either page, and which one is shown.
@@ -259,12 +246,7 @@ class TEditForm : public QWidget {
     bool FundeAufStruktur = false;
     int Fundnummer = -1;
     int QuelleUtf8 = -1; // -1: not yet known
-    QFileSystemWatcher* Waechter = nullptr;
-    QTimer* Aenderungstakt = nullptr;
-    // Size and time of the file when it was read last: a change of the
-    // folder that leaves them does not reload.
-    qint64 Dateigroesse = -1;
-    QDateTime Dateizeit;
+    TDateiwache* Wache = nullptr;
 
     friend class TFrameForm;
 };

@@ -5,19 +5,11 @@
 #include "shell/MDIEdit.h"
 #include "shell/MDIFrame.h"
 #include "shell/PaintBox.h"
+#include "shell/Seite.h"
 #include "source/browserzeilen.h"
 #include "source/parser.h"
 
-#include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QScrollBar>
-#include <QTimer>
-
-namespace {
-// Editors save in steps (truncate, write, rename): a reload waits this long
-// after the last change seen.
-constexpr int Ruhezeit = 300;
-} // namespace
 
 tZeile* obersteZeile(TStruk& wurzel, int breite) {
     // Probed along the top edge, then a little lower.
@@ -27,43 +19,6 @@ tZeile* obersteZeile(TStruk& wurzel, int breite) {
             if (tZeile* z = weg.ziel() ? weg.ziel()->alsZeile() : nullptr) return z;
         }
     return nullptr;
-}
-
-void TEditForm::beobachte() {
-    const QFileInfo datei(Dateiname);
-    Dateigroesse = datei.size();
-    Dateizeit = datei.lastModified();
-    if (!Waechter) {
-        Waechter = new QFileSystemWatcher(this);
-        Aenderungstakt = new QTimer(this);
-        Aenderungstakt->setSingleShot(true);
-        Aenderungstakt->setInterval(Ruhezeit);
-        connect(Aenderungstakt, &QTimer::timeout, this, &TEditForm::dateiGeaendert);
-        // Each change of the file waits for the writes after it.
-        connect(Waechter, &QFileSystemWatcher::fileChanged, this,
-                [this] { Aenderungstakt->start(); });
-        // A file replaced by another leaves the watch; its folder tells when
-        // it is back. A busy folder (another program's files) must not put
-        // the look off for ever, so its changes only start the wait.
-        connect(Waechter, &QFileSystemWatcher::directoryChanged, this, [this] {
-            if (!Aenderungstakt->isActive()) Aenderungstakt->start();
-        });
-    }
-    const QString pfad = datei.absoluteFilePath();
-    if (!Waechter->files().contains(pfad)) Waechter->addPath(pfad);
-    if (!Waechter->directories().contains(datei.absolutePath()))
-        Waechter->addPath(datei.absolutePath());
-}
-
-void TEditForm::dateiGeaendert() {
-    const QFileInfo datei(Dateiname);
-    if (Geschlossen || !datei.isFile()) return;
-    if (datei.size() == Dateigroesse && datei.lastModified() == Dateizeit) {
-        // Nothing new; the watch may have been lost with a replaced file.
-        beobachte();
-        return;
-    }
-    Neuladen(true);
 }
 
 void TEditForm::Neuladen(bool vonSelbst) {
@@ -77,7 +32,7 @@ void TEditForm::Neuladen(bool vonSelbst) {
     std::int32_t obenNr = 0;
     std::int32_t obenAbstand = 0;
     if (Wurzel && !wartet && strukturY > 0)
-        if (tZeile* z = obersteZeile(*Wurzel, Sichtbreite(PaintBox1))) {
+        if (tZeile* z = obersteZeile(*Wurzel, Struktur->Sichtbreite())) {
             obenNr = z->Zeilennummer;
             obenAbstand = zeilenRechteck(*z).Oben;
         }
@@ -106,8 +61,8 @@ void TEditForm::Neuladen(bool vonSelbst) {
     if (obenNr > 0)
         if (tZeile* z = zeileZu(*Wurzel, obenNr)) {
             std::int32_t y = 0;
-            if (findeLage(*Wurzel, wegZu(*Wurzel, z), Sichtbreite(PaintBox1), Sichthoehe(PaintBox1),
-                          y))
+            if (findeLage(*Wurzel, wegZu(*Wurzel, z), Struktur->Sichtbreite(),
+                          Struktur->Sichthoehe(), y))
                 strukturY = std::max(0, y - obenAbstand);
         }
     // The next paint restores the structure page's place, clamped to the new
