@@ -1,0 +1,37 @@
+#pragma once
+// The keyboard caret of the structure page: the element it stands on is a
+// line or a construct with a command bar, one that the diagram shows (not
+// inside a folded construct). The caret moves in reading order, out to the
+// enclosing construct and into the first part; the window draws it, scrolls
+// to it and folds at it. Nothing here draws or measures.
+#include "model/navigation.h"
+
+#include <string>
+#include <vector>
+
+// Whether the caret can stand on e: a line, or a construct with a command
+// bar.
+bool istMarkenstelle(TStruk& e);
+
+// Every element the caret can stand on that the diagram shows, in reading
+// order (the parts of a folded construct are left out, its bar is not).
+std::vector<TStruk*> markenstellen(TStruk& root);
+
+enum class TMarkenschritt {
+    Auf,    // the stop before, in reading order
+    Ab,     // the stop after
+    Links,  // the construct that encloses it
+    Rechts, // its first part, when it is an open construct
+};
+
+// Where the caret goes from bei by the step: bei itself when it cannot go
+// there; the first stop when bei is none or no longer shown; none in a
+// diagram without stops.
+TStruk* bewegeMarke(TStruk& root, TStruk* bei, TMarkenschritt schritt);
+
+// The command bar the caret folds at: the element's own; none for a line.
+TLeiste* leisteAn(TStruk& e);
+
+// What the caret reports of its element: a line's text, a construct's bar
+// text, without trailing blanks.
+std::string markentext(TStruk& e);
