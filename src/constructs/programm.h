@@ -3,6 +3,7 @@
 // blocks, and the unit, interface and implementation sections.
 #include "constructs/prozedur.h"
 #include "platform/fortschritt.h"
+#include "platform/seitenbereich.h"
 #include "source/parser.h"
 
 #include <functional>
@@ -44,8 +45,10 @@ class TProgrammRumpf : public TRumpf {
     // sink; no job is begun). An empty document prints nothing and is done.
     bool Druck(const std::string& titel);
     // The same with the contents list printed or not, whatever the settings
-    // say.
-    bool Druck(const std::string& titel, bool mitInhalt);
+    // say. bereich chooses sheets of the job (their labels stay those of the
+    // whole document); when none of them exists nothing is printed, and that
+    // is false with its reason.
+    bool Druck(const std::string& titel, bool mitInhalt, const TSeitenbereich& bereich = {});
 
     const char* Klassenname() const override { return "TProgrammRumpf"; }
 };

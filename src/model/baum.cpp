@@ -33,7 +33,10 @@ void tBaum::DruckBerechnen(TGroesse& groesse) {
 
 void tBaum::InhaltBerechnen(TGroesse& groesse) {
     merkeLeistenVersatz();
+    const std::int64_t einzug = static_cast<std::int64_t>(DruckEinzug) + DruckRand;
+    InhaltsEinzug += einzug;
     tKollection::InhaltBerechnen(groesse);
+    InhaltsEinzug -= einzug;
     groesse.Breite += static_cast<std::uint32_t>(DruckEinzug + DruckRand);
     addiereHoehe(groesse.Hoehe, DruckStufe);
 }

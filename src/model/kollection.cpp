@@ -1,6 +1,7 @@
 #include "model/kollection.h"
 
 #include "model/seitenmasse.h"
+#include "platform/einstellungen.h"
 #include "source/symbolmengen.h"
 
 #include <climits>
@@ -10,6 +11,14 @@ thread_local std::uint32_t Zeichenlauf = 0;
 thread_local std::uint32_t Geometriestand = 0;
 thread_local std::uint32_t Faltwechsel = 0;
 thread_local bool InhaltMitDruckgroesse = false;
+
+thread_local constinit std::int64_t InhaltsEinzug = 0;
+
+std::uint32_t Inhaltsbreite() {
+    const std::int64_t b =
+        static_cast<std::int64_t>(Blattbreite) - NBreite - Einstellungen.Heftrand - InhaltsEinzug;
+    return b > 0 ? static_cast<std::uint32_t>(b) : 0;
+}
 
 namespace {
 // Lets an element add its size to a node's screen or print fields.
@@ -188,6 +197,8 @@ void tKollection::InhaltBerechnen(TGroesse& groesse) {
         if (InhaltMitDruckgroesse) {
             k->DruckBreite = std::max(k->DruckBreite, gedrucktBreite);
             k->DruckHoehe = std::max(k->DruckHoehe, gedrucktHoehe);
+            if (const std::uint32_t grenze = Inhaltsbreite(); grenze > 0)
+                k->DruckBreite = std::min(k->DruckBreite, grenze);
         }
         addiereHoehe(groesse.Hoehe, k->DruckHoehe);
         hebeBreite(groesse, k->DruckBreite);

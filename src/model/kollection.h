@@ -57,6 +57,14 @@ extern thread_local constinit std::uint32_t Faltwechsel;
 // before (its element's printed size, when DruckBerechnen ran last) and its
 // entry's size, in width and in height. Off, a node takes its entry's size.
 extern thread_local constinit bool InhaltMitDruckgroesse;
+// While InhaltMitDruckgroesse is set, no contents entry is wider than one
+// strip of a page shows (the printable width less the filing margin and the
+// strips' overlap), so that the list never needs a second strip: an entry's
+// text that would not fit is cut and ends with an ellipsis. 0 when the page
+// metrics leave no room (no limit then). A tree that indents its entries
+// narrows it by its indent (InhaltsEinzug) while it measures them.
+std::uint32_t Inhaltsbreite();
+extern thread_local constinit std::int64_t InhaltsEinzug;
 
 class tKollection {
   public:

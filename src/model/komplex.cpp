@@ -1,6 +1,7 @@
 #include "model/komplex.h"
 
 #include "platform/einstellungen.h"
+#include "platform/kodierung.h"
 
 thread_local bool LeistenOffenErfassen = false;
 
@@ -194,10 +195,43 @@ void TKomplex::initInhalt() {
     if (K) K->initInhalt();
 }
 
+namespace {
+
+// The longest start of text that fits into breite with an ellipsis after it,
+// cut between characters: "…" in UTF-8 when the text reads as UTF-8, else
+// the Windows-1252 byte of it.
+std::string gekuerzt(Canvas& c, const std::string& text, std::int64_t breite) {
+    const bool utf8 = istUtf8(text);
+    const std::string punkte = utf8 ? "\xE2\x80\xA6" : "\x85";
+    auto anfang = [&](std::size_t n) {
+        if (utf8)
+            while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+                --n;
+        return text.substr(0, n) + punkte;
+    };
+    // Widths grow with the length: the longest start that fits, by halving.
+    std::size_t passt = 0, zuLang = text.size();
+    while (zuLang - passt > 1) {
+        const std::size_t mitte = passt + (zuLang - passt) / 2;
+        if (c.textWidth(anfang(mitte)) <= breite)
+            passt = mitte;
+        else
+            zuLang = mitte;
+    }
+    return anfang(passt);
+}
+
+} // namespace
+
 void TKomplex::InhaltBerechnen(TGroesse& groesse) {
-    Inhaltszeile.setze(*this, (BefehlLeiste ? BefehlLeiste->Beschriftung : std::string()) +
-                                  "/printpage:" + std::to_string(Seite));
+    std::string eintrag = (BefehlLeiste ? BefehlLeiste->Beschriftung : std::string()) +
+                          "/printpage:" + std::to_string(Seite);
     Canvas& c = Druckerflaeche();
+    // The entry's box is its text and 15 units of frame and gap.
+    if (const std::uint32_t grenze = InhaltMitDruckgroesse ? Inhaltsbreite() : 0;
+        grenze > 15 && c.textWidth(eintrag) + 15 > static_cast<std::int64_t>(grenze))
+        eintrag = gekuerzt(c, eintrag, static_cast<std::int64_t>(grenze) - 15);
+    Inhaltszeile.setze(*this, eintrag);
     groesse.Breite = static_cast<std::uint32_t>(c.textWidth(Inhaltszeile.alsString()) + 15);
     groesse.Hoehe = c.textHeight(Inhaltszeile.alsString()) + 15;
 }

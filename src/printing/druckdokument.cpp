@@ -4,6 +4,7 @@
 #include "platform/drucker.h"
 #include "platform/einstellungen.h"
 #include "platform/meldung.h"
+#include "printing/blattwahl.h"
 #include "printing/drucken.h"
 #include "printing/seite.h"
 #include "printing/seitenfilter.h"
@@ -82,14 +83,23 @@ bool TProgrammRumpf::Druck(const std::string& titel) {
     return Druck(titel, Einstellungen.Inhaltsverz);
 }
 
-bool TProgrammRumpf::Druck(const std::string& titel, bool mitInhalt) {
-    // Under the modern rules a page passes on only what it shows; the classic
-    // rules print every figure whole on every page it reaches.
+bool TProgrammRumpf::Druck(const std::string& titel, bool mitInhalt,
+                           const TSeitenbereich& bereich) {
+    // Under the modern rules a page passes on only what it shows, and a sheet
+    // on which nothing begins is not printed; the classic rules print every
+    // figure whole on every page it reaches, and every sheet. A page range
+    // holds under both.
+    const bool modern = Parser && Parser->regelwerk() == Regelwerk::modern;
+    std::optional<TBlattwahl> blattwahl;
     std::optional<TSeitendrucker> seitendrucker;
-    std::optional<TDruckerWahl> wahl;
-    if (Printer() && Parser && Parser->regelwerk() == Regelwerk::modern) {
+    std::optional<TDruckerWahl> wahl, seitenwahl;
+    if (Printer() && (modern || !bereich.alle())) {
+        blattwahl.emplace(*Printer(), bereich, modern);
+        wahl.emplace(*blattwahl);
+    }
+    if (Printer() && modern) {
         seitendrucker.emplace(*Printer());
-        wahl.emplace(*seitendrucker);
+        seitenwahl.emplace(*seitendrucker);
     }
     TDrucker* drucker = Printer();
     {
@@ -125,11 +135,21 @@ bool TProgrammRumpf::Druck(const std::string& titel, bool mitInhalt) {
         }
     }
     drucker->endDoc();
+    if (blattwahl && blattwahl->gedruckt() == 0) {
+        const std::int32_t n = blattwahl->gezaehlt();
+        Meldungsziel().zeige(
+            TMeldungsArt::Fehler,
+            bereich.alle() ? "There is nothing to print: no page of " + titel + " shows anything."
+                           : "Nothing was printed: the printed document " + titel + " has " +
+                                 std::to_string(n) + (n == 1 ? " page, " : " pages, ") +
+                                 "and the pages " + bereich.text() + " are not among them.");
+        return false;
+    }
     return true;
 }
 
 TDruckergebnis drucke(TProgrammRumpf& wurzel, TDrucker& drucker, const std::string& titel,
-                      TInhaltsliste inhalt) {
+                      TInhaltsliste inhalt, const TSeitenbereich& bereich) {
     TDruckergebnis e;
     {
         // The elements' and the footers' operations have no room for the
@@ -139,8 +159,8 @@ TDruckergebnis drucke(TProgrammRumpf& wurzel, TDrucker& drucker, const std::stri
             explicit TSeitenlisteWahl(std::vector<std::int32_t>& l) { setzeSeitenliste(&l); }
             ~TSeitenlisteWahl() { setzeSeitenliste(nullptr); }
         } seiten(e.Seiten);
-        e.Ok = wurzel.Druck(titel,
-                            inhalt == TInhaltsliste::nachEinstellung && Einstellungen.Inhaltsverz);
+        e.Ok = wurzel.Druck(
+            titel, inhalt == TInhaltsliste::nachEinstellung && Einstellungen.Inhaltsverz, bereich);
     }
     if (e.Ok) e.Fehler = drucker.fehler();
     return e;

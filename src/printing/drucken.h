@@ -31,10 +31,13 @@ enum class TInhaltsliste { nachEinstellung, ohne };
 // Prints the whole document of wurzel as one job on drucker with titel (the
 // file name) in its footers. The document's screen geometry must have run,
 // as the window runs it before it prints. drucker is the job's printer for
-// the length of the call (see Printer()).
+// the length of the call (see Printer()). bereich chooses the sheets printed
+// (see TProgrammRumpf::Druck).
 TDruckergebnis drucke(TProgrammRumpf& wurzel, TDrucker& drucker, const std::string& titel,
-                      TInhaltsliste inhalt = TInhaltsliste::nachEinstellung);
+                      TInhaltsliste inhalt = TInhaltsliste::nachEinstellung,
+                      const TSeitenbereich& bereich = {});
 inline TDruckergebnis drucke(TDokument& d, TDrucker& drucker, const std::string& titel,
-                             TInhaltsliste inhalt = TInhaltsliste::nachEinstellung) {
-    return drucke(*d.Wurzel, drucker, titel, inhalt);
+                             TInhaltsliste inhalt = TInhaltsliste::nachEinstellung,
+                             const TSeitenbereich& bereich = {}) {
+    return drucke(*d.Wurzel, drucker, titel, inhalt, bereich);
 }

@@ -4,11 +4,13 @@
 #include "platform/drucker.h"
 #include "platform/einstellungen.h"
 #include "platform/meldung.h"
+#include "printing/blattwahl.h"
 #include "printing/seite.h"
 #include "source/symbole.h"
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -50,7 +52,8 @@ class TFensterlauf {
 class TSeitenlauf {
   public:
     TSeitenlauf(tKollection& koll, const std::string& titel, bool inhalt)
-        : koll_(koll), titel_(titel), inhalt_(inhalt), schritte_(Seitenschritte()) {}
+        : koll_(koll), titel_(titel), inhalt_(inhalt), schritte_(Seitenschritte()),
+          wahl_(TBlattwahl::aktuelle()), leereWeg_(wahl_ && wahl_->laesstLeereWeg()) {}
 
     void drucke() {
         const TFensterlauf fenster;
@@ -103,11 +106,41 @@ class TSeitenlauf {
         if (inhalt_)
             k->Objekt->InhaltDrucken(l, o, r, u);
         else
-            k->Objekt->Drucken(l, o, r, u, seite_);
+            k->Objekt->Drucken(l, o, r, u, nummer(seite_));
+    }
+
+    // Where the sheet about to be composed shows what its neighbours do not:
+    // a further strip repeats the overlap of the strip before at its left
+    // edge, a further slice that of the slice before at its top.
+    void neuesBlatt(bool ersterStreifen, bool ersteScheibe) {
+        if (!leereWeg_) return;
+        wahl_->setzeNeuesFeld(
+            ersterStreifen ? 0 : static_cast<std::int64_t>(Einstellungen.Heftrand) + NBreite,
+            ersteScheibe ? 0 : Einstellungen.Zeichenhoehe);
+    }
+
+    // The page number a sheet of the page group numbered n carries. Without
+    // dropped sheets that is n. With them only printed sheets count: a group
+    // whose sheets are all dropped takes no number, and n gets the next
+    // number free until one of its sheets is printed.
+    std::int32_t nummer(std::int32_t n) const {
+        if (!leereWeg_) return n;
+        if (n >= 0 && static_cast<std::size_t>(n) < gedrucktAls_.size() && gedrucktAls_[n] != 0)
+            return gedrucktAls_[n];
+        return gedruckt_ + 1;
     }
 
     void seiteAbschliessen(bool neueSeite) {
-        Seitenfuss(titel_, seite_, buchstabe_);
+        if (leereWeg_ && !wahl_->zeigtEtwas()) {
+            wahl_->verwirf();
+        } else {
+            if (leereWeg_ && nummer(seite_) > gedruckt_) {
+                if (gedrucktAls_.size() <= static_cast<std::size_t>(seite_))
+                    gedrucktAls_.resize(static_cast<std::size_t>(seite_) + 1, 0);
+                gedrucktAls_[seite_] = ++gedruckt_;
+            }
+            Seitenfuss(titel_, nummer(seite_), buchstabe_);
+        }
         if (!neueSeite) return;
         Printer()->newPage();
         DruckEinrichten(koll_.PaintBox);
@@ -116,7 +149,8 @@ class TSeitenlauf {
     // Every strip of a page group on the same page number, each moved one
     // strip step further to the left.
     void druckeGruppe(tKnoten* anfang, tKnoten* ende, std::uint32_t breite, bool letzte) {
-        for (;;) {
+        for (bool erster = true;; erster = false) {
+            neuesBlatt(erster, true);
             std::int64_t y = 0;
             for (tKnoten* k = anfang; k != ende; k = k->weiter) {
                 rufe(k, y);
@@ -136,12 +170,13 @@ class TSeitenlauf {
     void druckeUebergross(tKnoten* k, std::uint32_t breite, bool letzte) {
         const std::int32_t basis = seite_;
         const auto hoehe = static_cast<std::uint32_t>(k->DruckHoehe);
-        for (;;) {
+        for (bool erster = true;; erster = false) {
             seite_ = basis;
             std::int64_t s = 0;
             bool mehr = true;
             while (mehr) {
                 ++seite_;
+                neuesBlatt(erster, s == 0);
                 rufe(k, -s);
                 s += schritte_.Scheibenschritt;
                 // The slice just printed showed the element down to one
@@ -163,9 +198,15 @@ class TSeitenlauf {
     const std::string& titel_;
     const bool inhalt_;
     const TSeitenschritte schritte_;
-    std::int32_t seite_ = 0;
+    TBlattwahl* const wahl_;
+    const bool leereWeg_;
+    std::int32_t seite_ = 0; // the page group's number as if no sheet were dropped
     char buchstabe_ = 'A';
     std::int64_t xo_ = 0;
+    // With dropped sheets: the page numbers printed so far, and the number
+    // each group number printed as (0 while none of its sheets was printed).
+    std::int32_t gedruckt_ = 0;
+    std::vector<std::int32_t> gedrucktAls_;
 };
 
 } // namespace
