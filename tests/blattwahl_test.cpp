@@ -55,7 +55,7 @@ class BlattwahlTest : public ::testing::Test {
         u.Drucker.Flaeche.Zeilen.clear();
         D = erfasseText(crlf(quelle), regeln, &u.Bildschirm);
         bildschirmGeometrie(D, false);
-        return drucke(D, u.Drucker, "P.pas", TInhaltsliste::nachEinstellung, bereich).Ok;
+        return ::drucke(D, u.Drucker, "P.pas", TInhaltsliste::nachEinstellung, bereich).Ok;
     }
 
     std::vector<TBlatt> blaetter() const {
@@ -145,15 +145,14 @@ TEST_F(BlattwahlTest, APageRangePrintsOnlyItsSheetsWithTheLabelsOfTheWholeDocume
         // A range beyond the document prints nothing and starts no job.
         TMeldungsliste meldungen;
         ASSERT_TRUE(bereich);
-        const auto dahinter = leseSeitenbereich(std::to_string(n + 1) + "-" +
-                                                    std::to_string(n + 3), grund);
+        const auto dahinter =
+            leseSeitenbereich(std::to_string(n + 1) + "-" + std::to_string(n + 3), grund);
         ASSERT_TRUE(dahinter);
         EXPECT_FALSE(drucke(quelle, regeln, *dahinter));
         EXPECT_TRUE(blaetter().empty());
         EXPECT_EQ(u.Drucker.Auftraege, auftraege + 1);
         ASSERT_EQ(meldungen.Texte.size(), 1u);
-        EXPECT_NE(meldungen.Texte[0].find("has " + std::to_string(n) + " pages"),
-                  std::string::npos)
+        EXPECT_NE(meldungen.Texte[0].find("has " + std::to_string(n) + " pages"), std::string::npos)
             << meldungen.Texte[0];
     }
 }

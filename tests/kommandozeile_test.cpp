@@ -110,6 +110,18 @@ TEST(Kommandozeile, RoutinesTakeManySourcesAndCsv) {
     EXPECT_NE(werteAus({"--routines"}).Fehler.find("--routines needs a SOURCE"), std::string::npos);
 }
 
+TEST(Kommandozeile, PagesOfAPdfAndTheScaleOfAPicture) {
+    TAuswertung a = werteAus({"--pdf", "o.pdf", "--pages", "5-6,9", "a.pas"});
+    ASSERT_TRUE(a.Ok) << a.Fehler;
+    EXPECT_EQ(a.Aufruf.Seiten.Stuecke,
+              (std::vector<std::pair<std::int32_t, std::int32_t>>{{5, 6}, {9, 9}}));
+    EXPECT_TRUE(werteAus({"--pdf", "o.pdf", "a.pas"}).Aufruf.Seiten.alle());
+    a = werteAus({"--image", "o.png", "--scale=25%", "a.pas"});
+    ASSERT_TRUE(a.Ok) << a.Fehler;
+    EXPECT_EQ(a.Aufruf.Massstab, 25);
+    EXPECT_EQ(werteAus({"--image", "o.svg", "a.pas"}).Aufruf.Massstab, 0);
+}
+
 TEST(Kommandozeile, WrongWordsSayWhatIsWrong) {
     struct Fall {
         W woerter;
@@ -149,6 +161,20 @@ TEST(Kommandozeile, WrongWordsSayWhatIsWrong) {
         {{"--html", "a.inc", "b.pas"}, "--html would write over the source a.inc"},
         {{"--html=./notes.txt", "notes.txt"}, "--html would write over the source ./notes.txt"},
         {{"--pdf", "d/../x", "b.dpr", "x"}, "--pdf would write over the source d/../x"},
+        {{"--pdf", "o.pdf", "a.pas", "--pages"}, "--pages needs a list of pages"},
+        {{"--pdf", "o.pdf", "--pages", "a.pas"}, "--pages a.pas: \"a\" is not a page number"},
+        {{"--pdf", "o.pdf", "--pages=6-5", "a.pas"}, "--pages 6-5: 6-5 runs backwards"},
+        {{"--pdf", "o.pdf", "--pages=0", "a.pas"}, "--pages 0: pages are counted from 1"},
+        {{"--pdf", "o.pdf", "--pages=2", "a.pas", "b.pas"}, "--pages belongs to --pdf OUT.pdf"},
+        {{"--image", "o.png", "--pages=2", "a.pas"}, "--pages belongs to --pdf"},
+        {{"--pdf", "o.pdf", "--pages=1", "--pages=2", "a.pas"}, "--pages is given twice"},
+        {{"--image", "o.png", "--scale=0", "a.pas"}, "--scale 0: give a whole percentage"},
+        {{"--image", "o.png", "--scale=401", "a.pas"}, "from 1 to 400"},
+        {{"--image", "o.png", "--scale=2.5", "a.pas"}, "--scale 2.5: give a whole percentage"},
+        {{"--image", "o.png", "a.pas", "--scale"}, "--scale needs a percentage"},
+        {{"--image", "d/", "--scale=10", "a.pas"}, "--scale belongs to --image OUT.png"},
+        {{"--pdf", "o.pdf", "--scale=10", "a.pas"}, "--scale belongs to --image OUT.png"},
+        {{"--image", "o.svg", "--scale=10", "a.pas"}, "an SVG keeps full size"},
     };
     for (const Fall& f : faelle) {
         const TAuswertung a = werteAus(f.woerter);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -717,4 +718,92 @@ TEST_F(VeltranoTest, ImagesIntoAFolderOnePerSourceWithUniqueNames) {
     EXPECT_EQ(png.Fehler, "");
     for (const char* n : {"a.png", "a-2.png", "b.png"})
         EXPECT_EQ(liesBytes(Dir / (std::string("png/") + n)).substr(1, 3), "PNG") << n;
+}
+
+namespace {
+// The width of a PNG picture, from its header.
+std::uint32_t pngBreite(const std::string& png) {
+    if (png.size() < 24) return 0;
+    std::uint32_t b = 0;
+    for (int i = 16; i < 20; ++i)
+        b = (b << 8) | static_cast<unsigned char>(png[i]);
+    return b;
+}
+
+// A unit of n routines of 30 lines each.
+std::string routinenUnit(int n) {
+    std::string s = "unit A;\r\ninterface\r\nimplementation\r\n";
+    for (int i = 0; i < n; ++i) {
+        s += "procedure P" + std::to_string(i) + ";\r\nbegin\r\n";
+        for (int z = 0; z < 30; ++z)
+            s += "  x" + std::to_string(z) + " := " + std::to_string(i) + ";\r\n";
+        s += "end;\r\n";
+    }
+    return s + "end.\r\n";
+}
+} // namespace
+
+// --pages prints those sheets of the document, labelled as in the whole
+// document; a range beyond it writes nothing and keeps the older file.
+TEST_F(VeltranoTest, PdfPagesPrintsOnlyThosePagesOfTheDocument) {
+    schreibeBytes(Dir / "a.pas", routinenUnit(20));
+    for (const bool modern : {false, true}) {
+        SCOPED_TRACE(modern ? "modern" : "classic");
+        std::vector<std::string> woerter = {"--pdf", Dir / "ganz.pdf", Dir / "a.pas"};
+        const TLauf g = lauf(woerter, {}, modern);
+        ASSERT_EQ(g.Status, 0) << g.Fehler;
+        const int ganz = pdfSeiten(liesBytes(Dir / "ganz.pdf"));
+        ASSERT_GE(ganz, 5);
+        woerter[1] = Dir / "teil.pdf";
+        woerter.push_back("--pages=2-3," + std::to_string(ganz));
+        TLauf l = lauf(woerter, {}, modern);
+        ASSERT_EQ(l.Status, 0) << l.Fehler;
+        EXPECT_EQ(pdfSeiten(liesBytes(Dir / "teil.pdf")), 3);
+        auto text = [](const std::string& pdf, int seite) {
+            const std::string s = std::to_string(seite);
+            return popplerText("pdftotext -f " + s + " -l " + s + " " + pdf + " - 2>/dev/null");
+        };
+        EXPECT_EQ(text(Dir / "teil.pdf", 1), text(Dir / "ganz.pdf", 2));
+        EXPECT_EQ(text(Dir / "teil.pdf", 3), text(Dir / "ganz.pdf", ganz));
+        EXPECT_NE(text(Dir / "teil.pdf", 3).find("Table of contents"), std::string::npos);
+
+        schreibeBytes(Dir / "teil.pdf", "old");
+        woerter.back() = "--pages=" + std::to_string(ganz + 1);
+        l = lauf(woerter, {}, modern);
+        EXPECT_EQ(l.Status, 3);
+        EXPECT_NE(l.Fehler.find("has " + std::to_string(ganz) + " pages"), std::string::npos)
+            << l.Fehler;
+        EXPECT_TRUE(liesBytes(Dir / "teil.pdf") == "old");
+    }
+}
+
+// --scale draws a PNG at that size; a picture beyond the PNG's limits is
+// scaled down to fit, which stderr says before it is drawn, and the run
+// still succeeds.
+TEST_F(VeltranoTest, APngAtAChosenScaleAndOneScaledDownToItsLimitSaysSo) {
+    schreibeBytes(Dir / "a.pas", KleineUnit);
+    ASSERT_EQ(lauf({"--image", Dir / "voll.png", Dir / "a.pas"}).Status, 0);
+    TLauf halb = lauf({"--image", Dir / "halb.png", "--scale", "50", Dir / "a.pas"});
+    ASSERT_EQ(halb.Status, 0) << halb.Fehler;
+    EXPECT_EQ(halb.Fehler, "");
+    const std::string voll = liesBytes(Dir / "voll.png"), h = liesBytes(Dir / "halb.png");
+    EXPECT_EQ(pngBreite(h), pngBreite(voll) / 2);
+    EXPECT_EQ(pngHoehe(h), pngHoehe(voll) / 2);
+
+    // 12,000 routines unfolded: far taller than a PNG may be.
+    schreibeBytes(Dir / "lang.pas", routinenUnit(3000));
+    TLauf lang = lauf({"--image", Dir / "lang.png", "--unfold", Dir / "lang.pas"});
+    ASSERT_EQ(lang.Status, 0) << lang.Fehler;
+    const std::regex hinweis(
+        R"re(veltrano: the diagram is ([0-9,]+) × ([0-9,]+) pixels; PNG is limited to 32 Mpixel, so it was scaled to ([0-9.]+) %; an SVG keeps full size\n)re");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(lang.Fehler, m, hinweis)) << lang.Fehler;
+    auto zahl = [](std::string s) {
+        s.erase(std::remove(s.begin(), s.end(), ','), s.end());
+        return std::stod(s);
+    };
+    const std::string png = liesBytes(Dir / "lang.png");
+    const double mass = zahl(m[3]) / 100;
+    EXPECT_NEAR(pngHoehe(png), zahl(m[2]) * mass, zahl(m[2]) * mass * 0.02);
+    EXPECT_LE(double(pngHoehe(png)) * pngBreite(png), 32e6);
 }

@@ -22,7 +22,8 @@ const TOption Optionen[] = {
     {"--print", std::nullopt, false},       {"--unfold", std::nullopt, false},
     {"--classic", std::nullopt, false},     {"--format", std::nullopt, true},
     {"--include-inc", std::nullopt, false}, {"--routines", TModus::Routinen, false},
-    {"--csv", std::nullopt, false},
+    {"--csv", std::nullopt, false},         {"--pages", std::nullopt, true},
+    {"--scale", std::nullopt, true},
 };
 
 const TOption* findeOption(const std::string& name) {
@@ -51,6 +52,17 @@ bool istQuellname(const std::string& datei) {
     return false;
 }
 
+// A whole number from 1 to GroessterMassstab, with or without "%".
+std::optional<int> leseProzent(std::string w) {
+    if (!w.empty() && w.back() == '%') w.pop_back();
+    if (w.empty() || w.size() > 4 ||
+        !std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const int p = std::stoi(w);
+    if (p < 1 || p > GroessterMassstab) return std::nullopt;
+    return p;
+}
+
 bool istEineDer(const std::string& datei, const std::vector<std::string>& quellen) {
     const std::filesystem::path p = std::filesystem::path(datei).lexically_normal();
     return std::any_of(quellen.begin(), quellen.end(), [&](const std::string& q) {
@@ -64,7 +76,8 @@ TAuswertung werteAus(const std::vector<std::string>& woerter) {
     TAufruf auf;
     const char* modusName = nullptr;
     bool einstellungenGesehen = false, druckGesehen = false, aufklappenGesehen = false,
-         klassischGesehen = false, formatGesehen = false, incGesehen = false, csvGesehen = false;
+         klassischGesehen = false, formatGesehen = false, incGesehen = false, csvGesehen = false,
+         seitenGesehen = false, massstabGesehen = false;
     std::vector<std::string> quellen;
     bool nurQuellen = false;
 
@@ -90,9 +103,12 @@ TAuswertung werteAus(const std::vector<std::string>& woerter) {
                        !findeOption(woerter[i + 1].substr(0, woerter[i + 1].find('=')))) {
                 wert = woerter[++i];
             } else {
-                return falsch(name + " needs a file name");
+                wert.clear();
             }
-            if (wert.empty()) return falsch(name + " needs a file name");
+            if (wert.empty())
+                return falsch(name == "--pages"   ? "--pages needs a list of pages such as 5-6,9"
+                              : name == "--scale" ? "--scale needs a percentage such as 25"
+                                                  : name + " needs a file name");
         } else if (gleich != std::string::npos) {
             return falsch(name + " takes no value");
         }
@@ -111,11 +127,26 @@ TAuswertung werteAus(const std::vector<std::string>& woerter) {
                             : name == "--format"  ? formatGesehen
                             : name == "--unfold"  ? aufklappenGesehen
                             : name == "--csv"     ? csvGesehen
+                            : name == "--pages"   ? seitenGesehen
+                            : name == "--scale"   ? massstabGesehen
                                                   : incGesehen;
             if (gesehen) return falsch(name + " is given twice");
             gesehen = true;
             if (name == "--settings") auf.Einstellungen = wert;
             if (name == "--format") auf.Format = wert;
+            if (name == "--pages") {
+                std::string grund;
+                const auto bereich = leseSeitenbereich(wert, grund);
+                if (!bereich) return falsch("--pages " + wert + ": " + grund);
+                auf.Seiten = *bereich;
+            }
+            if (name == "--scale") {
+                const auto massstab = leseProzent(wert);
+                if (!massstab)
+                    return falsch("--scale " + wert + ": give a whole percentage from 1 to " +
+                                  std::to_string(GroessterMassstab));
+                auf.Massstab = *massstab;
+            }
         }
     }
     auf.Druck = druckGesehen;
@@ -139,6 +170,10 @@ TAuswertung werteAus(const std::vector<std::string>& woerter) {
     if (auf.MitInc && m != TModus::Pdf && m != TModus::Routinen && !ordner && !auftritt)
         return falsch("--include-inc belongs to --pdf and --image OUTDIR/, and to --routines");
     if (auf.Csv && m != TModus::Routinen) return falsch("--csv belongs to --routines");
+    if (seitenGesehen && (m != TModus::Pdf || quellen.size() > 1))
+        return falsch("--pages belongs to --pdf OUT.pdf with one SOURCE");
+    if (massstabGesehen && (m != TModus::Bild || ordner || !endetAuf(auf.Ausgabe, ".png")))
+        return falsch("--scale belongs to --image OUT.png: an SVG keeps full size");
 
     if (m == TModus::Hilfe || m == TModus::Version) {
         if (!quellen.empty()) return falsch(std::string(modusName) + " takes no SOURCE");
@@ -176,10 +211,12 @@ const char* Gebrauch() {
            "       veltrano --tokens SOURCE                            the token table\n"
            "       veltrano --tree SOURCE                              the element tree as JSON\n"
            "       veltrano --trace [--print] [--unfold] SOURCE        the drawing calls\n"
-           "       veltrano --pdf OUT.pdf SOURCE                       the printed document\n"
+           "       veltrano --pdf OUT.pdf [--pages LIST] SOURCE        the printed document, or\n"
+           "                                                           its pages LIST (5-6,9)\n"
            "       veltrano --pdf OUT.pdf [--include-inc] SOURCE...    many files and folders in\n"
            "                                                           one PDF, an overview first\n"
-           "       veltrano --image OUT.png|OUT.svg [--unfold] SOURCE  the diagram as an image\n"
+           "       veltrano --image OUT.png|OUT.svg [--unfold] SOURCE  the diagram as an image;\n"
+           "                [--scale PERCENT]                          a PNG at that size\n"
            "       veltrano --image OUTDIR/ [--format svg|png] [--unfold] [--include-inc] "
            "SOURCE...\n"
            "                                                           one image per source\n"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/seitenbereich.h"
 #include "source/regelwerk.h"
 
 enum class TModus {
@@ -33,7 +34,12 @@ struct TAufruf {
     std::string Format = "svg"; // --format of the pictures written into a folder
     bool MitInc = false;        // --include-inc: folders give their *.inc files too
     bool Csv = false;           // --csv: --routines writes comma-separated values
+    TSeitenbereich Seiten;      // --pages LIST of --pdf; every sheet when none is given
+    int Massstab = 0;           // --scale PERCENT of --image; 0: full size (within the cap)
 };
+
+// The largest --scale: pictures are made larger four times at most.
+constexpr int GroessterMassstab = 400;
 
 // --image writes into a folder, one picture per source, when OUT ends with /.
 bool schreibtInOrdner(const std::string& ausgabe);

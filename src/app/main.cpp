@@ -110,7 +110,15 @@ int laufePdf(const TAufruf& a, int& argc, char** argv) {
     // One source file gives the printed document alone, as it always did.
     struct stat st {};
     const bool ordner = ::stat(a.Quelle.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-    if (a.Quellen.size() == 1 && !ordner) return qt->pdf(argc, argv, a.Quelle, a.Regeln, a.Ausgabe);
+    if (a.Quellen.size() == 1 && !ordner)
+        return qt->pdf(argc, argv, a.Quelle, a.Regeln, a.Ausgabe, a.Seiten);
+    if (!a.Seiten.alle()) {
+        std::fprintf(stderr,
+                     "veltrano: --pages belongs to --pdf OUT.pdf with one SOURCE, not a "
+                     "folder\n%s",
+                     Gebrauch());
+        return 2;
+    }
     return qt->pdfStapel(argc, argv, stapelauftrag(a));
 }
 int laufeBild(const TAufruf& a, int& argc, char** argv) {
@@ -118,7 +126,8 @@ int laufeBild(const TAufruf& a, int& argc, char** argv) {
     const TQtModul* qt = ladeQtModul();
     if (!qt) return NichtMoeglich;
     if (schreibtInOrdner(a.Ausgabe)) return qt->bilderStapel(argc, argv, stapelauftrag(a));
-    return qt->bild(argc, argv, a.Quelle, a.Regeln, a.Ausgabe, a.Aufklappen);
+    return qt->bild(argc, argv, a.Quelle, a.Regeln, a.Ausgabe, a.Aufklappen,
+                    a.Massstab > 0 ? a.Massstab : 100);
 }
 
 int laufeHtml(const TAufruf& a) {

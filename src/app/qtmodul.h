@@ -4,6 +4,7 @@
 // other modes start without loading Qt. This header is the module's contract
 // as plain signatures: the program includes no header of the module's.
 #include "ausgabe/stapelauftrag.h"
+#include "platform/seitenbereich.h"
 #include "source/regelwerk.h"
 
 #include <string>
@@ -15,12 +16,13 @@ struct TQtModul {
     // The desktop program: settings file, source opened first (may be empty).
     int (*starte)(int& argc, char** argv, const std::string& einstellungsPfad,
                   const std::string& quelle, Regelwerk regeln);
-    // --pdf OUT.pdf SOURCE: the printed document of one source.
+    // --pdf OUT.pdf [--pages LIST] SOURCE: the printed document of one source.
     int (*pdf)(int& argc, char** argv, const std::string& quelle, Regelwerk regeln,
-               const std::string& ausgabe);
-    // --image OUT.png|OUT.svg SOURCE: the screen diagram of one source.
+               const std::string& ausgabe, const TSeitenbereich& seiten);
+    // --image OUT.png|OUT.svg [--scale PERCENT] SOURCE: the screen diagram of
+    // one source, a PNG at PERCENT of its size (100 for full size).
     int (*bild)(int& argc, char** argv, const std::string& quelle, Regelwerk regeln,
-                const std::string& ausgabe, bool aufklappen);
+                const std::string& ausgabe, bool aufklappen, int prozent);
     // Many sources into one PDF, or into one picture each.
     int (*pdfStapel)(int& argc, char** argv, const TStapelauftrag& auftrag);
     int (*bilderStapel)(int& argc, char** argv, const TStapelauftrag& auftrag);

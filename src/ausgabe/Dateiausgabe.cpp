@@ -32,7 +32,7 @@ int scheitert(const std::string& meldung) {
 } // namespace
 
 int schreibePdf(int& argc, char** argv, const std::string& quelle, Regelwerk regeln,
-                const std::string& ausgabe) {
+                const std::string& ausgabe, const TSeitenbereich& seiten) {
     QGuiApplication anwendung(argc, argv);
     // The structure page: measures with the display font, draws nothing.
     TQtCanvas seite;
@@ -47,14 +47,15 @@ int schreibePdf(int& argc, char** argv, const std::string& quelle, Regelwerk reg
     // at once first. That run leaves out the contents list, whose texts the
     // diagrams have, and which takes long to compose.
     drucker.messeVor([&] { drucke(*d, drucker, titel, TInhaltsliste::ohne); });
-    const TDruckergebnis gedruckt = drucke(*d, drucker, titel);
+    const TDruckergebnis gedruckt =
+        drucke(*d, drucker, titel, TInhaltsliste::nachEinstellung, seiten);
     if (!gedruckt.Ok) return NichtGemacht;
     if (!gedruckt.Fehler.empty()) return scheitert(gedruckt.Fehler);
     return 0;
 }
 
 int schreibeBilddatei(int& argc, char** argv, const std::string& quelle, Regelwerk regeln,
-                      const std::string& ausgabe, bool aufklappen) {
+                      const std::string& ausgabe, bool aufklappen, int prozent) {
     QGuiApplication anwendung(argc, argv);
     TQtCanvas seite;
     std::optional<TDokument> d =
@@ -62,13 +63,15 @@ int schreibeBilddatei(int& argc, char** argv, const std::string& quelle, Regelwe
     if (!d) return Unbrauchbar;
     // Nothing but this thread runs now: the PNG's bands may be painted in
     // worker processes.
-    const std::string fehler = schreibeDiagrammbild(*d, seite, ausgabe, Arbeitskerne());
+    const std::string fehler =
+        schreibeDiagrammbild(*d, seite, ausgabe, Arbeitskerne(), TSvgWeg::Strom, prozent, true);
     if (!fehler.empty()) return scheitert(fehler);
     return 0;
 }
 
 std::string schreibeDiagrammbild(TDokument& d, TQtCanvas& seite, const std::string& ausgabe,
-                                 unsigned baender, TSvgWeg svgWeg) {
+                                 unsigned baender, TSvgWeg svgWeg, int prozent,
+                                 bool sagVerkleinerung) {
     // Measuring texts is most of the geometry's work. A first run on guessed
     // widths learns which texts there are, all cores measure them at once,
     // and the real run then finds every width it needs.
@@ -89,6 +92,10 @@ std::string schreibeDiagrammbild(TDokument& d, TQtCanvas& seite, const std::stri
     // the clamp's range; the classic rules keep the one-pass picture.
     const bool inScheiben =
         d.Parser && d.Parser->regelwerk() == Regelwerk::modern && g.Hoehe > BildScheibe;
+    if (sagVerkleinerung && QString::fromStdString(ausgabe).endsWith(".png", Qt::CaseInsensitive))
+        if (const std::string hinweis = pngVerkleinerung(breite, g.Hoehe, prozent);
+            !hinweis.empty())
+            Meldungsziel().zeige(TMeldungsArt::Information, hinweis);
     return schreibeBild(
         ausgabe, breite, g.Hoehe,
         [&](Canvas& bild) {
@@ -105,5 +112,5 @@ std::string schreibeDiagrammbild(TDokument& d, TQtCanvas& seite, const std::stri
             }
             seite.zeichneWie(TQtCanvas());
         },
-        baender, svgWeg);
+        baender, svgWeg, prozent);
 }

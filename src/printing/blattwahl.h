@@ -84,7 +84,6 @@ class TBlattwahl : public TDrucker {
     };
 
   private:
-
     class TFlaeche : public Canvas {
       public:
         explicit TFlaeche(TBlattwahl& wahl) : W(wahl) {}

@@ -137,12 +137,16 @@ bool TProgrammRumpf::Druck(const std::string& titel, bool mitInhalt,
     drucker->endDoc();
     if (blattwahl && blattwahl->gedruckt() == 0) {
         const std::int32_t n = blattwahl->gezaehlt();
+        const bool eine =
+            bereich.Stuecke.size() == 1 && bereich.Stuecke[0].first == bereich.Stuecke[0].second;
         Meldungsziel().zeige(
             TMeldungsArt::Fehler,
-            bereich.alle() ? "There is nothing to print: no page of " + titel + " shows anything."
-                           : "Nothing was printed: the printed document " + titel + " has " +
-                                 std::to_string(n) + (n == 1 ? " page, " : " pages, ") +
-                                 "and the pages " + bereich.text() + " are not among them.");
+            bereich.alle()
+                ? "There is nothing to print: no page of " + titel + " shows anything."
+                : "Nothing was printed: the printed document " + titel + " has " +
+                      std::to_string(n) + (n == 1 ? " page, " : " pages, ") +
+                      (eine ? "and page " + bereich.text() + " is not among them."
+                            : "and the pages " + bereich.text() + " are not among them."));
         return false;
     }
     return true;

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cmath>
 #include <condition_variable>
+#include <cstdio>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -30,18 +31,61 @@ std::string fehlerText(const std::string& pfad, const QString& grund) {
 
 // The fewest picture rows worth a band of their own.
 constexpr int BandMinZeilen = 512;
-struct TMasse {
-    double mass; // picture pixels per canvas pixel
-    int b, h;    // picture size in pixels
-};
+using TMasse = TPngMass;
 
-TMasse pngMasse(int breite, int hoehe) {
-    double flaeche = double(breite) * hoehe;
-    double mass = flaeche > BildMaxPixel ? std::sqrt(BildMaxPixel / flaeche) : 1.0;
+} // namespace
+
+TPngMass pngMass(int breite, int hoehe, int prozent) {
+    breite = std::max(1, breite);
+    hoehe = std::max(1, hoehe);
+    const double flaeche = double(breite) * hoehe;
+    double mass = std::max(1, prozent) / 100.0;
+    if (flaeche * mass * mass > BildMaxPixel) mass = std::sqrt(BildMaxPixel / flaeche);
     mass = std::min({mass, double(BildMaxSeite) / breite, double(BildMaxSeite) / hoehe});
     return {mass, std::max(1, static_cast<int>(breite * mass)),
             std::max(1, static_cast<int>(hoehe * mass))};
 }
+
+namespace {
+
+// 566330 -> "566,330".
+std::string mitTausendern(long long n) {
+    std::string s = std::to_string(n);
+    for (int i = static_cast<int>(s.size()) - 3; i > 0; i -= 3)
+        s.insert(static_cast<std::size_t>(i), ",");
+    return s;
+}
+
+// 0.0396 -> "4", 0.0042 -> "0.42": two figures at least.
+std::string alsProzent(double mass) {
+    const double p = mass * 100;
+    char text[32];
+    std::snprintf(text, sizeof text, p >= 10 ? "%.0f" : p >= 1 ? "%.1f" : "%.2f", p);
+    std::string s = text;
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0')
+            s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    return s;
+}
+
+} // namespace
+
+std::string pngVerkleinerung(int breite, int hoehe, int prozent) {
+    breite = std::max(1, breite);
+    hoehe = std::max(1, hoehe);
+    const TPngMass m = pngMass(breite, hoehe, prozent);
+    if (m.Mass >= std::max(1, prozent) / 100.0) return {};
+    const bool seite = m.Mass < std::sqrt(BildMaxPixel / (double(breite) * hoehe));
+    return "the diagram is " + mitTausendern(breite) + " \u00d7 " + mitTausendern(hoehe) +
+           " pixels; PNG is limited to " +
+           (seite ? mitTausendern(BildMaxSeite) + " pixels a side"
+                  : std::to_string(BildMaxPixel / 1'000'000) + " Mpixel") +
+           ", so it was scaled to " + alsProzent(m.Mass) + " %; an SVG keeps full size";
+}
+
+namespace {
 
 // Paints the picture rows oben .. unten - 1 into bild, the whole picture:
 // a band is clipped on the picture itself, so that lines are cut at the
@@ -50,8 +94,8 @@ TMasse pngMasse(int breite, int hoehe) {
 void maleBand(QImage& bild, int oben, int unten, const TMasse& m, int breite, int hoehe,
               const std::function<void(Canvas&)>& zeichne) {
     QPainter maler(&bild);
-    if (oben != 0 || unten != m.h) maler.setClipRect(QRect(0, oben, m.b, unten - oben));
-    maler.scale(m.mass, m.mass);
+    if (oben != 0 || unten != m.Hoehe) maler.setClipRect(QRect(0, oben, m.Breite, unten - oben));
+    maler.scale(m.Mass, m.Mass);
     maler.fillRect(QRect(0, 0, breite, hoehe), Qt::white);
     TQtCanvas canvas(&maler);
     zeichne(canvas);
@@ -67,8 +111,8 @@ class TBandmaler {
                const std::function<void(Canvas&)>& zeichne) {
         const int n = static_cast<int>(baender);
         for (int i = 0; i < n && !gescheitert_; ++i) {
-            const int oben = int(std::int64_t(m.h) * i / n);
-            const int unten = int(std::int64_t(m.h) * (i + 1) / n);
+            const int oben = int(std::int64_t(m.Hoehe) * i / n);
+            const int unten = int(std::int64_t(m.Hoehe) * (i + 1) / n);
             const pid_t pid = fork();
             if (pid < 0) {
                 gescheitert_ = true;
@@ -140,22 +184,23 @@ class TBandmaler {
 };
 
 std::string schreibePng(TAusgabeDatei& datei, const std::string& pfad, int breite, int hoehe,
-                        const std::function<void(Canvas&)>& zeichne, unsigned baender) {
-    const TMasse m = pngMasse(breite, hoehe);
+                        const std::function<void(Canvas&)>& zeichne, unsigned baender,
+                        int prozent) {
+    const TMasse m = pngMass(breite, hoehe, prozent);
     const unsigned faeden = std::max(1u, baender);
-    baender = unsigned(std::clamp<long long>(baender, 1, std::max(1, m.h / BandMinZeilen)));
+    baender = unsigned(std::clamp<long long>(baender, 1, std::max(1, m.Hoehe / BandMinZeilen)));
 
     // The banded picture lies in memory shared with the workers; QImage
     // only looks at it.
     void* geteilt = MAP_FAILED;
-    const std::size_t zeilenBytes = std::size_t(m.b) * 4;
-    const std::size_t bytes = zeilenBytes * std::size_t(m.h);
+    const std::size_t zeilenBytes = std::size_t(m.Breite) * 4;
+    const std::size_t bytes = zeilenBytes * std::size_t(m.Hoehe);
     if (baender > 1)
         geteilt = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     QImage bild;
     bool gespeichert = false;
     if (geteilt != MAP_FAILED) {
-        bild = QImage(static_cast<uchar*>(geteilt), m.b, m.h, qsizetype(zeilenBytes),
+        bild = QImage(static_cast<uchar*>(geteilt), m.Breite, m.Hoehe, qsizetype(zeilenBytes),
                       QImage::Format_RGB32);
         bool gemalt;
         {
@@ -180,10 +225,10 @@ std::string schreibePng(TAusgabeDatei& datei, const std::string& pfad, int breit
         }
     }
     if (geteilt == MAP_FAILED) {
-        bild = QImage(m.b, m.h, QImage::Format_RGB32);
+        bild = QImage(m.Breite, m.Hoehe, QImage::Format_RGB32);
         if (bild.isNull())
             return fehlerText(pfad, QStringLiteral("not enough memory for the image"));
-        maleBand(bild, 0, m.h, m, breite, hoehe, zeichne);
+        maleBand(bild, 0, m.Hoehe, m, breite, hoehe, zeichne);
         gespeichert = kodierePng(bild, datei, faeden);
     }
     bild = QImage();
@@ -224,8 +269,8 @@ bool streameSvg(QIODevice& ziel, int breite, int hoehe,
 }
 
 std::string schreibeBild(const std::string& pfad, int breite, int hoehe,
-                         const std::function<void(Canvas&)>& zeichne, unsigned baender,
-                         TSvgWeg weg) {
+                         const std::function<void(Canvas&)>& zeichne, unsigned baender, TSvgWeg weg,
+                         int prozent) {
     QString name = QString::fromStdString(pfad);
     bool png = name.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
     bool svg = name.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
@@ -245,7 +290,7 @@ std::string schreibeBild(const std::string& pfad, int breite, int hoehe,
 
     TAusgabeDatei datei(pfad);
     if (!datei.open(QIODevice::WriteOnly)) return datei.fehler();
-    std::string fehler = png ? schreibePng(datei, pfad, breite, hoehe, zeichne, baender)
+    std::string fehler = png ? schreibePng(datei, pfad, breite, hoehe, zeichne, baender, prozent)
                              : schreibeSvg(datei, breite, hoehe, zeichne);
     if (!fehler.empty()) return fehler;
     if (!datei.abschliessen()) return datei.fehler();

@@ -13,6 +13,20 @@ class QIODevice;
 constexpr long long BildMaxPixel = 32'000'000;
 constexpr int BildMaxSeite = 1'000'000;
 
+// The size of the PNG of a drawing breite x hoehe canvas pixels drawn at
+// prozent of its size (100: full size), within the limits above.
+struct TPngMass {
+    double Mass; // picture pixels per canvas pixel
+    int Breite, Hoehe;
+};
+TPngMass pngMass(int breite, int hoehe, int prozent = 100);
+
+// When the limits make the PNG of such a drawing smaller than prozent asks,
+// what the user is told before it is drawn ("the diagram is 36,043 x 566,330
+// pixels; PNG is limited to 32 Mpixel, so it was scaled to 4 %; an SVG keeps
+// full size"); empty otherwise.
+std::string pngVerkleinerung(int breite, int hoehe, int prozent = 100);
+
 // Draws through zeichne on a white picture breite x hoehe pixels (at least
 // 1 x 1) and writes it to pfad, a PNG or SVG file by its extension. The file
 // is replaced only by a complete new one. Returns an empty string when done,
@@ -35,9 +49,11 @@ enum class TSvgWeg { Strom, Generator };
 // picture is painted in one pass. An SVG, and baender <= 1, are drawn in one
 // pass. Call it only while no other thread runs in the process, one that
 // could hold a lock when the workers split off.
+// A PNG is drawn at prozent of the drawing's size, within the limits (see
+// pngMass); an SVG always at full size.
 std::string schreibeBild(const std::string& pfad, int breite, int hoehe,
                          const std::function<void(Canvas&)>& zeichne, unsigned baender,
-                         TSvgWeg weg = TSvgWeg::Strom);
+                         TSvgWeg weg = TSvgWeg::Strom, int prozent = 100);
 
 // The SVG picture of schreibeBild (breite and hoehe at least 1) streamed into
 // ziel as it is drawn. False when the drawing needed what only QSvgGenerator
