@@ -1,7 +1,7 @@
 // Which sheets a print job prints: a page range under both rule sets, and
 // under the modern rules no sheet that shows nothing new, with page labels and
 // contents references that count only the printed sheets.
-#include "constructs/dokument.h"
+#include "constructs/laden.h"
 #include "constructs/programm.h"
 #include "printing/drucken.h"
 #include "seitenbild.h"
