@@ -29,15 +29,18 @@
   // ---- the search box: routines and units by name, as one types ----
 
   const Vorschlaege = 30;
-  let namenKlein = null; // the names in lower case, made on the first key
-  function sucheNamen(text) {
-    const q = text.trim().toLowerCase();
-    if (!q) return [];
+  let namenKlein = null; // the names in lower case, made when the box is first used
+  const bereite = () => {
     if (!namenKlein)
       namenKlein = {
         routinen: index.routinen.map((r) => r[0].toLowerCase()),
         seiten: index.seiten.map((s) => s[2].toLowerCase()),
       };
+  };
+  function sucheNamen(text) {
+    const q = text.trim().toLowerCase();
+    if (!q) return [];
+    bereite();
     // The best first: the whole name, then a name or its last part that
     // starts with the text, then any name that holds it.
     const rang = (n) => {
@@ -86,6 +89,7 @@
       if (gewaehlt >= 0) feld.setAttribute('aria-activedescendant', 'vorschlag-' + gewaehlt);
       else feld.removeAttribute('aria-activedescendant');
     };
+    feld.addEventListener('focus', bereite);
     feld.addEventListener('input', () => {
       funde = sucheNamen(feld.value);
       gewaehlt = funde.length ? 0 : -1;
@@ -117,6 +121,9 @@
   // ---- the index: the files as a tree, every routine A-Z ----
 
   function baueVerzeichnis(ziel) {
+    const inhalt = neu('p', undefined, undefined, ziel);
+    neu('a', undefined, 'Routines A\u2013Z', inhalt).href = '#routinen';
+    inhalt.append(' (' + index.routinen.length + ' routines in ' + index.seiten.length + ' files)');
     neu('h2', undefined, 'Files', ziel);
     // Folders first, then files, each in name order.
     const wurzelOrdner = { ordner: new Map(), dateien: [] };
@@ -136,14 +143,15 @@
       return n;
     };
     const routinenText = (n) => n + (n === 1 ? ' routine' : ' routines');
-    const baue = (o, ul) => {
+    // The outer folders open, those below them closed.
+    const baue = (o, ul, stufe) => {
       for (const [name, u] of [...o.ordner].sort((a, b) => (a[0] < b[0] ? -1 : 1))) {
         const li = neu('li', undefined, undefined, ul);
         const d = neu('details', undefined, undefined, li);
-        d.open = true;
+        d.open = stufe === 0;
         const s = neu('summary', undefined, name + '/', d);
         neu('span', 'zahl', routinenText(zaehle(u)), s);
-        baue(u, neu('ul', undefined, undefined, d));
+        baue(u, neu('ul', undefined, undefined, d), stufe + 1);
       }
       for (const f of o.dateien.sort((a, b) => (a.name < b.name ? -1 : 1))) {
         const li = neu('li', undefined, undefined, ul);
@@ -153,11 +161,13 @@
         neu('span', 'zahl', s[3] + ', ' + routinenText(s[4]), li);
       }
     };
-    baue(wurzelOrdner, neu('ul', 'dateibaum', undefined, ziel));
+    baue(wurzelOrdner, neu('ul', 'dateibaum', undefined, ziel), 0);
 
-    neu('h2', undefined, 'Routines A\u2013Z', ziel);
+    neu('h2', undefined, 'Routines A\u2013Z', ziel).id = 'routinen';
     const buchstaben = neu('p', 'buchstaben', undefined, ziel);
     const tabelle = neu('table', 'routinen', undefined, ziel);
+    const spalten = neu('colgroup', undefined, undefined, tabelle);
+    for (const k of ['name', 'datei', 'zahl', 'zahl', 'zahl']) neu('col', k, undefined, spalten);
     const Spalten = [
       { titel: 'Routine', wert: (r) => r[0].toLowerCase() },
       { titel: 'File', wert: (r) => index.seiten[r[1]][1].toLowerCase() },
@@ -184,38 +194,78 @@
       const c = r[0].replace(/^&/, '').charAt(0).toUpperCase();
       return c >= 'A' && c <= 'Z' ? c : '#';
     };
+    // The rows sorted; only those in the window and near it are in the
+    // table (an index of tens of thousands of routines would take seconds
+    // to lay out), the others are stood in for by two spacer rows.
+    let reihen = [];
+    const Zeilenhoehe = 18; // pixels, as the style fixes the rows
+    const Vorrat = 60; // rows built above and below the window
+    let gezeigt = [-1, -1];
     function zeichne() {
       const s = Spalten[spalte];
-      const reihen = index.routinen.slice();
-      const werte = new Map(reihen.map((r) => [r, s.wert(r)]));
-      reihen.sort((a, b) => {
+      const sortiert = index.routinen.slice();
+      const werte = new Map(sortiert.map((r) => [r, s.wert(r)]));
+      sortiert.sort((a, b) => {
         const x = werte.get(a), y = werte.get(b);
         const d = x < y ? -1 : x > y ? 1 : 0;
         return auf ? d : -d;
       });
       knoepfe.forEach((th, i) =>
         th.setAttribute('aria-sort', i === spalte ? (auf ? 'ascending' : 'descending') : 'none'));
-      const teile = [];
-      const gesehen = new Set();
-      for (const r of reihen) {
+      reihen = [];
+      const gesehen = new Map();
+      for (const r of sortiert) {
         if (spalte === 0) {
           const b = anfang(r);
           if (!gesehen.has(b)) {
-            gesehen.add(b);
-            teile.push('<tr class="buchstabe" id="buchstabe-' + b + '"><td colspan="5">' + b + '</td></tr>');
+            gesehen.set(b, reihen.length);
+            reihen.push(b);
           }
         }
-        teile.push('<tr><td><a href="' + html(routinenUrl(r)) + '">' + html(r[0]) + '</a></td><td>' +
-          html(index.seiten[r[1]][1]) + ':' + r[2] + '</td><td class="zahl">' + r[3] +
-          '</td><td class="zahl">' + r[4] + '</td><td class="zahl">' + r[5] + '</td></tr>');
+        reihen.push(r);
       }
-      rumpf.innerHTML = teile.join('');
       buchstaben.replaceChildren();
-      for (const b of gesehen) {
-        neu('a', undefined, b, buchstaben).href = '#buchstabe-' + b;
+      for (const [b, nr] of gesehen) {
+        const a = neu('a', undefined, b, buchstaben);
+        a.href = '#';
+        a.addEventListener('click', (ev) => {
+          ev.preventDefault();
+          window.scrollTo(0, rumpf.getBoundingClientRect().top + window.scrollY + nr * Zeilenhoehe - 40);
+        });
         buchstaben.append(' ');
       }
+      gezeigt = [-1, -1];
+      zeigeFenster();
     }
+    const reihe = (r) => typeof r === 'string'
+      ? '<tr class="buchstabe"><td colspan="5">' + r + '</td></tr>'
+      : '<tr><td><a href="' + html(routinenUrl(r)) + '">' + html(r[0]) + '</a></td><td>' +
+        html(index.seiten[r[1]][1]) + ':' + r[2] + '</td><td class="zahl">' + r[3] +
+        '</td><td class="zahl">' + r[4] + '</td><td class="zahl">' + r[5] + '</td></tr>';
+    function zeigeFenster() {
+      const oben = -rumpf.getBoundingClientRect().top;
+      const von = Math.max(0, Math.floor(oben / Zeilenhoehe) - Vorrat);
+      const bis = Math.min(reihen.length, Math.ceil((oben + window.innerHeight) / Zeilenhoehe) + Vorrat);
+      if (von >= gezeigt[0] && bis <= gezeigt[1] && gezeigt[0] >= 0) return;
+      const a = Math.max(0, von - Vorrat), b = Math.min(reihen.length, bis + Vorrat);
+      gezeigt = [a, b];
+      const teile = ['<tr class="platz" aria-hidden="true" style="height:' + a * Zeilenhoehe + 'px"></tr>'];
+      for (let i = a; i < b; i++) teile.push(reihe(reihen[i]));
+      teile.push('<tr class="platz" aria-hidden="true" style="height:' +
+        (reihen.length - b) * Zeilenhoehe + 'px"></tr>');
+      rumpf.innerHTML = teile.join('');
+    }
+    let geplant = false;
+    const spaeter = () => {
+      if (geplant) return;
+      geplant = true;
+      requestAnimationFrame(() => {
+        geplant = false;
+        zeigeFenster();
+      });
+    };
+    window.addEventListener('scroll', spaeter, { passive: true });
+    window.addEventListener('resize', spaeter);
     zeichne();
   }
 
