@@ -1,5 +1,6 @@
 #include "platform/datei.h"
 
+#include "source/parser.h"
 #include "testverzeichnis.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,38 @@ TEST(Quelltext, TheLimitAppliesToTheTextAsTheParserGetsIt) {
         EXPECT_NE(m.find(dir / "gross.pas"), std::string::npos) << m;
         EXPECT_NE(m.find("6000000 bytes"), std::string::npos) << m;
     }
+}
+
+// The modern rules read files up to 64 MB, whatever their line ends make of
+// them, and refuse a larger one naming that limit.
+TEST(Quelltext, TheModernRulesTakeFilesUpTo64MB) {
+    TTestVerzeichnis dir;
+    const std::string pfad = dir / "gross.pas";
+    std::string voll(MaxDateiLaengeModern, 'x');
+    schreibeBytes(pfad, voll);
+    EXPECT_EQ(ladeQuelltext(pfad, true).size(), MaxDateiLaengeModern);
+    EXPECT_NE(fehlerVon(pfad).find("6000000 bytes"), std::string::npos) << "classic: refused";
+    // Lone LFs become CR LF: the text grows past the limit, the file does not.
+    for (std::size_t i = 1; i < voll.size(); i += 2)
+        voll[i] = '\n';
+    schreibeBytes(pfad, voll);
+    EXPECT_EQ(ladeQuelltext(pfad, true).size(), MaxDateiLaengeModern / 2 * 3);
+    voll += "x";
+    schreibeBytes(pfad, voll);
+    std::string m;
+    try {
+        ladeQuelltext(pfad, true);
+    } catch (const TDateiZuGross& f) {
+        m = f.what();
+    }
+    EXPECT_EQ(m, pfad + " is too large: more than 67,108,864 bytes (64 MB)");
+    // A text given to the parser directly may be what such a file becomes.
+    bool ok = false;
+    EXPECT_NO_THROW(
+        TParser(std::string(MaxTextLaenge + 1, ' '), nullptr, ok, 0, Regelwerk::modern));
+    EXPECT_THROW(
+        TParser(std::string(MaxTextLaengeModern + 1, ' '), nullptr, ok, 0, Regelwerk::modern),
+        TDateiZuGross);
 }
 
 TEST(Quelltext, UnusableFilesGiveOneLineNamingTheFile) {

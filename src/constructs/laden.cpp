@@ -30,7 +30,7 @@ std::optional<TDokument> ladeDokument(const std::string& pfad, const TErfassung&
     try {
         std::string bytes;
         try {
-            bytes = ladeQuelltext(pfad);
+            bytes = ladeQuelltext(pfad, erfassung.Regeln == Regelwerk::modern);
         } catch (const std::bad_alloc&) {
             // As a buffer too small for the file: no text, and the message.
             Fehlermeldung(1);

@@ -16,7 +16,7 @@ TQuelldokument::TLadung TQuelldokument::erfasse(const std::string& pfad, TFortsc
     // wrong: it closes on some failures and keeps quiet on others.
     std::string bytes;
     try {
-        bytes = ladeQuelltext(pfad);
+        bytes = ladeQuelltext(pfad, Regeln == Regelwerk::modern);
     } catch (const std::bad_alloc&) {
         // As a buffer too small for the file: no text, and the message.
         Fehlermeldung(1);

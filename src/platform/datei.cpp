@@ -24,9 +24,22 @@ namespace {
                        std::strerror(fehler));
 }
 
-[[noreturn]] void zuGross(const std::string& pfad) {
-    throw TDateiZuGross(Anzeigename(pfad) + " is too large: more than " +
-                        std::to_string(MaxTextLaenge) + " bytes");
+// 67108864 -> "67,108,864".
+std::string mitTausendern(std::uint64_t n) {
+    std::string s = std::to_string(n);
+    for (int i = static_cast<int>(s.size()) - 3; i > 0; i -= 3)
+        s.insert(static_cast<std::size_t>(i), ",");
+    return s;
+}
+
+// The classic message stays as it always was.
+std::string grenzeText(bool modern) {
+    return modern ? mitTausendern(MaxDateiLaengeModern) + " bytes (64 MB)"
+                  : std::to_string(MaxTextLaenge) + " bytes";
+}
+
+[[noreturn]] void zuGross(const std::string& pfad, bool modern) {
+    throw TDateiZuGross(Anzeigename(pfad) + " is too large: more than " + grenzeText(modern));
 }
 
 class TDateiHandle {
@@ -94,7 +107,12 @@ int oeffneZumLesen(const std::string& pfad, std::string& grund) {
     return -1;
 }
 
-std::string ladeQuelltext(const std::string& pfad) {
+std::string zuGrossText(const std::string& was, std::uint64_t laenge, bool modern) {
+    return was + " of " + std::to_string(laenge) + " bytes exceeds the limit of " +
+           (modern ? mitTausendern(MaxTextLaengeModern) + " bytes" : grenzeText(false));
+}
+
+std::string ladeQuelltext(const std::string& pfad, bool modern) {
     std::string grund;
     TDateiHandle datei(oeffneZumLesen(pfad, grund));
     if (datei.get() < 0) throw TDateiFehler("cannot open " + Anzeigename(pfad) + ": " + grund);
@@ -105,8 +123,8 @@ std::string ladeQuelltext(const std::string& pfad) {
     // lengthens it, so a file longer than the limit plus a mark is refused
     // before it is read. A file that grows meanwhile is read until it ends
     // or passes that bound.
-    const std::size_t obergrenze = MaxTextLaenge + BomLaenge;
-    if (static_cast<std::uint64_t>(st.st_size) > obergrenze) zuGross(pfad);
+    const std::size_t obergrenze = (modern ? MaxDateiLaengeModern : MaxTextLaenge) + BomLaenge;
+    if (static_cast<std::uint64_t>(st.st_size) > obergrenze) zuGross(pfad, modern);
     std::string text;
     text.reserve(static_cast<std::size_t>(st.st_size) + 1);
     grosseSeitenFuer(text.data(), text.capacity());
@@ -121,7 +139,7 @@ std::string ladeQuelltext(const std::string& pfad) {
         }
         if (n == 0) break;
         gelesen += static_cast<std::size_t>(n);
-        if (gelesen > obergrenze) zuGross(pfad);
+        if (gelesen > obergrenze) zuGross(pfad, modern);
     }
     text.resize(gelesen);
 
@@ -138,7 +156,7 @@ std::string ladeQuelltext(const std::string& pfad) {
         else if (text[i] == '\r')
             ++i; // CR LF stays
     }
-    if (L + einzeln > MaxTextLaenge) zuGross(pfad);
+    if (modern ? L > MaxDateiLaengeModern : L + einzeln > MaxTextLaenge) zuGross(pfad, modern);
     if (einzeln > 0) {
         std::string mitCrLf;
         mitCrLf.reserve(L + einzeln);
@@ -155,6 +173,6 @@ std::string ladeQuelltext(const std::string& pfad) {
         }
         text = std::move(mitCrLf);
     }
-    if (text.size() > MaxTextLaenge) zuGross(pfad);
+    if (text.size() > (modern ? MaxTextLaengeModern : MaxTextLaenge)) zuGross(pfad, modern);
     return text;
 }

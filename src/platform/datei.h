@@ -18,13 +18,22 @@ class TDateiZuGross : public TDateiFehler {
     using TDateiFehler::TDateiFehler;
 };
 
+// The classic rules' limit: the text after its line ends are made CR LF.
 constexpr std::uint32_t MaxTextLaenge = 6000000;
+// The modern rules' limit: the file's own bytes (byte-order mark aside). Its
+// text may grow to twice that when every line end is a lone LF or CR.
+constexpr std::uint32_t MaxDateiLaengeModern = 64u << 20;
+constexpr std::uint64_t MaxTextLaengeModern = 2ull * MaxDateiLaengeModern;
 
 // The file's bytes as the parser takes them: a leading UTF-8 byte-order mark
 // dropped; every line end (CR LF, a lone LF, a lone CR, in any mixture) made
-// CR LF; everything else byte for byte. Throws TDateiFehler when the file cannot be read or the
-// result would exceed MaxTextLaenge.
-std::string ladeQuelltext(const std::string& pfad);
+// CR LF; everything else byte for byte. Throws TDateiFehler when the file cannot be read, and
+// TDateiZuGross when the result would exceed MaxTextLaenge (modern: when the file
+// holds more than MaxDateiLaengeModern bytes); the message names the limit.
+std::string ladeQuelltext(const std::string& pfad, bool modern = false);
+
+// The message for a text of laenge bytes that the parser refuses.
+std::string zuGrossText(const std::string& was, std::uint64_t laenge, bool modern);
 
 // Opens pfad for reading when it is a regular file, and returns its
 // descriptor. A directory, FIFO, socket or device is refused without

@@ -49,10 +49,9 @@ void TParser::beginne(TFortschritt* fortschritt, bool& Ok, Regelwerk regeln) {
 
 TParser::TParser(std::string bytes, TFortschritt* fortschritt, bool& Ok, int, Regelwerk regeln) {
     beginne(fortschritt, Ok, regeln);
-    if (bytes.size() > MaxTextLaenge)
-        throw TDateiZuGross("source text of " + std::to_string(bytes.size()) +
-                            " bytes exceeds the limit of " + std::to_string(MaxTextLaenge) +
-                            " bytes");
+    const bool modern = regeln == Regelwerk::modern;
+    if (bytes.size() > (modern ? MaxTextLaengeModern : MaxTextLaenge))
+        throw TDateiZuGross(zuGrossText("source text", bytes.size(), modern));
     Quelltext = std::move(bytes);
     aufbauen(Ok);
 }

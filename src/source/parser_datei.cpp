@@ -8,7 +8,7 @@
 TParser::TParser(const std::string& pfad, TFortschritt* fortschritt, bool& Ok, Regelwerk regeln) {
     beginne(fortschritt, Ok, regeln);
     try {
-        Quelltext = ladeQuelltext(pfad);
+        Quelltext = ladeQuelltext(pfad, regeln == Regelwerk::modern);
     } catch (const std::bad_alloc&) {
         Fehlermeldung(1);
         return;
