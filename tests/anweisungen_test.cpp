@@ -23,6 +23,7 @@ std::string figurName(const std::string& klasse) {
     if (klasse == "TTryKopf") return "try";
     if (klasse == "TRepeatKopf") return "repeat";
     if (klasse == "TWithKopf") return "with";
+    if (klasse == "TInitKopf") return "init";
     return "";
 }
 
@@ -102,6 +103,10 @@ const TFall Faelle[] = {
      "  TParallel.&For(1, N, Proc);\n  &Begin;\n  Last;\n",
      "'implementation' proc( 'procedure P;' block( 'begin' 'TParallel.&For(1, N, Proc);' "
      "'&Begin;' 'Last;' 'end;' ) ) 'end.' "},
+    {"an except part of plain statements holds their figures",
+     "  try\n    X;\n  except\n    if A then B;\n    C;\n  end;\n",
+     "'implementation' proc( 'procedure P;' block( 'begin' try( 'try' 'X;' 'except' if( 'if A' "
+     "'then B;' | ) 'C;' 'end;' ) 'end;' ) ) 'end.' "},
     {"two slashes inside a string or a comment are text",
      "  S := 'http://example.org'; // hidden\n  T := {a//b} 1;\n  U := 'a''//b';\n",
      "'implementation' proc( 'procedure P;' block( 'begin' 'S := 'http://example.org';' "
@@ -116,12 +121,26 @@ const TFall Faelle[] = {
      "'end   {c}' | 'else Y;' ) 'Last;' 'end;' ) ) 'end.' "},
 };
 
+// Whole implementation sections.
+const TFall Abschnitte[] = {
+    {"a finalization part without an initialization part",
+     "procedure P;\nbegin\nend;\nfinalization\n  if A then B;\n  C;\n",
+     "'implementation' proc( 'procedure P;' block( 'begin' 'end;' ) ) init( 'finalization' "
+     "if( 'if A' 'then B;' | ) 'C;' 'end.' ) "},
+    {"a finalization after an initialization statement without ';'",
+     "initialization\n  if A then B\nfinalization\n  C;\n",
+     "'implementation' init( 'initialization' if( 'if A' 'then B' | ) 'finalization' 'C;' "
+     "'end.' ) "},
+};
+
 class Anweisungen : public ModellTest {
   protected:
     std::string umrissVon(const std::string& anweisungen, Regelwerk regeln) {
+        return umrissDes("procedure P;\nbegin\n" + anweisungen + "end;\n", regeln);
+    }
+    std::string umrissDes(const std::string& implementierung, Regelwerk regeln) {
         Regeln = regeln;
-        erfasse("unit u;\ninterface\nimplementation\nprocedure P;\nbegin\n" + anweisungen +
-                "end;\nend.\n");
+        erfasse("unit u;\ninterface\nimplementation\n" + implementierung + "end.\n");
         TStruk* imple = nullptr;
         besucheAlle(*D.Wurzel, [&](TStruk& e) {
             if (!imple && std::string(e.Klassenname()) == "tImpleKopf") imple = &e;
@@ -137,6 +156,11 @@ TEST_F(Anweisungen, StandWhereTheCompilerPutsThemUnderTheModernRulesOnly) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(umrissVon(f.anweisungen, Regelwerk::modern), f.modern);
         EXPECT_NE(umrissVon(f.anweisungen, Regelwerk::klassisch), f.modern);
+    }
+    for (const TFall& f : Abschnitte) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(umrissDes(f.anweisungen, Regelwerk::modern), f.modern);
+        EXPECT_NE(umrissDes(f.anweisungen, Regelwerk::klassisch), f.modern);
     }
 }
 

@@ -48,6 +48,7 @@ TArt artVon(std::uint8_t code) {
     case syBegin:
         return TArt::Block;
     case syInitialization:
+    case syFinalization: // only under the modern rules a construct start
         return TArt::Initialisierung;
     case syAsm:
         return TArt::Assembler;
@@ -129,6 +130,8 @@ std::uint8_t TRumpf::struktur(std::uint8_t code, std::int32_t start, std::int32_
         StrukturAnfaenge.addRange(syType, syDestructor);
         StrukturAnfaenge.add(syReserviert1);
         StrukturAnfaenge.add(syReserviert2);
+        // A finalization part without an initialization part is one too.
+        if (Parser->regelwerk() == Regelwerk::modern) StrukturAnfaenge.add(syFinalization);
         Naechster = erzeugeNeu<tImpleKopf>(code, Tiefe, 0, nullptr, Parser, PaintBox);
         break;
     case TArt::Routine:

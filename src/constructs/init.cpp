@@ -68,6 +68,22 @@ std::uint8_t tFinalizationZeile::beenden(std::int32_t& i, std::int32_t& last, bo
     return codeBei(p, last);
 }
 
+std::uint8_t tFinalizationZeile::erfasseRumpfZeile(std::int32_t start, std::int32_t& last,
+                                                   bool& continued, bool& atEnd, bool& blockOpen,
+                                                   bool& finished) {
+    Schluesselwort = KettenNr == 1 ? start : 0;
+    return tRumpfZeile::erfasseRumpfZeile(start, last, continued, atEnd, blockOpen, finished);
+}
+
+std::uint8_t tFinalizationZeile::test(std::int32_t& i, std::int32_t& last, bool& blockOpen,
+                                      bool& finished, bool& continued, bool& atEnd, bool& done) {
+    if (i == Schluesselwort && codeBei(*Parser, i) == syFinalization) {
+        done = false;
+        return 0;
+    }
+    return tRumpfZeile::test(i, last, blockOpen, finished, continued, atEnd, done);
+}
+
 void tInitRumpf::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
                          TParser* parser, Canvas* paintBox) {
     TRumpf::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);
@@ -99,7 +115,13 @@ void TInitKopf::initZeiger(std::uint8_t code, std::uint8_t, std::int32_t, TMemo*
 std::uint8_t TInitKopf::erfasse(std::int32_t start, std::int32_t& last, bool& continued,
                                 bool& atEnd) {
     if (Tiefe > 11) redVTiefe();
-    std::uint8_t code = KopfZeilen->erfasse(start, last, continued, atEnd);
+    // A finalization part without an initialization part (modern rules)
+    // has an empty initialization part.
+    std::uint8_t code = syFinalization;
+    if (Anfangssymbol == syFinalization)
+        last = start - 1;
+    else
+        code = KopfZeilen->erfasse(start, last, continued, atEnd);
     if (code == syFinalization) {
         if (atEnd) return code;
         Rumpf = erzeugeNeu<tFinalizationRumpf>(Anfangssymbol, Tiefe, 0, Mem, Parser, PaintBox);

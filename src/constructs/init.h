@@ -26,7 +26,16 @@ class tFinalizationZeile : public tRumpfZeile {
     void initNaechster() override;
     std::uint8_t beenden(std::int32_t& i, std::int32_t& last, bool& continued, bool& atEnd,
                          bool& blockOpen, bool& finished) override;
+    // The part's own "finalization", which the first line starts with, is its
+    // text even where finalization opens a part (modern rules).
+    std::uint8_t erfasseRumpfZeile(std::int32_t start, std::int32_t& last, bool& continued,
+                                   bool& atEnd, bool& blockOpen, bool& finished) override;
+    std::uint8_t test(std::int32_t& i, std::int32_t& last, bool& blockOpen, bool& finished,
+                      bool& continued, bool& atEnd, bool& done) override;
     const char* Klassenname() const override { return "tFinalizationZeile"; }
+
+  private:
+    std::int32_t Schluesselwort = 0; // index of the keyword the part starts with
 };
 
 // The initialization statements: a block from the "initialization" token on,

@@ -2,8 +2,27 @@
 
 #include "constructs/wenn.h"
 #include "constructs/zugriff.h"
+#include "source/schluesselworte.h"
 
 namespace {
+// Whether the except part from token i on holds plain statements: its first
+// significant token is neither an "on" handler nor the closing end.
+bool schlichteAnweisungen(const TParser& p, std::int32_t i) {
+    i = ueberspringeFueller(p, i);
+    const std::uint8_t c = codeBei(p, i);
+    if (c == syEnd || c == syTextende) return false;
+    if (c != syText) return true;
+    const TSymbol& s = symbolBei(p, i);
+    const std::string& q = p.text();
+    auto a = static_cast<std::size_t>(s.Anfang - 1);
+    const auto e = static_cast<std::size_t>(s.Ende); // one past the token, 0-based
+    while (a < e && (q[a] == ' ' || q[a] == '\t'))
+        ++a;
+    const bool on = e - a >= 2 && (q[a] | 0x20) == 'o' && (q[a + 1] | 0x20) == 'n' &&
+                    (e - a == 2 || Trennzeichen.contains(static_cast<unsigned char>(q[a + 2])));
+    return !on;
+}
+
 // The token codes at which the lines below stop.
 constexpr TMenge TryEnde{syExcept, syFinally};
 constexpr TMenge ExceptEnde{syExcept};
@@ -191,12 +210,16 @@ std::uint8_t TTryKopf::erfasse(std::int32_t start, std::int32_t& last, bool& con
     if (Tiefe > 11) redVTiefe();
     const TParser& p = *Parser;
     std::uint8_t t = KopfZeilen->erfasse(start, last, continued, atEnd);
-    if (t == syExcept) {
+    // Under the modern rules an except part of plain statements is a
+    // statement list with its figures, as a finally part is.
+    const bool schlicht = t == syExcept && p.regelwerk() == Regelwerk::modern &&
+                          schlichteAnweisungen(p, naechsterStart(p, last) + 1);
+    if (t == syExcept && !schlicht) {
         if (atEnd) return t;
         Rumpf = erzeugeNeu<TExceptionKopf>(syExcept, Tiefe, 0, Mem, Parser, PaintBox);
         t = Rumpf->erfasse(naechsterStart(p, last), last, continued, atEnd);
     }
-    if (t == syFinally) {
+    if (t == syFinally || schlicht) {
         if (atEnd) return t;
         Rumpf = erzeugeNeu<tFinallyRumpf>(Anfangssymbol, Tiefe, 0, Mem, Parser, PaintBox);
         t = Rumpf->erfasse(naechsterStart(p, last), last, continued, atEnd);

@@ -45,7 +45,9 @@ std::uint8_t TRumpf::erfasse(std::int32_t start, std::int32_t& last, bool& conti
     for (;;) {
         r = Naechster->erfasseRumpf(start, last, continued, atEnd, Blockmodus, beendet);
         naechstenEinfuegen(0, 0);
-        if (StrukturAnfaenge.contains(r)) {
+        // A finalization that ended the body (the end of an initialization
+        // part) opens nothing here.
+        if (StrukturAnfaenge.contains(r) && !(r == syFinalization && beendet)) {
             // The line stopped right before the opening token.
             konstrukt = true;
             r = struktur(r, last + 1, last, continued, atEnd);
@@ -172,10 +174,12 @@ std::uint8_t tRumpfZeile::test(std::int32_t& i, std::int32_t& last, bool& blockO
     done = false;
     const std::uint8_t c = code(i);
     // Under the modern rules a statement without ";" also ends before the
-    // until, except or finally of an enclosing construct.
+    // until, except or finally of an enclosing construct, and before the
+    // finalization after an initialization part.
     const bool modern = Parser->regelwerk() == Regelwerk::modern;
     const bool fremdesEnde =
-        (c == syUntil || c == syExcept || c == syFinally) && !EndeSymbole.contains(c) && modern;
+        (c == syUntil || c == syExcept || c == syFinally || c == syFinalization) &&
+        !EndeSymbole.contains(c) && modern;
     // Likewise before an else, which belongs to the nearest if (or case)
     // that has none, unless the else is what this chain starts with (the
     // else branch itself).
@@ -201,7 +205,10 @@ std::uint8_t tRumpfZeile::test(std::int32_t& i, std::int32_t& last, bool& blockO
         done = true;
         return weiterNachToken(i, last, continued);
     }
-    if (StrukturAnfaenge.contains(c) && konstruktMoeglich()) {
+    // A finalization that ends this line's own part (an initialization
+    // part) opens nothing.
+    if (StrukturAnfaenge.contains(c) && !(c == syFinalization && EndeSymbole.contains(c)) &&
+        konstruktMoeglich()) {
         if (KettenNr == 1 && !blockOpen) finished = true;
         --i;
         last = i;

@@ -172,8 +172,16 @@ class TSammler {
             if (!mitOn) r.Entscheidungen += 1;
             return false;
         }
-        case syWith:
         case syTry:
+            // Under the modern rules an except part without handlers is a
+            // statement list, as a finally part is; it still catches
+            // everything: one decision.
+            if (auto* teil = dynamic_cast<tFinallyRumpf*>(kopf->Rumpf.get());
+                teil && teil->K && teil->K->erster &&
+                erstesWort(teil->K->erster->Objekt, text_) == "except")
+                r.Entscheidungen += 1;
+            return true;
+        case syWith:
             return true;
         default:
             return false;
