@@ -427,6 +427,80 @@
         <source>Print preview - %1 (%2 pages)</source>
         <translation>Druckvorschau – %1 (%2 Seiten)</translation>
     </message>
+    <message>
+        <source>Structure</source>
+        <translation>Struktur</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>Unbenannt</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Source code</source>
+        <translation>Quelltext</translation>
+    </message>
+    <message>
+        <source>%1 is empty: there is nothing to show.</source>
+        <translation>%1 ist leer: es gibt nichts zu zeigen.</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a source text: it holds NUL bytes or mostly control characters.
+Show it anyway?</source>
+        <translation>%1 sieht nicht wie ein Quelltext aus: die Datei enthält NUL-Bytes oder vor allem Steuerzeichen.
+Trotzdem zeigen?</translation>
+    </message>
+    <message>
+        <source>Not a text file</source>
+        <translation>Keine Textdatei</translation>
+    </message>
+    <message>
+        <source>No match for "%1"</source>
+        <translation>„%1“ nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Passed the top, continued from the end</source>
+        <translation>Anfang erreicht, am Ende fortgesetzt</translation>
+    </message>
+    <message>
+        <source>Passed the end, continued from the top</source>
+        <translation>Ende erreicht, am Anfang fortgesetzt</translation>
+    </message>
+    <message>
+        <source>Match %1 of %2</source>
+        <translation>Treffer %1 von %2</translation>
+    </message>
+    <message>
+        <source>Go to line</source>
+        <translation>Gehe zu Zeile</translation>
+    </message>
+    <message>
+        <source>Line number (1 - %1):</source>
+        <translation>Zeilennummer (1 – %1):</translation>
+    </message>
+    <message>
+        <source>%1 (deleted)</source>
+        <translation>%1 (gelöscht)</translation>
+    </message>
+    <message>
+        <source>%1 was deleted; the diagram stays as it was read.</source>
+        <translation>%1 wurde gelöscht; das Struktogramm bleibt, wie es gelesen wurde.</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists</source>
+        <translation>%1 gibt es nicht mehr</translation>
+    </message>
+    <message>
+        <source>%1 is unchanged</source>
+        <translation>%1 ist unverändert</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk and is shown anew.</source>
+        <translation>%1 wurde auf der Platte geändert und wird neu gezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>TFarbDialog</name>
@@ -464,7 +538,7 @@
     </message>
     <message>
         <source>High &amp;contrast</source>
-        <translation>Hoher Ko&amp;ntrast</translation>
+        <translation>&amp;Hoher Kontrast</translation>
     </message>
 </context>
 <context>

@@ -427,6 +427,80 @@
         <source>Print preview - %1 (%2 pages)</source>
         <translation>Print preview - %1 (%2 pages)</translation>
     </message>
+    <message>
+        <source>Structure</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>Unbenannt</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Source code</source>
+        <translation>Source code</translation>
+    </message>
+    <message>
+        <source>%1 is empty: there is nothing to show.</source>
+        <translation>%1 is empty: there is nothing to show.</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a source text: it holds NUL bytes or mostly control characters.
+Show it anyway?</source>
+        <translation>%1 does not look like a source text: it holds NUL bytes or mostly control characters.
+Show it anyway?</translation>
+    </message>
+    <message>
+        <source>Not a text file</source>
+        <translation>Not a text file</translation>
+    </message>
+    <message>
+        <source>No match for "%1"</source>
+        <translation>No match for "%1"</translation>
+    </message>
+    <message>
+        <source>Passed the top, continued from the end</source>
+        <translation>Passed the top, continued from the end</translation>
+    </message>
+    <message>
+        <source>Passed the end, continued from the top</source>
+        <translation>Passed the end, continued from the top</translation>
+    </message>
+    <message>
+        <source>Match %1 of %2</source>
+        <translation>Match %1 of %2</translation>
+    </message>
+    <message>
+        <source>Go to line</source>
+        <translation>Go to line</translation>
+    </message>
+    <message>
+        <source>Line number (1 - %1):</source>
+        <translation>Line number (1 - %1):</translation>
+    </message>
+    <message>
+        <source>%1 (deleted)</source>
+        <translation>%1 (deleted)</translation>
+    </message>
+    <message>
+        <source>%1 was deleted; the diagram stays as it was read.</source>
+        <translation>%1 was deleted; the diagram stays as it was read.</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists</source>
+        <translation>%1 no longer exists</translation>
+    </message>
+    <message>
+        <source>%1 is unchanged</source>
+        <translation>%1 is unchanged</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk and is shown anew.</source>
+        <translation>%1 changed on disk and is shown anew.</translation>
+    </message>
 </context>
 <context>
     <name>TFarbDialog</name>

@@ -52,6 +52,15 @@ TStruk* bewegeMarke(TStruk& root, TStruk* bei, TMarkenschritt schritt) {
     return bei;
 }
 
+bool setzeMarkenleiste(const TWeg& weg, bool gefaltet) {
+    TLeiste* l = weg.ziel() ? leisteAn(*weg.ziel()) : nullptr;
+    if (!l || l->gefaltet == gefaltet) return false;
+    l->gefaltet = gefaltet;
+    for (const TWegSchritt& s : weg.Schritte)
+        if (s.Knoten) s.Knoten->GeoStand = 0;
+    return true;
+}
+
 std::string markentext(TStruk& e) {
     std::string s;
     if (tZeile* z = e.alsZeile())

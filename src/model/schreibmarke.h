@@ -32,6 +32,11 @@ TStruk* bewegeMarke(TStruk& root, TStruk* bei, TMarkenschritt schritt);
 // The command bar the caret folds at: the element's own; none for a line.
 TLeiste* leisteAn(TStruk& e);
 
+// Folds (gefaltet) or opens the command bar of the element at the end of
+// weg alone, the bars below it as they are; the sizes on the way are
+// measured again by the next geometry pass. True when the bar changed.
+bool setzeMarkenleiste(const TWeg& weg, bool gefaltet);
+
 // What the caret reports of its element: a line's text, a construct's bar
 // text, without trailing blanks.
 std::string markentext(TStruk& e);

@@ -4,6 +4,8 @@
 #include <QFileSystemWatcher>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 // A change is reported this long after the last change seen.
 constexpr int Ruhezeit = 300;
@@ -16,6 +18,7 @@ void TDateiwache::beobachte(const QString& pfad) {
     const QFileInfo datei(pfad);
     Dateigroesse = datei.size();
     Dateizeit = datei.lastModified();
+    Fehlt = false;
     if (!Waechter) {
         Waechter = new QFileSystemWatcher(this);
         Aenderungstakt = new QTimer(this);
@@ -38,10 +41,22 @@ void TDateiwache::beobachte(const QString& pfad) {
         Waechter->addPath(datei.absolutePath());
 }
 
+bool TDateiwache::unveraendert() const {
+    const QFileInfo datei(Pfad);
+    return datei.isFile() && datei.size() == Dateigroesse && datei.lastModified() == Dateizeit;
+}
+
 void TDateiwache::pruefe() {
     const QFileInfo datei(Pfad);
+    if (!datei.exists()) {
+        if (!Fehlt) emit geloescht();
+        Fehlt = true;
+        return;
+    }
+    // A file back after it was gone is read again, whatever its time says.
+    const bool warWeg = std::exchange(Fehlt, false);
     if (!datei.isFile()) return;
-    if (datei.size() == Dateigroesse && datei.lastModified() == Dateizeit) {
+    if (!warWeg && datei.size() == Dateigroesse && datei.lastModified() == Dateizeit) {
         // Nothing new; the watch may have been lost with a replaced file.
         beobachte(Pfad);
         return;

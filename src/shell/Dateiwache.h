@@ -19,9 +19,15 @@ class TDateiwache : public QObject {
     // are the ones a change must differ from.
     void beobachte(const QString& pfad);
 
+    // Whether the file is there with the size and time it had when it was
+    // read last.
+    bool unveraendert() const;
+
   signals:
     // The file is there and differs from what was read last.
     void geaendert();
+    // The file is no longer there (reported once until it is back).
+    void geloescht();
 
   private:
     void pruefe();
@@ -33,4 +39,5 @@ class TDateiwache : public QObject {
     // folder that leaves them does not count.
     qint64 Dateigroesse = -1;
     QDateTime Dateizeit;
+    bool Fehlt = false;
 };

@@ -6,21 +6,25 @@
 #include "platform/qt/anzeigetext.h"
 #include "platform/qt/dateiname.h"
 #include "platform/qt/qtcanvas.h"
+#include "platform/textart.h"
 #include "printing/drucken.h"
 #include "shell/Dateiwache.h"
 #include "shell/Hilfe.h"
 #include "shell/MDIFrame.h"
+#include "shell/Markenzugang.h"
 #include "shell/PaintBox.h"
 #include "shell/Seite.h"
 #include "shell/StrukturDruckDialog.h"
 #include "shell/Suchleiste.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -38,7 +42,7 @@ TEditForm::TEditForm(TFrameForm& rahmen)
       Textleinwand(std::make_unique<TQtCanvas>()),
       Datei(rahmen.Regeln, Strukturleinwand.get(), Textleinwand.get()),
       Quelle(Datei.Dokument.Parser), Wurzel(Datei.Dokument.Wurzel), Textansicht(Datei.Zeilen) {
-    setWindowTitle(QStringLiteral("Unbenannt"));
+    setWindowTitle(tr("Unbenannt"));
     setWindowIcon(rahmen.windowIcon());
     Massstab_ = std::clamp(rahmen.Anzeigemassstab, 0.25, 4.0);
     setzeHilfeKontext(this, FensterKontext);
@@ -53,6 +57,7 @@ TEditForm::TEditForm(TFrameForm& rahmen)
     connect(Wache, &TDateiwache::geaendert, this, [this] {
         if (!Geschlossen) Neuladen(true);
     });
+    connect(Wache, &TDateiwache::geloescht, this, &TEditForm::DateiGeloescht);
 }
 
 TEditForm::~TEditForm() = default;
@@ -80,12 +85,15 @@ void TEditForm::createPages() {
         PageControl1->addTab(s, titel);
         return s;
     };
-    Programmtext = seite(QStringLiteral("Source code"), 16);
+    Programmtext = seite(tr("Source code"), 16);
     PaintBox2 = Programmtext->Box;
     ProgTHScrollBar = Programmtext->Waagrecht;
     ProgTVScrollBar = Programmtext->Senkrecht;
-    Struktur = seite(QStringLiteral("Structure"), 17);
+    Struktur = seite(tr("Structure"), 17);
     PaintBox1 = Struktur->Box;
+    // Assistive technology knows the structure page by it (shell/Markenzugang).
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    installiereMarkenzugang();
     HorizontalBar = Struktur->Waagrecht;
     VertikalBar = Struktur->Senkrecht;
     PageControl1->setCurrentWidget(Programmtext);
@@ -102,6 +110,7 @@ void TEditForm::createPages() {
         PaintBox2Paint(p);
         Programmtext->deckeEcke(p);
     };
+    PaintBox1->OnKey = [this](QKeyEvent* e) { return StrukturTaste(e) || Struktur->Taste(e); };
     PaintBox1->OnMouseDown = [this](Qt::MouseButton k, int x, int y) {
         PaintBox1MouseDown(k, x, y);
     };
@@ -209,7 +218,12 @@ QSize TEditForm::sizeHint() const {
 void TEditForm::Open(const QString& dateiname) {
     Dateiname = dateiname;
     // A name that is not UTF-8 shows as the diagram's texts do.
-    setWindowTitle(alsAnzeigetext(dateinameAlsBytes(QFileInfo(dateiname).fileName())));
+    Beschriftung = alsAnzeigetext(dateinameAlsBytes(QFileInfo(dateiname).fileName()));
+    setWindowTitle(Beschriftung);
+    if (!klassisch() && !TextOderGewollt()) {
+        schliessen();
+        return;
+    }
     try {
         Laden();
     } catch (const TDateiZuGross& fehler) {
@@ -273,7 +287,7 @@ void TEditForm::Laden() {
 
 void TEditForm::meldeLeer() const {
     Meldungsziel().zeige(TMeldungsArt::Information,
-                         dateinameAlsBytes(Dateiname) + " is empty: there is nothing to show.");
+                         mitDateiname(tr("%1 is empty: there is nothing to show."), Dateiname));
 }
 
 void TEditForm::zeigeErfasst() {
@@ -352,14 +366,43 @@ void TEditForm::Drucken1Click() {
     // one, the print says that there is none.
     std::string fehler;
     if (TDrucker* drucker = Printer())
-        fehler = drucke(*Wurzel, *drucker, windowTitle().toStdString()).Fehler;
+        fehler = drucke(*Wurzel, *drucker, Druckname().toStdString()).Fehler;
     else
-        Wurzel->Druck(windowTitle().toStdString());
+        Wurzel->Druck(Druckname().toStdString());
     // The contents list clears the screen sizes of the elements it lists:
     // the page measures everything again and keeps its view.
     GeometrieVeraltet();
     Auffrischen();
     if (!fehler.empty()) Meldungsziel().zeige(TMeldungsArt::Fehler, fehler);
+}
+
+bool TEditForm::TextOderGewollt() {
+    QFile datei(Dateiname);
+    // A file that cannot be read is reported by the loading as before.
+    if (!datei.open(QIODevice::ReadOnly)) return true;
+    const QByteArray anfang = datei.read(static_cast<qint64>(Textprobe));
+    if (!siehtBinaerAus(std::string_view(anfang.constData(), anfang.size()))) return true;
+    const QString frage =
+        tr("%1 does not look like a source text: it holds NUL bytes or mostly control "
+           "characters.\nShow it anyway?")
+            .arg(Beschriftung);
+    if (Rahmen.Binaerfrage) return Rahmen.Binaerfrage(frage);
+    return QMessageBox::question(this, tr("Not a text file"), frage,
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
+QString TEditForm::Druckname() const {
+    return Beschriftung.isEmpty() ? windowTitle() : Beschriftung;
+}
+
+std::string mitDateiname(const QString& text, const QString& datei) {
+    // The name goes in as its bytes, which the message box shows as it
+    // shows every file name.
+    const qsizetype stelle = text.indexOf(QStringLiteral("%1"));
+    if (stelle < 0) return text.toStdString();
+    return text.left(stelle).toStdString() + dateinameAlsBytes(datei) +
+           text.mid(stelle + 2).toStdString();
 }
 
 void TEditForm::Meldung(const QString& text) {

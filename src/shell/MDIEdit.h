@@ -4,11 +4,13 @@
 // Clicks on the diagram fold and unfold its levels; the print command prints
 // the diagram.
 #include "constructs/quelldokument.h"
+#include "model/navigation.h"
 #include "platform/groesse.h"
 #include "shell/Ansicht.h"
 #include "shell/Menuetafel.h"
 #include "shell/Seite.h"
 
+#include <QRect>
 #include <QWidget>
 
 #include <cstdint>
@@ -52,6 +54,13 @@ class TEditForm : public QWidget {
     // The file shown, read by the frame's rule set; the window only shows it.
     TQuelldokument Datei;
     QString Dateiname;
+    // The caption the file gave the window (its name), which prints; the
+    // caption itself may say more (that the file was deleted).
+    QString Beschriftung;
+    QString Druckname() const;
+    // A file whose start does not look like text is shown only when the
+    // user says so.
+    bool TextOderGewollt();
     // The window's names for the parts of the document: its buffer, its
     // tree and the source page's numbered lines.
     std::unique_ptr<TParser>& Quelle;
@@ -91,6 +100,29 @@ class TEditForm : public QWidget {
     // marked on the source page (0: none). Marks go with the next find, go to
     // or show command.
     tZeile* Markiert = nullptr;
+    // The structure page's keyboard caret (modern rules): a line or a
+    // construct with a bar that the diagram shows; none until a key moves it.
+    TStruk* Schreibmarke = nullptr;
+    // The structure page's own keys: the popup menu (Shift+F10, the Menu
+    // key), and under the modern rules the caret's moves and folds. False
+    // for a key the page scrolls with.
+    bool StrukturTaste(QKeyEvent* e);
+    // Moves the caret to e (none: leaves it), scrolls it into view and
+    // tells assistive technology.
+    void SetzeSchreibmarke(TStruk* e);
+    // Where the caret's element was drawn last, in the page's pixels; empty
+    // when it was not drawn.
+    QRect Markenkasten() const;
+    // Tells assistive technology the caret's element (its text), as a text
+    // view tells its line.
+    void MarkeMelden();
+    // Where the current match lies in a text of its page: its first byte
+    // and its length; false when the text holds none or no match is shown
+    // there. Only the modern rules show the match alone.
+    bool Fundstelle(std::string_view text, bool aufStruktur, std::size_t& ab,
+                    std::size_t& laenge) const;
+    // The box drawn over the current match, in the colour of a find.
+    static void FundZeichnen(QPainter& p, const QRect& kasten);
     std::int32_t QuellmarkeErste = 0, QuellmarkeLetzte = 0;
 
     // Sizes the window to the frame.
@@ -201,6 +233,10 @@ class TEditForm : public QWidget {
     // Watches the file (again) once it has been read: a change from outside
     // reloads it.
     void beobachte();
+    // The file went from the disk: the diagram stays, the caption and the
+    // status bar say so; F5 then says it no longer exists.
+    void DateiGeloescht();
+    bool Geloescht = false;
     void createPages();
     void createMenus();
     // Gives a command of the window's menus.
@@ -245,7 +281,8 @@ class TEditForm : public QWidget {
     bool FundeVeraltet = true;
     bool FundeAufStruktur = false;
     int Fundnummer = -1;
-    int QuelleUtf8 = -1; // -1: not yet known
+    TSuchmuster Fundmuster; // what the matches were found with
+    int QuelleUtf8 = -1;    // -1: not yet known
     TDateiwache* Wache = nullptr;
 
     friend class TFrameForm;
@@ -254,3 +291,7 @@ class TEditForm : public QWidget {
 // The diagram line the last drawing of wurzel placed at the top of a page
 // breite pixels wide, or none.
 tZeile* obersteZeile(TStruk& wurzel, int breite);
+
+// text with its "%1" replaced by the bytes of the file name datei, for the
+// message sink.
+std::string mitDateiname(const QString& text, const QString& datei);

@@ -166,6 +166,7 @@ class TFrameForm : public QMainWindow {
     std::function<QString()> Dateiwahl;                       // empty: cancelled
     std::function<int(int aktuell, int hoechste)> Zeilenwahl; // 0: cancelled
     std::function<bool(TAnzeigeschrift&)> Schriftwahl;        // false: cancelled
+    std::function<bool(const QString& frage)> Binaerfrage;    // show a binary file?
 
   protected:
     void closeEvent(QCloseEvent* e) override;

@@ -22,7 +22,7 @@ void TEditForm::setzeMassstab(double massstab, QPoint um) {
     gemerktX = gemerktY = 0;
     Struktur->halte(um, alt, massstab);
     Programmtext->halte(um, alt, massstab);
-    Meldung(QStringLiteral("Zoom %1 %").arg(qRound(massstab * 100)));
+    Meldung(tr("Zoom %1 %").arg(qRound(massstab * 100)));
     PaintBox1->update();
     PaintBox2->update();
 }

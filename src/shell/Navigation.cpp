@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -26,7 +27,15 @@ void TEditForm::createFindBar() {
     connect(Suchleiste, &TSuchleiste::geaendert, this, [this] { FundeVeraltet = true; });
     connect(Suchleiste, &TSuchleiste::geschlossen, this, [this] {
         (PageControl1->currentWidget() == Struktur ? PaintBox1 : PaintBox2)->setFocus();
+        // What the bar said goes with it.
+        if (!klassisch()) Rahmen.statusBar()->clearMessage();
     });
+    // Under the modern rules a changed option counts at once: the search
+    // starts again from the top.
+    for (QCheckBox* option : {Suchleiste->Gross, Suchleiste->Wort})
+        connect(option, &QCheckBox::toggled, this, [this] {
+            if (!klassisch() && !Suchleiste->Suchfeld->text().isEmpty()) WeiterSuchen(false);
+        });
     // Matches are counted on the page shown.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { FundeVeraltet = true; });
 }
@@ -37,6 +46,7 @@ void TEditForm::NavigationVergessen() {
     FundeVeraltet = true;
     Fundnummer = -1;
     Markiert = nullptr;
+    Schreibmarke = nullptr;
     QuellmarkeErste = QuellmarkeLetzte = 0;
     QuelleUtf8 = -1;
 }
@@ -56,7 +66,7 @@ void TEditForm::WeiterSuchen(bool rueckwaerts) {
         // The pattern in the file's own bytes: the pages show a file that is
         // valid UTF-8 as UTF-8, others as Windows-1252.
         if (QuelleUtf8 < 0) QuelleUtf8 = utf8Laenge(Quelle->text()) >= 0 ? 1 : 0;
-        TSuchmuster m;
+        TSuchmuster& m = Fundmuster;
         m.Text = QuelleUtf8 ? text.toStdString() : text.toLatin1().toStdString();
         m.Gross = Suchleiste->Gross->isChecked();
         m.Wort = Suchleiste->Wort->isChecked();
@@ -72,19 +82,42 @@ void TEditForm::WeiterSuchen(bool rueckwaerts) {
     }
     const int n = static_cast<int>(struktur ? Strukturfunde.size() : Quellfunde.size());
     if (n == 0) {
-        Meldung(QStringLiteral("No match for \"%1\"").arg(text));
+        Meldung(tr("No match for \"%1\"").arg(text));
         return;
     }
-    if (Fundnummer < 0)
+    bool herum = false; // passed an end and went on from the other
+    if (Fundnummer < 0) {
         Fundnummer = rueckwaerts ? n - 1 : 0;
-    else
+    } else {
+        herum = rueckwaerts ? Fundnummer == 0 : Fundnummer == n - 1;
         Fundnummer = (Fundnummer + (rueckwaerts ? n - 1 : 1)) % n;
+    }
     if (struktur)
         zeigeInStruktur(Strukturfunde[static_cast<std::size_t>(Fundnummer)]);
     else
         zeigeQuellzeilen(Quellfunde[static_cast<std::size_t>(Fundnummer)],
                          Quellfunde[static_cast<std::size_t>(Fundnummer)]);
-    Meldung(QStringLiteral("Match %1 of %2").arg(Fundnummer + 1).arg(n));
+    if (herum && n > 1 && !klassisch())
+        Meldung(rueckwaerts ? tr("Passed the top, continued from the end")
+                            : tr("Passed the end, continued from the top"));
+    else
+        Meldung(tr("Match %1 of %2").arg(Fundnummer + 1).arg(n));
+}
+
+bool TEditForm::Fundstelle(std::string_view text, bool aufStruktur, std::size_t& ab,
+                           std::size_t& laenge) const {
+    if (klassisch() || Fundnummer < 0 || FundeAufStruktur != aufStruktur || Fundmuster.Text.empty())
+        return false;
+    ab = findeText(text, Fundmuster);
+    laenge = Fundmuster.Text.size();
+    return ab != std::string_view::npos;
+}
+
+void TEditForm::FundZeichnen(QPainter& p, const QRect& kasten) {
+    p.fillRect(kasten, QColor(255, 170, 0, 90));
+    p.setPen(QPen(QColor(255, 120, 0), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(kasten);
 }
 
 void TEditForm::zeigeInStruktur(tZeile* z) {
@@ -133,9 +166,8 @@ void TEditForm::GeheZuClick() {
         nr = Rahmen.Zeilenwahl(aktuell, hoechste);
     } else {
         bool ok = false;
-        nr = QInputDialog::getInt(this, QStringLiteral("Go to line"),
-                                  QStringLiteral("Line number (1 - %1):").arg(hoechste), aktuell, 1,
-                                  hoechste, 1, &ok);
+        nr = QInputDialog::getInt(this, tr("Go to line"), tr("Line number (1 - %1):").arg(hoechste),
+                                  aktuell, 1, hoechste, 1, &ok);
         if (!ok) nr = 0;
     }
     if (nr > 0) GeheZuZeile(nr);

@@ -2,6 +2,7 @@
 #include "constructs/programm.h"
 #include "model/navigation.h"
 #include "platform/meldung.h"
+#include "shell/Dateiwache.h"
 #include "shell/MDIEdit.h"
 #include "shell/MDIFrame.h"
 #include "shell/PaintBox.h"
@@ -9,6 +10,7 @@
 #include "source/browserzeilen.h"
 #include "source/parser.h"
 
+#include <QFileInfo>
 #include <QScrollBar>
 
 tZeile* obersteZeile(TStruk& wurzel, int breite) {
@@ -21,8 +23,27 @@ tZeile* obersteZeile(TStruk& wurzel, int breite) {
     return nullptr;
 }
 
+void TEditForm::DateiGeloescht() {
+    if (Geschlossen || Geloescht) return;
+    Geloescht = true;
+    setWindowTitle(tr("%1 (deleted)").arg(Beschriftung));
+    Meldung(tr("%1 was deleted; the diagram stays as it was read.").arg(Beschriftung));
+}
+
 void TEditForm::Neuladen(bool vonSelbst) {
     if (Dateiname.isEmpty() || Geschlossen) return;
+    // Under the modern rules F5 says what there is to say before it tries:
+    // a file gone, or one unchanged since it was read, which stays as shown.
+    if (!vonSelbst && !klassisch()) {
+        if (!QFileInfo::exists(Dateiname)) {
+            Meldung(tr("%1 no longer exists").arg(Beschriftung));
+            return;
+        }
+        if (Wache->unveraendert()) {
+            Meldung(tr("%1 is unchanged").arg(Beschriftung));
+            return;
+        }
+    }
     // A place still waiting for the next paint is the one the page shows.
     const bool wartet = gemerktX != 0 || gemerktY != 0;
     const int strukturX = wartet ? gemerktX : HorizontalBar->value();
@@ -46,6 +67,11 @@ void TEditForm::Neuladen(bool vonSelbst) {
         if (!vonSelbst) Meldungsziel().zeige(TMeldungsArt::Fehler, fehler.what());
         beobachte();
         return;
+    }
+    if (Geloescht) {
+        // The file is back (an editor's save replaces it that way).
+        Geloescht = false;
+        setWindowTitle(Beschriftung);
     }
     if (ladung != TQuelldokument::TLadung::Gelesen) {
         if (!vonSelbst && ladung == TQuelldokument::TLadung::Leer) meldeLeer();
@@ -76,6 +102,5 @@ void TEditForm::Neuladen(bool vonSelbst) {
     PaintBox1->update();
     PaintBox2->update();
     // A diagram that changes by itself says why.
-    if (vonSelbst)
-        Meldung(QStringLiteral("%1 changed on disk and is shown anew.").arg(windowTitle()));
+    if (vonSelbst) Meldung(tr("%1 changed on disk and is shown anew.").arg(windowTitle()));
 }

@@ -25,7 +25,26 @@ void TEditForm::PaintBox2Paint(QPainter& p) {
     if (!Textansicht) return;
     Programmtext->Seitenschritte(Leinwand2());
     p.scale(Massstab_, Massstab_);
-    if (QuellmarkeErste > 0) {
+    // A match on this page is shown by itself, over its text.
+    QRect fund;
+    if (QuellmarkeErste > 0 && QuellmarkeErste == QuellmarkeLetzte && Quelle) {
+        int nr = QuellmarkeErste;
+        std::string zeile;
+        Quelle->gibZeile(nr, zeile);
+        std::size_t ab = 0, laenge = 0;
+        const bool ist = Fundnummer >= 0 && !FundeAufStruktur &&
+                         Quellfunde[static_cast<std::size_t>(Fundnummer)] == QuellmarkeErste;
+        if (nr > 0 && ist && Fundstelle(zeile, false, ab, laenge)) {
+            Canvas& c = Leinwand2();
+            const int zh = Textansicht->Zeilenhoehe;
+            const int oben = (QuellmarkeErste - 1) * zh - ProgTVScrollBar->value();
+            const int links = Textansicht->Nummernspalte + 5 - ProgTHScrollBar->value() +
+                              c.textWidth(zeile.substr(0, ab));
+            fund =
+                QRect(links - 1, std::max(1, oben), c.textWidth(zeile.substr(ab, laenge)) + 2, zh);
+        }
+    }
+    if (QuellmarkeErste > 0 && fund.isNull()) {
         // The marked lines lie under the text, across the page.
         const int zh = Textansicht->Zeilenhoehe;
         const int oben = (QuellmarkeErste - 1) * zh - ProgTVScrollBar->value();
@@ -49,6 +68,7 @@ void TEditForm::PaintBox2Paint(QPainter& p) {
         p.setClipping(false);
     }
     Textleinwand->setzeMaler(nullptr);
+    if (!fund.isNull()) FundZeichnen(p, fund);
 }
 
 bool TEditForm::Doppelklick2(int, int y) {

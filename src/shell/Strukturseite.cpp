@@ -2,11 +2,15 @@
 // mouse and commands that fold and unfold the diagram.
 #include "constructs/programm.h"
 #include "model/navigation.h"
+#include "model/schreibmarke.h"
+#include "platform/einstellungen.h"
 #include "platform/qt/qtcanvas.h"
 #include "shell/MDIEdit.h"
+#include "shell/Markenzugang.h"
 #include "shell/PaintBox.h"
 #include "shell/Seite.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
@@ -40,12 +44,43 @@ void TEditForm::PaintBox1Paint(QPainter& p) {
     Wurzel->zeichne(-HorizontalBar->value(), -VertikalBar->value(), Struktur->Sichtbreite(),
                     Struktur->Sichthoehe());
     Strukturleinwand->setzeMaler(nullptr);
-    if (Markiert && Markiert->Zeichenstand == Zeichenlauf) {
-        // The mark: a box around the line, in the highlight colour.
-        const TRechteck r = zeilenRechteck(*Markiert);
-        p.setPen(QPen(QColor(255, 120, 0), 2));
+    if (Schreibmarke && Schreibmarke->Zeichenstand == Zeichenlauf) {
+        // The caret in the desktop's focus colour, a dashed frame while the
+        // page has not the keyboard.
+        p.save();
+        p.resetTransform();
+        QPen stift(PaintBox1->palette().color(QPalette::Highlight), 2);
+        if (!PaintBox1->hasFocus()) stift.setStyle(Qt::DashLine);
+        p.setPen(stift);
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRect(QPoint(r.Links - 2, r.Oben - 1), QPoint(r.Rechts + 1, r.Unten)));
+        QRect k = Markenkasten();
+        if (k.top() < 1) k.setTop(1);
+        p.drawRect(k);
+        p.restore();
+    }
+    if (Markiert && Markiert->Zeichenstand == Zeichenlauf) {
+        const TRechteck r = zeilenRechteck(*Markiert);
+        const bool ist = Fundnummer >= 0 && FundeAufStruktur &&
+                         Strukturfunde[static_cast<std::size_t>(Fundnummer)] == Markiert;
+        const std::string text = Markiert->Zeilentext.str();
+        std::size_t ab = 0, laenge = 0;
+        if (ist && Fundstelle(text, true, ab, laenge)) {
+            // A match: a box around the matching text alone.
+            Canvas& c = Leinwand1();
+            const int links = r.Links +
+                              (Einstellungen.Zeilennummerierung ? Markiert->NummernBreite + 5 : 0) +
+                              c.textWidth(text.substr(0, ab));
+            const int breite = c.textWidth(text.substr(ab, laenge));
+            FundZeichnen(p, QRect(QPoint(links - 1, std::max(1, r.Oben - 1)),
+                                  QPoint(links + breite + 1, r.Unten)));
+        } else {
+            // The mark: a box around the line, in the highlight colour; the
+            // first line's is not cut off at the top.
+            p.setPen(QPen(QColor(255, 120, 0), 2));
+            p.setBrush(Qt::NoBrush);
+            const int oben = klassisch() ? r.Oben - 1 : std::max(1, r.Oben - 1);
+            p.drawRect(QRect(QPoint(r.Links - 2, oben), QPoint(r.Rechts + 1, r.Unten)));
+        }
     }
 }
 
@@ -108,4 +143,107 @@ void TEditForm::HierSetzen(bool gefaltet) {
     if (!Wurzel) return;
     const TWeg weg = elementAm(*Wurzel, Popuppunkt.x(), Popuppunkt.y(), true);
     if (weg.ziel()) LeistenSetzen(weg, gefaltet);
+}
+
+QRect TEditForm::Markenkasten() const {
+    if (!Schreibmarke || Schreibmarke->Zeichenstand != Zeichenlauf) return {};
+    QRect r;
+    if (tZeile* z = Schreibmarke->alsZeile()) {
+        const TRechteck z_r = zeilenRechteck(*z);
+        r = QRect(QPoint(z_r.Links - 2, z_r.Oben - 1), QPoint(z_r.Rechts + 1, z_r.Unten));
+    } else if (const TLeiste* l = leisteAn(*Schreibmarke)) {
+        r = QRect(l->Links - 1, l->Oben - 1, l->Breite + 2, l->Hoehe + 2);
+    }
+    // Scaled as the page draws.
+    return QRect(QPoint(qRound(r.left() * Massstab_), qRound(r.top() * Massstab_)),
+                 QPoint(qRound(r.right() * Massstab_), qRound(r.bottom() * Massstab_)));
+}
+
+void TEditForm::SetzeSchreibmarke(TStruk* e) {
+    if (!Wurzel || !e) return;
+    Schreibmarke = e;
+    const TWeg weg = wegZu(*Wurzel, e);
+    std::int32_t y = 0;
+    const int hoehe = Struktur->Sichthoehe();
+    if (findeLage(*Wurzel, weg, Struktur->Sichtbreite(), hoehe, y)) {
+        gemerktX = gemerktY = 0;
+        const int oben = VertikalBar->value();
+        const int zeile = Leinwand1().textHeight("T") + 4;
+        // A caret out of view comes a third down the page; one in view
+        // leaves the page where it is.
+        if (y < oben || y + zeile > oben + hoehe) VertikalBar->setValue(std::max(0, y - hoehe / 3));
+    }
+    PaintBox1->update();
+    MarkeMelden();
+}
+
+bool TEditForm::StrukturTaste(QKeyEvent* e) {
+    const bool menue = e->key() == Qt::Key_Menu ||
+                       (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier);
+    if (menue) {
+        // At the caret, else at the marked line, else at the page's top left.
+        QRect bei = Markenkasten();
+        if (bei.isNull() && Markiert && Markiert->Zeichenstand == Zeichenlauf) {
+            const TRechteck r = zeilenRechteck(*Markiert);
+            bei = QRect(qRound(r.Links * Massstab_), qRound(r.Oben * Massstab_), 1,
+                        qRound((r.Unten - r.Oben) * Massstab_));
+        }
+        const QPoint punkt = bei.isNull() ? QPoint(8, 8) : bei.bottomLeft() + QPoint(4, 0);
+        Popuppunkt = Struktur->imInhalt(punkt.x(), bei.isNull() ? 8 : bei.center().y());
+        PopupMenu1->popup(PaintBox1->mapToGlobal(punkt));
+        return true;
+    }
+    if (klassisch() || !Wurzel || e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    // The caret's keys; the page scrolls with the others.
+    const auto gehe = [this](TMarkenschritt s) {
+        SetzeSchreibmarke(bewegeMarke(*Wurzel, Schreibmarke, s));
+        return true;
+    };
+    const auto falte = [this](bool gefaltet) {
+        if (!Schreibmarke || !leisteAn(*Schreibmarke)) return true;
+        const TWeg weg = wegZu(*Wurzel, Schreibmarke);
+        if (setzeMarkenleiste(weg, gefaltet)) {
+            gemerktX = HorizontalBar->value();
+            gemerktY = VertikalBar->value();
+            StrukturBereiche();
+        }
+        PaintBox1->update();
+        MarkeMelden();
+        return true;
+    };
+    switch (e->key()) {
+    case Qt::Key_Up:
+        return gehe(TMarkenschritt::Auf);
+    case Qt::Key_Down:
+        return gehe(TMarkenschritt::Ab);
+    case Qt::Key_Left:
+        return gehe(TMarkenschritt::Links);
+    case Qt::Key_Right:
+        // A folded construct opens first, then the caret goes in.
+        if (Schreibmarke && leisteAn(*Schreibmarke) && leisteAn(*Schreibmarke)->gefaltet)
+            falte(false);
+        return gehe(TMarkenschritt::Rechts);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!Schreibmarke) return gehe(TMarkenschritt::Ab);
+        if (const TLeiste* l = leisteAn(*Schreibmarke)) return falte(!l->gefaltet);
+        return true;
+    case Qt::Key_Plus:
+        return falte(false);
+    case Qt::Key_Minus:
+        return falte(true);
+    case Qt::Key_Asterisk:
+        if (Schreibmarke && leisteAn(*Schreibmarke))
+            LeistenSetzen(wegZu(*Wurzel, Schreibmarke), false);
+        MarkeMelden();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TEditForm::MarkeMelden() {
+    meldeMarke(*this, PaintBox1);
 }

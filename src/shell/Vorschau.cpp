@@ -30,7 +30,7 @@ int TEditForm::Seitenzahl() {
         TStilleMeldungen still;
         const TMeldungszielWahl stille(still);
         TDruckerWahl wahl(zaehler);
-        gedruckt = Wurzel->Druck(windowTitle().toStdString());
+        gedruckt = Wurzel->Druck(Druckname().toStdString());
     }
     // The contents list clears the screen sizes of the elements it lists.
     GeometrieVeraltet();
@@ -41,7 +41,7 @@ int TEditForm::Seitenzahl() {
 void TEditForm::Vorschau1Click() {
     if (!Wurzel) return;
     QPrintPreviewDialog dialog(&Rahmen.Drucker(), this);
-    const QString titel = windowTitle();
+    const QString titel = Druckname();
     dialog.setWindowTitle(tr("Print preview - %1").arg(titel));
     // A preview only: its buttons that would print or change the page are
     // not offered.
