@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 void TEditForm::StrukturBereiche() {
     TGroesse g{};
     if (Wurzel) Wurzel->geoBerechnen(g);
@@ -117,11 +119,59 @@ bool TEditForm::Doppelklick1(int x, int y) {
     return true;
 }
 
+namespace {
+// A place of the structure page: a line and how far its top lies below the
+// page's top edge.
+struct TStelle {
+    tZeile* Zeile = nullptr;
+    std::int32_t Abstand = 0;
+};
+
+// The line the reader looks at: the marked one where the page shows it, else
+// the line at the page's top; none when the page shows no line.
+TStelle blickpunkt(TStruk& wurzel, tZeile* markiert, int breite, int hoehe) {
+    if (markiert && markiert->Zeichenstand == Zeichenlauf) {
+        const TRechteck r = zeilenRechteck(*markiert);
+        if (r.Unten > 0 && r.Oben < hoehe) return {markiert, r.Oben};
+    }
+    if (tZeile* z = obersteZeile(wurzel, breite)) return {z, zeilenRechteck(*z).Oben};
+    return {};
+}
+
+// What shows the line now: the line itself, or the outermost construct whose
+// bar now hides it.
+TWeg sichtbarerWeg(TStruk& wurzel, tZeile* z) {
+    TWeg weg = wegZu(wurzel, z);
+    for (std::size_t i = 0; i + 1 < weg.Schritte.size(); ++i) {
+        TKomplex* k = weg.Schritte[i].Element->alsKomplex();
+        if (k && k->BefehlLeiste && k->BefehlLeiste->gefaltet) {
+            weg.Schritte.resize(i + 1);
+            break;
+        }
+    }
+    return weg;
+}
+} // namespace
+
 void TEditForm::LeistenSetzen(const TWeg& weg, bool gefaltet) {
-    if (!Wurzel || !setzeLeisten(weg, gefaltet)) return;
+    if (!Wurzel) return;
+    // Under the default rules the page keeps the reader's place: the line
+    // looked at stays where it stood, or the construct it went into.
+    const TStelle stelle = klassisch() ? TStelle{}
+                                       : blickpunkt(*Wurzel, Markiert, Struktur->Sichtbreite(),
+                                                    Struktur->Sichthoehe());
+    if (!setzeLeisten(weg, gefaltet)) return;
     gemerktX = HorizontalBar->value();
     gemerktY = VertikalBar->value();
     StrukturBereiche();
+    if (stelle.Zeile) {
+        std::int32_t y = 0;
+        if (findeLage(*Wurzel, sichtbarerWeg(*Wurzel, stelle.Zeile), Struktur->Sichtbreite(),
+                      Struktur->Sichthoehe(), y))
+            gemerktY = std::max(0, y - stelle.Abstand);
+        // 0 asks for no restore; the top is where the bars stand after
+        // StrukturBereiche anyway.
+    }
     PaintBox1->update();
 }
 
@@ -132,6 +182,7 @@ void TEditForm::AllesAufClick() {
 void TEditForm::AllesZuClick() {
     if (!Wurzel) return;
     LeistenSetzen(wegZu(*Wurzel, Wurzel.get()), true);
+    if (!klassisch()) return;
     // The whole diagram now fits where a part of it stood: it shows from
     // its start.
     gemerktX = gemerktY = 0;
