@@ -1,29 +1,11 @@
 #include "constructs/laden.h"
 
+#include "model/erfassungslauf.h"
 #include "platform/datei.h"
 #include "platform/meldung.h"
 #include "source/fehlermeldung.h"
 
 #include <new>
-
-namespace {
-
-// Sets LeistenOffenErfassen for the length of one capture, and puts the
-// previous value back whatever happens.
-class TOffenErfassen {
-  public:
-    explicit TOffenErfassen(bool offen) : vorher_(LeistenOffenErfassen) {
-        if (offen) LeistenOffenErfassen = true;
-    }
-    ~TOffenErfassen() { LeistenOffenErfassen = vorher_; }
-    TOffenErfassen(const TOffenErfassen&) = delete;
-    TOffenErfassen& operator=(const TOffenErfassen&) = delete;
-
-  private:
-    bool vorher_;
-};
-
-} // namespace
 
 std::optional<TDokument> ladeDokument(const std::string& pfad, const TErfassung& erfassung) {
     std::optional<TDokument> d;
@@ -35,7 +17,9 @@ std::optional<TDokument> ladeDokument(const std::string& pfad, const TErfassung&
             // As a buffer too small for the file: no text, and the message.
             Fehlermeldung(1);
         }
-        const TOffenErfassen offen(erfassung.Aufklappen);
+        TErfassungslauf lauf;
+        lauf.LeistenOffen = erfassung.Aufklappen;
+        const TErfassungslaufWahl wahl(lauf);
         d = erfasseText(std::move(bytes), erfassung.Regeln, erfassung.PaintBox,
                         erfassung.Fortschritt);
     } catch (const TDateiFehler& f) {

@@ -1,9 +1,8 @@
 #include "model/komplex.h"
 
+#include "model/erfassungslauf.h"
 #include "platform/einstellungen.h"
 #include "platform/kodierung.h"
-
-thread_local bool LeistenOffenErfassen = false;
 
 // --- TLeiste ---
 
@@ -15,7 +14,7 @@ void TLeiste::erzeuge(const std::string& text, Canvas* paintBox, std::uint8_t ti
     Eckknoepfe = eckknoepfe;
     Kastengroesse = 15;
     Fuellfarbe = 0x00FFFF;
-    gefaltet = Einstellungen.gefBeiStart && !LeistenOffenErfassen;
+    gefaltet = Einstellungen.gefBeiStart && !Erfassungslauf().LeistenOffen;
 }
 
 std::unique_ptr<TLeiste> erzeugeLeiste(const std::string& text, Canvas* paintBox,

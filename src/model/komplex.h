@@ -43,11 +43,6 @@ class TLeiste {
                    std::int32_t sy, TFarbe stift);
 };
 
-// While set on a thread, the command bars captured there start open whatever
-// the setting gefBeiStart says: an output that shows every bar open captures
-// them so, and the setting, shared by every thread, is left alone.
-extern thread_local constinit bool LeistenOffenErfassen;
-
 std::unique_ptr<TLeiste> erzeugeLeiste(const std::string& text, Canvas* paintBox,
                                        std::uint8_t tiefe, bool eckknoepfe);
 

@@ -11,8 +11,6 @@ constexpr TMenge RumpfZeilenEnde{sySemikolon, syEnd, syUntil, syFinally};
 constexpr TMenge RumpfBlockEnde{syEnd};
 } // namespace
 
-thread_local int Schachtelung = 0;
-
 // --- TRumpf ---
 
 void TRumpf::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
@@ -262,19 +260,16 @@ std::uint8_t tRumpfZeile::beenden(std::int32_t& i, std::int32_t& last, bool&, bo
 
 // --- nesting bound and keyword lines ---
 
-namespace {
-thread_local bool grenzeGemeldet = false;
-}
-
 void beginneSchachtelung() {
-    Schachtelung = 0;
-    grenzeGemeldet = false;
+    Erfassungslauf().Schachtelung = 0;
+    Erfassungslauf().GrenzeGemeldet = false;
 }
 
 bool konstruktMoeglich() {
-    if (Schachtelung < MaxSchachtelung) return true;
-    if (!grenzeGemeldet) {
-        grenzeGemeldet = true;
+    TErfassungslauf& lauf = Erfassungslauf();
+    if (lauf.Schachtelung < MaxSchachtelung) return true;
+    if (!lauf.GrenzeGemeldet) {
+        lauf.GrenzeGemeldet = true;
         Meldungsziel().zeige(TMeldungsArt::Information,
                              "The structure is nested too deeply; deeper constructs are shown as "
                              "plain lines.");

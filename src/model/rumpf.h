@@ -5,10 +5,11 @@
 // `struktur` creates the construct's element, lets it capture itself and
 // appends it to the body's collection.
 //
-// Nesting is bounded: while `Schachtelung` constructs are being captured
+// Nesting is bounded: while the capture run's Schachtelung constructs are being captured
 // inside each other and the bound MaxSchachtelung is reached, a construct
 // keyword no longer opens a construct but is taken as text of a line, and the
 // user is told once per capture (see dispatch).
+#include "model/erfassungslauf.h"
 #include "model/komplex.h"
 #include "model/zeile.h"
 
@@ -108,8 +109,6 @@ class tTextZeile : public tRumpfZeile {
     std::int32_t Schluesselwort = 0; // index of the keyword the chain starts with
 };
 
-// Constructs being captured inside each other right now.
-extern thread_local constinit int Schachtelung;
 // The nesting depth beyond which construct keywords are taken as text.
 constexpr int MaxSchachtelung = 1000;
 // Starts a capture: no construct open, the user not yet told of the bound.
@@ -120,8 +119,11 @@ bool konstruktMoeglich();
 
 // One level of construct nesting, for the time its element captures itself.
 struct TSchachtelungsStufe {
-    TSchachtelungsStufe() { ++Schachtelung; }
-    ~TSchachtelungsStufe() { --Schachtelung; }
+    TSchachtelungsStufe() : lauf_(Erfassungslauf()) { ++lauf_.Schachtelung; }
+    ~TSchachtelungsStufe() { --lauf_.Schachtelung; }
     TSchachtelungsStufe(const TSchachtelungsStufe&) = delete;
     TSchachtelungsStufe& operator=(const TSchachtelungsStufe&) = delete;
+
+  private:
+    TErfassungslauf& lauf_;
 };
