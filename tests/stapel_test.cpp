@@ -17,6 +17,8 @@
 #include <map>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace {
 
 std::vector<std::string> relativ(const TTestVerzeichnis& dir, const std::vector<std::string>& v) {
@@ -48,6 +50,37 @@ TEST(Quellen, FoldersGivePascalSourcesInPathOrderAndNamedFilesAreTakenAsTheyAre)
               (std::vector<std::string>{"q/a.lpr", "q/b/x.dpr", "q/b/y.PP", "q/m.p", "q/t.inc",
                                         "q/z.pas"}));
     EXPECT_TRUE(mit.Fehler.empty());
+}
+
+TEST(Quellen, LinksToFoldersAreFollowedOnceAndLoopsAndUnreadableFoldersAreNamed) {
+    TTestVerzeichnis dir;
+    namespace fs = std::filesystem;
+    fs::create_directories(dir.pfad() / "q/b");
+    fs::create_directories(dir.pfad() / "aussen");
+    schreibeBytes(dir / "q/b/x.pas", "begin end.");
+    schreibeBytes(dir / "aussen/e.pas", "begin end.");
+    fs::create_directory_symlink(dir.pfad() / "aussen", dir.pfad() / "q/link");
+    fs::create_directory_symlink(dir.pfad() / "q/b", dir.pfad() / "q/b2");      // b again
+    fs::create_directory_symlink(dir.pfad() / "q", dir.pfad() / "q/b/zurueck"); // a loop
+    const TQuellenliste l = sammleQuellen({dir / "q"}, false);
+    EXPECT_EQ(relativ(dir, l.Dateien), (std::vector<std::string>{"q/b/x.pas", "q/link/e.pas"}));
+    ASSERT_EQ(l.Fehler.size(), 1u);
+    EXPECT_EQ(l.Fehler[0], "skipped " + (dir / "q/b/zurueck") +
+                               ": the link leads back into a folder above it (a loop)");
+}
+
+TEST(Quellen, AFolderThatCannotBeReadIsNamedAndTheRestTaken) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
+    TTestVerzeichnis dir;
+    namespace fs = std::filesystem;
+    fs::create_directories(dir.pfad() / "r/zu");
+    schreibeBytes(dir / "r/a.pas", "begin end.");
+    fs::permissions(dir.pfad() / "r/zu", fs::perms::none);
+    const TQuellenliste r = sammleQuellen({dir / "r"}, false);
+    fs::permissions(dir.pfad() / "r/zu", fs::perms::owner_all);
+    EXPECT_EQ(relativ(dir, r.Dateien), (std::vector<std::string>{"r/a.pas"}));
+    ASSERT_EQ(r.Fehler.size(), 1u);
+    EXPECT_EQ(r.Fehler[0].rfind("skipped " + (dir / "r/zu") + ": ", 0), 0u) << r.Fehler[0];
 }
 
 TEST(Quellen, OutputNamesAreMadeUniqueWhateverTheCase) {

@@ -6,6 +6,11 @@
 #include <set>
 #include <system_error>
 
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -22,26 +27,89 @@ bool istPascalQuelle(const fs::path& p, bool mitInc) {
            (mitInc && e == ".inc");
 }
 
+// A folder by its device and inode: the same folder reached by two ways.
+struct TOrdnerKennung {
+    dev_t Geraet;
+    ino_t Knoten;
+    friend auto operator<=>(const TOrdnerKennung&, const TOrdnerKennung&) = default;
+};
+
+bool kennung(const std::string& pfad, TOrdnerKennung& k) {
+    struct stat st {};
+    if (::stat(pfad.c_str(), &st) != 0) return false;
+    k = {st.st_dev, st.st_ino};
+    return true;
+}
+
+// Walks the folders below one folder named: every folder once, however
+// often links lead to it; a link that leads back into a folder on its own
+// way is a loop and is named, as is every folder that cannot be read.
+class TOrdnerGang {
+  public:
+    TOrdnerGang(bool mitInc, std::vector<std::string>& fehler) : mitInc_(mitInc), fehler_(fehler) {}
+
+    void gehe(const std::string& ordner, std::vector<std::string>& funde) {
+        TOrdnerKennung k{};
+        if (!kennung(ordner, k)) {
+            fehler_.push_back("skipped " + ordner + ": " + std::strerror(errno));
+            return;
+        }
+        std::vector<TOrdnerKennung> weg;
+        std::vector<std::string> hier;
+        besuche(ordner, k, weg, hier);
+        std::sort(hier.begin(), hier.end());
+        funde.insert(funde.end(), hier.begin(), hier.end());
+    }
+
+  private:
+    void besuche(const std::string& ordner, TOrdnerKennung k, std::vector<TOrdnerKennung>& weg,
+                 std::vector<std::string>& hier) {
+        if (!besucht_.insert(k).second) return;
+        std::error_code ec;
+        fs::directory_iterator it(ordner, ec);
+        if (ec) {
+            fehler_.push_back("skipped " + ordner + ": " + ec.message());
+            return;
+        }
+        // In name order, so that of two ways to one folder the first by name
+        // is the one taken.
+        std::vector<fs::directory_entry> eintraege;
+        for (const fs::directory_iterator ende; it != ende; it.increment(ec)) {
+            if (ec) break;
+            eintraege.push_back(*it);
+        }
+        if (ec) fehler_.push_back("skipped " + ordner + ": " + ec.message());
+        std::sort(eintraege.begin(), eintraege.end());
+        weg.push_back(k);
+        for (const fs::directory_entry& e : eintraege) {
+            const std::string pfad = e.path().string();
+            std::error_code typ;
+            const fs::file_status ziel = e.status(typ);
+            if (fs::is_directory(ziel)) {
+                TOrdnerKennung u{};
+                if (!kennung(pfad, u)) {
+                    fehler_.push_back("skipped " + pfad + ": " + std::strerror(errno));
+                } else if (std::find(weg.begin(), weg.end(), u) != weg.end()) {
+                    fehler_.push_back("skipped " + pfad +
+                                      ": the link leads back into a folder above it (a loop)");
+                } else {
+                    besuche(pfad, u, weg, hier);
+                }
+            } else if (fs::is_regular_file(ziel) && istPascalQuelle(e.path(), mitInc_)) {
+                hier.push_back(pfad);
+            }
+        }
+        weg.pop_back();
+    }
+
+    bool mitInc_;
+    std::vector<std::string>& fehler_;
+    std::set<TOrdnerKennung> besucht_;
+};
+
 void durchsucheOrdner(const std::string& ordner, bool mitInc, std::vector<std::string>& funde,
                       std::vector<std::string>& fehler) {
-    std::error_code ec;
-    fs::recursive_directory_iterator it(ordner, fs::directory_options::skip_permission_denied, ec);
-    if (ec) {
-        fehler.push_back("Cannot read the folder " + ordner + ": " + ec.message());
-        return;
-    }
-    std::vector<std::string> hier;
-    for (const fs::recursive_directory_iterator ende; it != ende; it.increment(ec)) {
-        if (ec) {
-            fehler.push_back("Cannot read the folder " + ordner + ": " + ec.message());
-            break;
-        }
-        std::error_code typ;
-        if (it->is_regular_file(typ) && istPascalQuelle(it->path(), mitInc))
-            hier.push_back(it->path().string());
-    }
-    std::sort(hier.begin(), hier.end());
-    funde.insert(funde.end(), hier.begin(), hier.end());
+    TOrdnerGang(mitInc, fehler).gehe(ordner, funde);
 }
 
 } // namespace

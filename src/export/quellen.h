@@ -11,8 +11,10 @@ struct TQuellenliste {
 
 // A file named is taken whatever its name; a folder gives every *.pas *.pp *.p
 // *.dpr *.lpr below it (and *.inc with mitInc), the extension in any case,
-// searched recursively and sorted by path. Folders that cannot be read are
-// reported and skipped; a file met twice is taken once.
+// searched recursively and sorted by path. Links to folders are followed,
+// each folder walked once; a folder that cannot be read and a link that
+// leads back into a folder above it are reported ("skipped FOLDER: reason")
+// and skipped; a file met twice is taken once.
 TQuellenliste sammleQuellen(const std::vector<std::string>& angaben, bool mitInc);
 
 // One output name per source, from its file name without the extension plus
