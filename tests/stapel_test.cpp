@@ -297,6 +297,32 @@ TEST(Gliederung, MergedFilesKeepTheirPagesInTheOrderAskedForWithAnOutline) {
     EXPECT_EQ(aus.find("/Title (t)"), std::string::npos);
 }
 
+TEST(Gliederung, PagesAreLabelledOnlyWhenEveryPageHasALabel) {
+    for (const std::vector<std::string>& marken :
+         {std::vector<std::string>{"a.pas 1A", "a.pas 1B"}, std::vector<std::string>{"a.pas 1A"}}) {
+        std::string aus;
+        TPdfZusammenfuehrung z([&](const char* d, std::size_t n) {
+            aus.append(d, n);
+            return true;
+        });
+        std::string fehler;
+        ASSERT_EQ(z.fuegeAn(kleinesPdf(2), fehler), 0) << fehler;
+        ASSERT_TRUE(z.schliesseAb({0}, {}, "t", marken));
+        TPdfDatei d(aus);
+        ASSERT_TRUE(d.lies(fehler)) << fehler;
+        const std::string katalog(d.dictionary(d.Wurzel));
+        const std::size_t l = katalog.find("/PageLabels ");
+        if (marken.size() != 2) {
+            EXPECT_EQ(l, std::string::npos) << katalog;
+            continue;
+        }
+        ASSERT_NE(l, std::string::npos) << katalog;
+        const std::string nums(d.dictionary(std::stoul(katalog.substr(l + 12))));
+        EXPECT_NE(nums.find("0 << /P " + pdfTitel("a.pas 1A") + " >>"), std::string::npos) << nums;
+        EXPECT_NE(nums.find("1 << /P " + pdfTitel("a.pas 1B") + " >>"), std::string::npos) << nums;
+    }
+}
+
 TEST(Gliederung, AFileOfAnotherFormIsRefusedWithAReason) {
     const std::string faelle[] = {
         "",

@@ -7,7 +7,7 @@ build="${VELTRANO_BUILD:-$top/build}"
 
 pakete=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev zlib1g-dev
         libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth
-        poppler-utils libxml2-utils ccache chromium chromium-driver python3-selenium clang-format
+        poppler-utils libxml2-utils ccache chromium chromium-driver python3-selenium clang-format qpdf
         qt6-l10n-tools qt6-translations-l10n appstream bash-completion groff-base dpkg-dev file)
 fehlend=()
 for p in "${pakete[@]}"; do

@@ -1,5 +1,7 @@
 #include "ausgabe/Dateiausgabe.h"
 
+#include "export/pdfgliederung.h"
+
 #include "ausgabe/Pdfdrucker.h"
 #include "constructs/laden.h"
 #include "constructs/programm.h"
@@ -43,6 +45,10 @@ int schreibePdf(int& argc, char** argv, const std::string& quelle, Regelwerk reg
 
     TPdfDrucker drucker(ausgabe, Arbeitskerne());
     const std::string titel = std::filesystem::path(quelle).filename().string();
+    // A bookmark for every routine, nested as the routines are.
+    drucker.setzeGliederung([&](const std::vector<std::int32_t>& nummern) {
+        return Routinengliederung(*d->Wurzel, *d->Parser, nummern);
+    });
     // Measuring texts is most of composing the pages: all cores measure them
     // at once first. That run leaves out the contents list, whose texts the
     // diagrams have, and which takes long to compose.

@@ -180,6 +180,7 @@ void TPdfDrucker::messeVor(const std::function<void()>& druck) {
 void TPdfDrucker::beginDoc() {
     if (laeuft_ || vorlauf_) return;
     fehler_.clear(); // one job after the other
+    Beschriftungen.clear();
     teile_ = 0;
     datei_ = std::make_unique<TErsetzung>(pfad_);
     if (!datei_->oeffne()) {
@@ -220,7 +221,18 @@ void TPdfDrucker::endDoc() {
     halteAn();
     std::vector<int> reihenfolge(static_cast<std::size_t>(teile_));
     std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
-    if (!ganz_->schliesseAb(reihenfolge, {}, titel_) || !datei_->schliesseAb())
+    // The pages are labelled as their footers say, so that a viewer's "go to
+    // page" and the printed numbers agree.
+    std::vector<std::string> beschriftungen;
+    std::vector<std::int32_t> nummern;
+    for (const TSeitenbeschriftung& b : Beschriftungen) {
+        beschriftungen.push_back(b.Text);
+        nummern.push_back(b.Seite);
+    }
+    const std::vector<TGliederungspunkt> gliederung =
+        gliederung_ ? gliederung_(nummern) : std::vector<TGliederungspunkt>{};
+    if (!ganz_->schliesseAb(reihenfolge, gliederung, titel_, beschriftungen) ||
+        !datei_->schliesseAb())
         fehler_ = datei_->fehler();
     canvas_.nimmAuf(nullptr);
     canvas_.setzeGeraet(nullptr, &messer_);

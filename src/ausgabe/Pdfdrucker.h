@@ -12,6 +12,7 @@
 // endDoc: an existing file is replaced by a complete new one or not at all.
 // Failures do not throw: the job's first one is kept in fehler() (a message
 // for the user that names the file), and the rest of the job is skipped.
+#include "export/pdfgliederung.h"
 #include "platform/drucker.h"
 #include "platform/qt/qtdrucker.h"
 
@@ -55,6 +56,12 @@ class TPdfDrucker : public TDrucker {
     void messeVor(const std::function<void()>& druck);
 
     const std::string& fehler() const override { return fehler_; }
+    // The outline of the file, asked for when the job ends with the page
+    // number each page carries, in page order; none by default.
+    void setzeGliederung(
+        std::function<std::vector<TGliederungspunkt>(const std::vector<std::int32_t>&)> g) {
+        gliederung_ = std::move(g);
+    }
     // The parts the last job was painted in.
     int teile() const { return teile_; }
 
@@ -82,6 +89,7 @@ class TPdfDrucker : public TDrucker {
     void scheitere(const std::string& meldung);
 
     std::string pfad_, titel_, fehler_;
+    std::function<std::vector<TGliederungspunkt>(const std::vector<std::int32_t>&)> gliederung_;
     unsigned faeden_;
     QBuffer nichts_;    // the measuring writer's device: it never writes
     QPdfWriter messer_; // pages are measured and composed on its metrics

@@ -4,6 +4,7 @@
 #include "constructs/laden.h"
 #include "constructs/programm.h"
 #include "export/arbeit.h"
+#include "export/pdfgliederung.h"
 #include "export/pdfzusammen.h"
 #include "export/quellen.h"
 #include "export/uebersicht.h"
@@ -73,11 +74,6 @@ class TFortschrittszeile {
     bool gezeigt_ = false;
 };
 
-struct TRoutine {
-    std::string Titel;
-    std::int32_t Seite; // the page number of the source's own document
-};
-
 // A folder of our own for the parts of the PDF, removed with what it holds.
 // Parts live only until they are taken over: memory (/dev/shm) serves them
 // best, as each is written through a checked write that flushes it to disk;
@@ -125,9 +121,10 @@ bool liesDatei(const std::string& pfad, std::string& inhalt) {
 struct TGedruckt {
     bool Ok = false;
     std::vector<std::string> Meldungen;
-    std::string Pdf;                       // the part's file
-    std::vector<std::int32_t> Seitenliste; // the page number on each sheet
-    std::vector<TRoutine> Routinen;
+    std::string Pdf;                         // the part's file
+    std::vector<std::int32_t> Seitenliste;   // the page number on each sheet
+    std::vector<std::string> Beschriftungen; // the footer of each sheet
+    std::vector<TGliederungspunkt> Routinen; // sheets counted from the part's first
 };
 
 // Messages of capture do not say which source they are about: among those of
@@ -138,19 +135,10 @@ std::vector<std::string> benannt(std::vector<std::string> texte, const std::stri
     return texte;
 }
 
-bool istRoutine(std::uint8_t code) {
-    return code == syProcedure || code == syFunction || code == syConstructor ||
-           code == syDestructor;
-}
-
-std::string dateiname(const std::string& pfad) {
-    return std::filesystem::path(pfad).filename().string();
-}
-
 // Captures and prints one source on this thread into a PDF of its own,
 // exactly as a print of it alone.
-void druckeQuelle(const std::string& quelle, Regelwerk regeln, const std::string& teil,
-                  TGedruckt& e) {
+void druckeQuelle(const std::string& quelle, const std::string& titel, Regelwerk regeln,
+                  const std::string& teil, TGedruckt& e) {
     TSammelziel ziel;
     const TMeldungszielWahl wahl(ziel);
     TQtCanvas seite;
@@ -161,7 +149,7 @@ void druckeQuelle(const std::string& quelle, Regelwerk regeln, const std::string
             ziel.zeige(TMeldungsArt::Fehler, quelle + " holds nothing to print");
         } else {
             TQtDrucker drucker(teil);
-            TDruckergebnis gedruckt = drucke(*d, drucker, dateiname(quelle));
+            TDruckergebnis gedruckt = drucke(*d, drucker, titel);
             e.Ok = gedruckt.Ok;
             e.Seitenliste = std::move(gedruckt.Seiten);
             e.Pdf = teil;
@@ -169,28 +157,20 @@ void druckeQuelle(const std::string& quelle, Regelwerk regeln, const std::string
                 ziel.zeige(TMeldungsArt::Fehler, gedruckt.Fehler);
                 e.Ok = false;
             }
-            besucheAlle(*d->Wurzel, [&](TStruk& s) {
-                auto* k = dynamic_cast<TKomplex*>(&s);
-                if (k && istRoutine(k->Anfangssymbol) && k->Seite > 0 && k->BefehlLeiste)
-                    e.Routinen.push_back({k->BefehlLeiste->Beschriftung, k->Seite});
-            });
+            e.Routinen = Routinengliederung(*d->Wurzel, *d->Parser, e.Seitenliste);
+            for (const TSeitenbeschriftung& b : drucker.Beschriftungen)
+                e.Beschriftungen.push_back(b.Text);
         }
     }
     e.Meldungen = benannt(std::move(ziel.Texte), quelle);
 }
 
-// The sheet of the PDF (from 0) that carries page number seite of a source
-// whose printout starts at sheet anfang.
-std::int32_t blattDerSeite(const TGedruckt& e, std::int32_t anfang, std::int32_t seite) {
-    for (std::size_t i = 0; i < e.Seitenliste.size(); ++i)
-        if (e.Seitenliste[i] == seite) return anfang + static_cast<std::int32_t>(i);
-    return anfang;
-}
-
 // The overview pages as a PDF file of their own at pfad, in the print font
 // of the documents; a message for the user when it could not be made.
+// Its pages' footers go to beschriftungen.
 std::string uebersichtsPdf(const std::string& pfad, const std::string& kopf,
-                           const std::vector<TUebersichtszeile>& zeilen) {
+                           const std::vector<TUebersichtszeile>& zeilen,
+                           std::vector<std::string>& beschriftungen) {
     TQtDrucker drucker(pfad);
     const TDruckerWahl wahl(drucker);
     TQtCanvas seite;
@@ -198,7 +178,17 @@ std::string uebersichtsPdf(const std::string& pfad, const std::string& kopf,
     drucker.beginDoc();
     druckeUebersicht(kopf, zeilen, &seite);
     drucker.endDoc();
+    for (const TSeitenbeschriftung& b : drucker.Beschriftungen)
+        beschriftungen.push_back(b.Text);
     return drucker.fehler();
+}
+
+// The entries with their sheets moved on by versatz.
+void verschiebe(std::vector<TGliederungspunkt>& punkte, std::int32_t versatz) {
+    for (TGliederungspunkt& p : punkte) {
+        p.Seite += versatz;
+        verschiebe(p.Unter, versatz);
+    }
 }
 
 // The number of overview pages for so many lines on the PDF's pages.
@@ -259,6 +249,10 @@ int schreibePdfStapel(int& argc, char** argv, const TStapelauftrag& auftrag) {
         }
         return datei.schreibe(daten, laenge);
     });
+    // Footers and the overview name each source by its path below the folder
+    // the sources share, so that files of the same name can be told apart;
+    // a single source keeps its bare name.
+    const std::vector<std::string> namen = Uebersichtsnamen(quellen.Dateien);
     std::vector<TGedruckt> gedruckt(n);
     std::vector<std::size_t> gute;
     std::vector<int> teile;
@@ -268,7 +262,8 @@ int schreibePdfStapel(int& argc, char** argv, const TStapelauftrag& auftrag) {
         verteile(
             n, Arbeitskerne(),
             [&](std::size_t i) {
-                druckeQuelle(quellen.Dateien[i], auftrag.Regeln, ordner.datei(i), gedruckt[i]);
+                druckeQuelle(quellen.Dateien[i], namen[i], auftrag.Regeln, ordner.datei(i),
+                             gedruckt[i]);
             },
             [&](std::size_t i) {
                 TGedruckt& e = gedruckt[i];
@@ -310,26 +305,26 @@ int schreibePdfStapel(int& argc, char** argv, const TStapelauftrag& auftrag) {
         return status == 0 ? Unbrauchbar : status;
     }
 
-    std::vector<std::string> alle;
-    for (std::size_t i : gute)
-        alle.push_back(quellen.Dateien[i]);
-    const std::vector<std::string> namen = Uebersichtsnamen(alle);
     std::vector<TUebersichtszeile> zeilen;
     std::vector<TGliederungspunkt> gliederung;
     // sheets before the next source
     std::int32_t blatt = uebersichtsSeiten(gute.size(), ordner.datei(n));
     for (std::size_t k = 0; k < gute.size(); ++k) {
-        const TGedruckt& e = gedruckt[gute[k]];
-        zeilen.push_back({namen[k], blatt + 1});
-        TGliederungspunkt p{namen[k], blatt, {}};
-        for (const TRoutine& r : e.Routinen)
-            p.Unter.push_back({r.Titel, blattDerSeite(e, blatt, r.Seite), {}});
+        TGedruckt& e = gedruckt[gute[k]];
+        zeilen.push_back({namen[gute[k]], blatt + 1});
+        TGliederungspunkt p{namen[gute[k]], blatt, std::move(e.Routinen)};
+        verschiebe(p.Unter, blatt);
         gliederung.push_back(std::move(p));
         blatt += static_cast<std::int32_t>(pdf.Seiten(teile[k]));
     }
     const std::string dateien = mitTausendern(static_cast<std::int64_t>(gute.size())) + " files";
+    std::vector<std::string> beschriftungen;
     std::string grund = uebersichtsPdf(
-        ordner.datei(n), "Overview: " + dateien + ", " + mitTausendern(blatt) + " pages", zeilen);
+        ordner.datei(n), "Overview: " + dateien + ", " + mitTausendern(blatt) + " pages", zeilen,
+        beschriftungen);
+    for (std::size_t i : gute)
+        beschriftungen.insert(beschriftungen.end(), gedruckt[i].Beschriftungen.begin(),
+                              gedruckt[i].Beschriftungen.end());
     std::string uebersicht;
     if (grund.empty() && !liesDatei(ordner.datei(n), uebersicht))
         grund = "Cannot read the part " + ordner.datei(n);
@@ -340,7 +335,8 @@ int schreibePdfStapel(int& argc, char** argv, const TStapelauftrag& auftrag) {
     const int teil = pdf.fuegeAn(uebersicht, grund);
     std::vector<int> reihenfolge{teil};
     reihenfolge.insert(reihenfolge.end(), teile.begin(), teile.end());
-    if (teil < 0 || !pdf.schliesseAb(reihenfolge, gliederung, "Veltrano: " + dateien) ||
+    if (teil < 0 ||
+        !pdf.schliesseAb(reihenfolge, gliederung, "Veltrano: " + dateien, beschriftungen) ||
         !datei.schliesseAb()) {
         Meldungsziel().zeige(TMeldungsArt::Fehler, grund.empty() ? datei.fehler() : grund);
         return NichtGemacht;

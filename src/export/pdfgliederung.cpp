@@ -1,6 +1,8 @@
 #include "export/pdfgliederung.h"
 
+#include "model/komplex.h"
 #include "platform/kodierung.h"
+#include "projekt/routinen.h"
 
 #include <algorithm>
 
@@ -95,4 +97,49 @@ schreibeGliederung(const std::vector<TGliederungspunkt>& punkte,
     objekt(erstes, "<<\n/Type /Outlines\n/First " + ref(erster) + "\n/Last " + ref(letzter) +
                        "\n/Count " + std::to_string(punkte.size()) + "\n>>");
     return s.naechste();
+}
+
+std::vector<TGliederungspunkt> Routinengliederung(TStruk& wurzel, const TParser& quelle,
+                                                  const std::vector<std::int32_t>& seiten,
+                                                  std::int32_t erstesBlatt) {
+    const std::vector<TRoutinenEintrag> routinen = sammleRoutinen(wurzel, quelle);
+    // The sheet of a page number: the first that carries it (its strips follow).
+    auto blatt = [&](std::int32_t seite) {
+        const auto it = std::find(seiten.begin(), seiten.end(), seite);
+        return erstesBlatt +
+               static_cast<std::int32_t>(it == seiten.end() ? 0 : it - seiten.begin());
+    };
+    // Entries are made in source order, each enclosing routine before those
+    // nested in it; a routine's entry sits below its nearest printed
+    // enclosing one. The way to an entry is kept as indices, since the
+    // vectors grow.
+    std::vector<TGliederungspunkt> punkte;
+    std::vector<std::vector<std::size_t>> wege(routinen.size());
+    std::vector<bool> gedruckt(routinen.size(), false);
+    for (std::size_t i = 0; i < routinen.size(); ++i) {
+        TKomplex* k = routinen[i].Element ? routinen[i].Element->alsKomplex() : nullptr;
+        if (!k || !k->BefehlLeiste) continue;
+        std::int32_t e = routinen[i].Eltern;
+        while (e >= 0 && !gedruckt[static_cast<std::size_t>(e)])
+            e = routinen[static_cast<std::size_t>(e)].Eltern;
+        // A nested routine is printed within its routine: without a page of
+        // its own noted, its entry shows the page of the routine around it.
+        std::int32_t seite = k->Seite;
+        if (seite <= 0 && e >= 0)
+            if (TKomplex* o = routinen[static_cast<std::size_t>(e)].Element->alsKomplex())
+                seite = o->Seite;
+        if (seite <= 0) continue;
+        std::vector<TGliederungspunkt>* ebene = &punkte;
+        std::vector<std::size_t> weg;
+        if (e >= 0) {
+            weg = wege[static_cast<std::size_t>(e)];
+            for (std::size_t schritt : weg)
+                ebene = &(*ebene)[schritt].Unter;
+        }
+        weg.push_back(ebene->size());
+        ebene->push_back({k->BefehlLeiste->Beschriftung, blatt(seite), {}});
+        wege[i] = std::move(weg);
+        gedruckt[i] = true;
+    }
+    return punkte;
 }

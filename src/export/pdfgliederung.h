@@ -23,3 +23,15 @@ schreibeGliederung(const std::vector<TGliederungspunkt>& punkte,
 
 // A PDF text string for a title: UTF-16BE with a byte-order mark, in hex.
 std::string pdfTitel(std::string_view text);
+
+class TParser;
+class TStruk;
+
+// The outline entries of the routines of a printed document below wurzel,
+// each titled by its command bar and nested under the routine it is nested
+// in; seiten is the page number each sheet of the document carries, and the
+// entries count sheets from erstesBlatt on. Routines that were not printed
+// are left out.
+std::vector<TGliederungspunkt> Routinengliederung(TStruk& wurzel, const TParser& quelle,
+                                                  const std::vector<std::int32_t>& seiten,
+                                                  std::int32_t erstesBlatt = 0);

@@ -63,7 +63,8 @@ int TPdfZusammenfuehrung::fuegeAn(std::string_view pdf, std::string& fehler) {
 
 bool TPdfZusammenfuehrung::schliesseAb(const std::vector<int>& reihenfolge,
                                        const std::vector<TGliederungspunkt>& gliederung,
-                                       const std::string& titel) {
+                                       const std::string& titel,
+                                       const std::vector<std::string>& beschriftungen) {
     std::string kinder;
     std::vector<std::uint64_t> seiten;
     for (int i : reihenfolge) {
@@ -80,6 +81,15 @@ bool TPdfZusammenfuehrung::schliesseAb(const std::vector<int>& reihenfolge,
             gliederung, seiten, wurzel,
             [&](std::uint64_t nr, const std::string& text) { objekt(nr, text); });
         katalog += "/Outlines " + std::to_string(wurzel) + " 0 R\n/PageMode /UseOutlines\n";
+    }
+    if (!seiten.empty() && beschriftungen.size() == seiten.size()) {
+        // Each page's label is a prefix of its own without a number.
+        const std::uint64_t nr = naechste_++;
+        std::string nums = "<<\n/Nums [\n";
+        for (std::size_t i = 0; i < beschriftungen.size(); ++i)
+            nums += std::to_string(i) + " << /P " + pdfTitel(beschriftungen[i]) + " >>\n";
+        objekt(nr, nums + "]\n>>");
+        katalog += "/PageLabels " + std::to_string(nr) + " 0 R\n";
     }
     objekt(Katalog, katalog + ">>");
     const std::uint64_t info = naechste_++;

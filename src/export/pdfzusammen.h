@@ -31,9 +31,12 @@ class TPdfZusammenfuehrung {
     // Writes the page tree with the parts in reihenfolge, the outline (pages
     // counted in that order; none when empty), the catalog, the document
     // information with titel, the cross-reference table and the trailer.
-    // False when writing failed.
+    // beschriftungen, one per page in that order, are the pages' labels, which
+    // a viewer shows and goes to instead of the page's count (none unless
+    // there is one for every page). False when writing failed.
     bool schliesseAb(const std::vector<int>& reihenfolge,
-                     const std::vector<TGliederungspunkt>& gliederung, const std::string& titel);
+                     const std::vector<TGliederungspunkt>& gliederung, const std::string& titel,
+                     const std::vector<std::string>& beschriftungen = {});
 
   private:
     // Object 1 is the page tree's root, 2 the catalog; parts follow.

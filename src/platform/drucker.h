@@ -4,10 +4,28 @@
 // current printer through Printer(), which is set for the length of a job.
 #include "platform/canvas.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
+
+// The footer of a printed page: its page number and its label as printed
+// ("demo.pas 3A").
+struct TSeitenbeschriftung {
+    std::int32_t Seite = 0;
+    std::string Text;
+};
 
 class TDrucker {
   public:
+    // The footers of the pages of the job, in page order, as the footer
+    // routine prints them; printers that write files clear them when a job
+    // begins and may name their pages by them.
+    std::vector<TSeitenbeschriftung> Beschriftungen;
+    // The footer routine's note of the page being composed. A printer that
+    // prints on another one hands it on with the page, or drops it with a
+    // page it does not print.
+    virtual void beschrifteSeite(const TSeitenbeschriftung& b) { Beschriftungen.push_back(b); }
+
     virtual ~TDrucker() = default;
     virtual void setTitle(const std::string& titel) = 0;
     virtual void beginDoc() = 0;

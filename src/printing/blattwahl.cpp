@@ -67,6 +67,8 @@ void TBlattwahl::beginDoc() {
 }
 
 void TBlattwahl::schliesseBlatt() {
+    std::vector<TSeitenbeschriftung> fuesse;
+    fuesse.swap(Offen);
     if (Verworfen) return;
     ++Gezaehlt;
     if (!Bereich.enthaelt(Gezaehlt)) return;
@@ -78,6 +80,8 @@ void TBlattwahl::schliesseBlatt() {
     }
     ++Gedruckt;
     spieleAb();
+    for (const TSeitenbeschriftung& f : fuesse)
+        Ziel.beschrifteSeite(f);
 }
 
 void TBlattwahl::newPage() {

@@ -35,6 +35,8 @@ class TBlattwahl : public TDrucker {
     void beginDoc() override;
     void newPage() override;
     void endDoc() override;
+    // Handed on with the sheet when it is printed.
+    void beschrifteSeite(const TSeitenbeschriftung& b) override { Offen.push_back(b); }
     Canvas& canvas() override { return Flaeche; }
     int horzSizeMM() const override { return Ziel.horzSizeMM(); }
     int vertSizeMM() const override { return Ziel.vertSizeMM(); }
@@ -140,5 +142,6 @@ class TBlattwahl : public TDrucker {
     int PosX = 0, PosY = 0;
     std::int64_t FeldX = 0, FeldY = 0;
     bool Laeuft = false, Neues = false, Verworfen = false, ZielLaeuft = false;
+    std::vector<TSeitenbeschriftung> Offen; // the footers of the sheet being composed
     std::int32_t Gezaehlt = 0, Gedruckt = 0;
 };

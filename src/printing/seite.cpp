@@ -151,6 +151,7 @@ void Seitenfuss(const std::string& titel, std::int32_t seite, char buchstabe) {
     c.rectangle(0, alsInt(-Seitenschritte().Nutzhoehe), Blattbreite,
                 alsInt(-(static_cast<std::int64_t>(Blatthoehe) + BandUeberstand)));
     const std::string text = Seitenbeschriftung(titel, seite, buchstabe);
+    drucker->beschrifteSeite({seite, text});
     // Black, whatever the elements wrote last: the label belongs to the page.
     c.setFontColor(Schwarz);
     c.textOut(Blattbreite / 2 - c.textWidth(text) / 2, alsInt(-(Blatthoehe - 2 * zh)), text);

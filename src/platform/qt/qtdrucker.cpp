@@ -247,6 +247,7 @@ void TQtDrucker::beendeDruckdatei() {
 void TQtDrucker::beginDoc() {
     if (laeuft_) return;
     fehler_.clear(); // a printer object serves one job after the other
+    Beschriftungen.clear();
     QString titel = alsAnzeigetext(titel_);
     // A preview's printer paints on the preview, whatever it would write.
     if (drucker_ && drucker_->outputFormat() == QPrinter::PdfFormat && !vorschau_) {

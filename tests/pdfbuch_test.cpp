@@ -1,0 +1,95 @@
+// The PDF as a book: page labels that say what the footers say, bookmarks
+// for every routine nested as the routines are, and footers that tell files
+// of the same name apart; read back with qpdf --json.
+#include "programmlauf.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+
+namespace {
+
+std::string ausgabeVon(const std::string& befehl) {
+    std::string text;
+    FILE* p = ::popen(befehl.c_str(), "r");
+    if (!p) return text;
+    char puffer[4096];
+    for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, p)) > 0;)
+        text.append(puffer, n);
+    ::pclose(p);
+    return text;
+}
+
+// The bookmarks of a PDF, one a line, indented by two blanks per level, and
+// its page labels, one a line.
+std::string lesezeichen(const std::string& pdf) {
+    return ausgabeVon("qpdf --json --json-key=outlines " + inAnfuehrung(pdf) +
+                      " | python3 -c 'import json, sys\n"
+                      "def z(o, t):\n"
+                      "    for x in o:\n"
+                      "        print(\"  \" * t + x[\"title\"]); z(x[\"kids\"], t + 1)\n"
+                      "z(json.load(sys.stdin)[\"outlines\"], 0)'");
+}
+std::vector<std::string> seitenmarken(const std::string& pdf) {
+    const std::string t = ausgabeVon("qpdf --json --json-key=pagelabels " + inAnfuehrung(pdf) +
+                                     " | python3 -c 'import json, sys\n"
+                                     "for l in json.load(sys.stdin)[\"pagelabels\"]:\n"
+                                     "    print(l[\"label\"].get(\"/P\", \"\")[2:])'");
+    std::vector<std::string> r;
+    for (std::size_t a = 0, e; (e = t.find('\n', a)) != std::string::npos; a = e + 1)
+        r.push_back(t.substr(a, e - a));
+    return r;
+}
+
+// Every match of the first group of muster in text, in order.
+std::vector<std::string> alle(const std::string& text, const std::string& muster) {
+    std::vector<std::string> r;
+    const std::regex re(muster);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator();
+         ++it)
+        r.push_back((*it)[1].str());
+    return r;
+}
+
+const char* const Einheit = "unit a;\r\ninterface\r\nimplementation\r\n"
+                            "procedure TFoo.Bar;\r\n  procedure Inner;\r\n  begin\r\n  end;\r\n"
+                            "begin\r\n  Inner;\r\nend;\r\n"
+                            "function Twice(x: integer): integer;\r\nbegin\r\nend;\r\nend.\r\n";
+
+} // namespace
+
+TEST_F(VeltranoTest, PdfPagesAreLabelledAsTheirFootersAndEveryRoutineIsBookmarked) {
+    schreibeBytes(Dir / "a.pas", Einheit);
+    ASSERT_EQ(lauf({"--pdf", Dir / "a.pdf", Dir / "a.pas"}, {}, true).Status, 0);
+    // The footers the print shows, in page order.
+    const TLauf spur = lauf({"--trace", "--print", Dir / "a.pas"}, {}, true);
+    const std::vector<std::string> fuesse =
+        alle(spur.Aus, "text -?[0-9]+ -?[0-9]+ \"((Table of contents: )?a\\.pas [0-9]+[A-Z])\"");
+    ASSERT_GE(fuesse.size(), 2u);
+    EXPECT_EQ(seitenmarken(Dir / "a.pdf"), fuesse);
+    // Bookmarks: the routines, the nested one below its routine.
+    EXPECT_EQ(lesezeichen(Dir / "a.pdf"), "4: procedure TFoo.Bar; ...\n  5: procedure Inner; ...\n"
+                                          "11: function Twice(x: integer): integer; ...\n");
+}
+
+TEST_F(VeltranoTest, PdfOfManySourcesNamesEachByItsPathInFootersLabelsAndBookmarks) {
+    std::filesystem::create_directories(Dir.pfad() / "q/x");
+    std::filesystem::create_directories(Dir.pfad() / "q/y");
+    schreibeBytes(Dir / "q/x/same.pas", Einheit);
+    schreibeBytes(Dir / "q/y/same.pas", Einheit);
+    ASSERT_EQ(lauf({"--pdf", Dir / "q.pdf", Dir / "q"}, {}, true).Status, 0);
+    const std::vector<std::string> marken = seitenmarken(Dir / "q.pdf");
+    ASSERT_GE(marken.size(), 5u);
+    EXPECT_EQ(marken[0], "Overview 1A");
+    EXPECT_EQ(marken[1], "x/same.pas 1A");
+    EXPECT_NE(std::find(marken.begin(), marken.end(), "y/same.pas 1A"), marken.end());
+    // The printed footer says the same.
+    const std::string text =
+        ausgabeVon("pdftotext -f 2 -l 2 " + inAnfuehrung(Dir / "q.pdf") + " -");
+    EXPECT_NE(text.find("x/same.pas 1A"), std::string::npos) << text;
+    const std::string routinen = "  4: procedure TFoo.Bar; ...\n    5: procedure Inner; ...\n"
+                                 "  11: function Twice(x: integer): integer; ...\n";
+    EXPECT_EQ(lesezeichen(Dir / "q.pdf"), "x/same.pas\n" + routinen + "y/same.pas\n" + routinen);
+}
