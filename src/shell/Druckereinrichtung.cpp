@@ -29,6 +29,16 @@ void TFrameForm::Druckerbereit() {
     if (!Printer()) Drucker();
 }
 
+TSeitenbereich TFrameForm::Seitenauswahl() const {
+    TSeitenbereich b;
+    if (!Drucker_ || Printer() != Druckerobjekt_.get() ||
+        Drucker_->printRange() != QPrinter::PageRange)
+        return b;
+    for (const QPageRanges::Range& r : Drucker_->pageRanges().toRangeList())
+        if (r.from >= 1 && r.to >= r.from) b.Stuecke.emplace_back(r.from, r.to);
+    return b;
+}
+
 void TFrameForm::Druckfehlermelden() {
     if (Druckerobjekt_ && Printer() == Druckerobjekt_.get() && !Druckerobjekt_->fehler().empty())
         Meldungsziel().zeige(TMeldungsArt::Fehler, Druckerobjekt_->fehler());
@@ -49,9 +59,16 @@ QString TFrameForm::Druckdateivorschlag() const {
 }
 
 void TFrameForm::PrinterSetupDialog1() {
+    Druckerwahl();
+}
+
+bool TFrameForm::Druckerwahl() {
     QPrintDialog dialog(&Drucker(), this);
     dialog.setWindowTitle(tr("Printer settings"));
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
+                      QAbstractPrintDialog::PrintPageRange);
+    // Any page may be asked for: the print says when the document has fewer.
+    dialog.setMinMax(1, 999999);
     // The dialog only keeps the settings; its button must not promise a print.
     for (QDialogButtonBox* knoepfe : dialog.findChildren<QDialogButtonBox*>())
         if (QPushButton* ok = knoepfe->button(QDialogButtonBox::Ok)) ok->setText(tr("OK"));
@@ -62,5 +79,5 @@ void TFrameForm::PrinterSetupDialog1() {
         (aktivesDokument() || Drucker().outputFileName().isEmpty()))
         if (auto* feld = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
             feld->setText(Druckdateivorschlag());
-    dialog.exec();
+    return dialog.exec() == QDialog::Accepted;
 }

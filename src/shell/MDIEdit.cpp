@@ -360,13 +360,19 @@ void TEditForm::FormActivate() {
 void TEditForm::Drucken1Click() {
     // The print follows the dialog whichever button closed it.
     if (Einstellungen.DialogEinbl) Rahmen.StrukDruckDialog->exec();
+    Drucken();
+}
+
+void TEditForm::Drucken() {
     if (!Wurzel) return;
     Rahmen.Druckerbereit();
     // The program's printer: the frame's, or one put in its place. Without
     // one, the print says that there is none.
     std::string fehler;
     if (TDrucker* drucker = Printer())
-        fehler = drucke(*Wurzel, *drucker, Druckname().toStdString()).Fehler;
+        fehler = drucke(*Wurzel, *drucker, Druckname().toStdString(),
+                        TInhaltsliste::nachEinstellung, Rahmen.Seitenauswahl())
+                     .Fehler;
     else
         Wurzel->Druck(Druckname().toStdString());
     // The contents list clears the screen sizes of the elements it lists:

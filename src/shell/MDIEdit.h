@@ -152,6 +152,9 @@ class TEditForm : public QWidget {
     // Runs each time the window becomes the active document.
     void FormActivate();
     void Drucken1Click();
+    // Prints the document now on the program's printer, with the pages
+    // chosen in the printer dialog; the print options are as they are.
+    void Drucken();
     // Shows the printed document in Qt's print preview, on the pages of the
     // printer set up; nothing is printed.
     void Vorschau1Click();

@@ -3,6 +3,7 @@
 // bar and status bar, the menus shown while no document is active, the
 // start-up checks and the commands that act on all or the active document.
 #include "platform/canvas.h"
+#include "platform/seitenbereich.h"
 #include "platform/sitzung.h"
 #include "shell/Ansicht.h"
 #include "shell/Menuetafel.h"
@@ -131,6 +132,9 @@ class TFrameForm : public QMainWindow {
     void DruckoptionenClick();
     void DarstellungClick();
     void PrinterSetupDialog1();
+    // The printer dialog of PrinterSetupDialog1; true when it was closed with
+    // OK (its settings are then the printer's).
+    bool Druckerwahl();
     // The file a print into a PDF is offered first: the active document's
     // name with ".pdf", in the folder printed into last (else the one opened
     // from last, else the home folder).
@@ -150,6 +154,9 @@ class TFrameForm : public QMainWindow {
     // Makes sure there is a program's printer; one installed by someone else
     // (a test's) is kept.
     void Druckerbereit();
+    // The pages chosen in the printer dialog ("Pages 5-6,9"): those of a job
+    // on the frame's printer; every page for any other printer.
+    TSeitenbereich Seitenauswahl() const;
     // Shows what went wrong in the last print job on the Qt printer, if
     // anything did.
     void Druckfehlermelden();

@@ -43,17 +43,22 @@ void TEditForm::Vorschau1Click() {
     QPrintPreviewDialog dialog(&Rahmen.Drucker(), this);
     const QString titel = Druckname();
     dialog.setWindowTitle(tr("Print preview - %1").arg(titel));
-    // A preview only: its buttons that would print or change the page are
-    // not offered.
+    // Qt's "Print" would paint on the printer past the program's printer
+    // object: it closes the preview and prints as the print command does,
+    // after the printer dialog (where the pages are chosen). "Page setup"
+    // is Qt's: it changes the printer's page and shows the pages anew.
+    bool drucken = false;
     for (QToolBar* leiste : dialog.findChildren<QToolBar*>())
         for (QAction* a : leiste->actions()) {
             // Qt's own texts, as Qt's translation shows them (the context
             // is named through a variable so that they stay Qt's to translate).
             const char* qt = "QPrintPreviewDialog";
-            const QString text = a->text().remove(u'&');
-            if (text == QCoreApplication::translate(qt, "Print") ||
-                text == QCoreApplication::translate(qt, "Page setup"))
-                a->setVisible(false);
+            if (a->text().remove(u'&') != QCoreApplication::translate(qt, "Print")) continue;
+            disconnect(a, &QAction::triggered, nullptr, nullptr);
+            connect(a, &QAction::triggered, &dialog, [&] {
+                drucken = true;
+                dialog.accept();
+            });
         }
     std::string fehler;
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* drucker) {
@@ -75,4 +80,5 @@ void TEditForm::Vorschau1Click() {
     GeometrieVeraltet();
     Auffrischen();
     if (!fehler.empty()) Meldungsziel().zeige(TMeldungsArt::Fehler, fehler);
+    if (drucken && Rahmen.Druckerwahl()) Drucken();
 }

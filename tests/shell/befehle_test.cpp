@@ -26,6 +26,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QScrollBar>
@@ -373,12 +374,36 @@ void BefehleTest::vorschauZeigtDieSeitenOhneDruck() {
              QStringLiteral("Shows the printed pages before anything is printed."));
     rahmen.Vorschau1->trigger();
     // The preview shows every page the print would take, and says how many;
-    // it offers no printing, and nothing went to the printer.
+    // it offers printing and the page set-up, and closed without printing
+    // nothing went to the printer.
     QCOMPARE(gezeigt, seiten);
     QCOMPARE(titel, QStringLiteral("Print preview - lang.pas (%1 pages)").arg(seiten));
-    QVERIFY(!knoepfe.contains(QStringLiteral("Print")));
+    QVERIFY(knoepfe.contains(QStringLiteral("Print")));
+    QVERIFY(knoepfe.contains(QStringLiteral("Page setup")));
     QVERIFY(knoepfe.contains(QStringLiteral("Next page")));
     QCOMPARE(drucker.Auftraege, 0);
+
+    // "Print" closes the preview and prints, after the printer dialog.
+    bool druckerdialog = false;
+    QTimer::singleShot(300, &rahmen, [&] {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        for (QToolBar* l : dialog->findChildren<QToolBar*>())
+            for (QAction* a : l->actions())
+                if (a->text().remove(u'&') == QStringLiteral("Print")) {
+                    QTimer::singleShot(300, &rahmen, [&] {
+                        auto* pd = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+                        druckerdialog = pd != nullptr;
+                        if (pd) pd->accept();
+                    });
+                    a->trigger();
+                    return;
+                }
+    });
+    rahmen.Vorschau1->trigger();
+    QVERIFY(druckerdialog);
+    QCOMPARE(drucker.Auftraege, 1);
+    QCOMPARE(drucker.Seiten, seiten);
 }
 
 void BefehleTest::druckoptionenZeigenDieSeitenzahl() {
