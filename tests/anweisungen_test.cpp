@@ -65,6 +65,9 @@ struct TFall {
     const char* name;
     const char* anweisungen; // the statements of procedure P
     const char* modern;      // the outline of the implementation section
+    // Whether the classic rules get it wrong; where they get it right, the
+    // case guards the modern rules from breaking what worked.
+    bool klassischFalsch = true;
 };
 
 const TFall Faelle[] = {
@@ -91,6 +94,11 @@ const TFall Faelle[] = {
      "  if A then\n    for I := 1 to 2 do X\n  else\n    Y;\n",
      "'implementation' proc( 'procedure P;' block( 'begin' if( 'if A' 'then' loop( "
      "'for I := 1 to 2 do' 'X' ) | 'else' 'Y;' ) 'end;' ) ) 'end.' "},
+    {"an else after a loop whose body is a block, on the next line",
+     "  if A then\n    while C do begin\n      X;\n    end\n  else\n    Y;\n",
+     "'implementation' proc( 'procedure P;' block( 'begin' if( 'if A' 'then' loop( 'while C do' "
+     "'begin' 'X;' 'end' ) | 'else' 'Y;' ) 'end;' ) ) 'end.' ",
+     false},
     {"an inner if with its else inside a then branch leaves the second else to the outer if",
      "  if A then if B then C else D else E;\n",
      "'implementation' proc( 'procedure P;' block( 'begin' if( 'if A' 'then' if( 'if B' "
@@ -155,7 +163,7 @@ TEST_F(Anweisungen, StandWhereTheCompilerPutsThemUnderTheModernRulesOnly) {
     for (const TFall& f : Faelle) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(umrissVon(f.anweisungen, Regelwerk::modern), f.modern);
-        EXPECT_NE(umrissVon(f.anweisungen, Regelwerk::klassisch), f.modern);
+        EXPECT_EQ(umrissVon(f.anweisungen, Regelwerk::klassisch) != f.modern, f.klassischFalsch);
     }
     for (const TFall& f : Abschnitte) {
         SCOPED_TRACE(f.name);

@@ -108,8 +108,10 @@ std::uint8_t TIfKopf::erfasse(std::int32_t start, std::int32_t& last, bool& cont
     // branch too; under the modern rules not after a ";", which ends the if
     // (such an else is a case's).
     const bool nachSemikolon = t == sySemikolon && p.regelwerk() == Regelwerk::modern;
-    if (t == syElse || (!nachSemikolon && codeBei(p, ueberspringeFueller(p, last + 1)) == syElse))
+    if (t == syElse || (!nachSemikolon && codeBei(p, ueberspringeFueller(p, last + 1)) == syElse)) {
+        ElseRumpf->EigenesElse = ueberspringeFueller(p, naechsterStart(p, last));
         t = ElseRumpf->erfasse(naechsterStart(p, last), last, continued, atEnd);
+    }
     TWKopf::leereLoeschen(0);
     ElseRumpf->leereLoeschen(0);
     return t;

@@ -26,6 +26,7 @@ void TRumpf::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenN
 void TRumpf::initNaechster() {
     auto z = erzeugeNeu<tRumpfZeile>(Anfangssymbol, Tiefe, 0, nullptr, Parser, PaintBox);
     z->EndeLassen = EndeLassen;
+    z->EigenesElse = EigenesElse;
     Naechster = std::move(z);
 }
 
@@ -104,6 +105,7 @@ void tRumpfZeile::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t ke
 void tRumpfZeile::initNaechster() {
     auto z = erzeugeNeu<tRumpfZeile>(Anfangssymbol, Tiefe, KettenNr, nullptr, Parser, PaintBox);
     z->EndeLassen = EndeLassen;
+    z->EigenesElse = EigenesElse;
     Naechster = std::move(z);
 }
 
@@ -179,10 +181,8 @@ std::uint8_t tRumpfZeile::test(std::int32_t& i, std::int32_t& last, bool& blockO
         (c == syUntil || c == syExcept || c == syFinally || c == syFinalization) &&
         !EndeSymbole.contains(c) && modern;
     // Likewise before an else, which belongs to the nearest if (or case)
-    // that has none, unless the else is what this chain starts with (the
-    // else branch itself).
-    const bool fremdesElse = c == syElse && modern && !EndeSymbole.contains(c) &&
-                             !(KettenNr == 1 && Parser->Symbol(i).Anfang == TextAnfang);
+    // that has none, unless it is the else the branch starts with.
+    const bool fremdesElse = c == syElse && modern && !EndeSymbole.contains(c) && i != EigenesElse;
     if ((!blockOpen || EndeLassen) && (c == syEnd || fremdesEnde || fremdesElse)) {
         // The end belongs to an enclosing construct and is not taken.
         finished = true;

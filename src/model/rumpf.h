@@ -24,6 +24,9 @@ class TRumpf : public TKomplex {
     // (the else part of a case under the modern rules): its lines go on at
     // ";" as in a block, and the end stops them without being taken.
     bool EndeLassen = false;
+    // The else an if's else branch starts with (its token index; 0 for
+    // other bodies): the one else its lines take as text.
+    std::int32_t EigenesElse = 0;
 
     void erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
                  TParser* parser, Canvas* paintBox) override;
@@ -55,8 +58,9 @@ class TRumpf : public TKomplex {
 
 class tRumpfZeile : public tkompZeile {
   public:
-    TMengenVerweis Blockende; // the terminators once a block is open: {end}
-    bool EndeLassen = false;  // the body's EndeLassen, handed down the chain
+    TMengenVerweis Blockende;     // the terminators once a block is open: {end}
+    bool EndeLassen = false;      // the body's EndeLassen, handed down the chain
+    std::int32_t EigenesElse = 0; // the body's EigenesElse, handed down the chain
 
     void erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr, TMemo* mem,
                  TParser* parser, Canvas* paintBox) override;
