@@ -383,8 +383,10 @@ void TEditForm::Drucken() {
 }
 
 bool TEditForm::TextOderGewollt() {
+    // Only a regular file is looked into (opening a FIFO would wait for a
+    // writer); what cannot be read is reported by the loading as before.
+    if (!QFileInfo(Dateiname).isFile()) return true;
     QFile datei(Dateiname);
-    // A file that cannot be read is reported by the loading as before.
     if (!datei.open(QIODevice::ReadOnly)) return true;
     const QByteArray anfang = datei.read(static_cast<qint64>(Textprobe));
     if (!siehtBinaerAus(std::string_view(anfang.constData(), anfang.size()))) return true;

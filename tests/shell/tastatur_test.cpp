@@ -3,6 +3,7 @@
 // the keyboard; the structure page's caret moves, folds and is told to
 // assistive technology; the find bar searches again and says when it wraps;
 // F5 tells a deleted or an unchanged file; a binary file is asked about.
+#include "../meldungen.h"
 #include "constructs/programm.h"
 #include "model/schreibmarke.h"
 #include "rahmenhilfen.h"
@@ -24,6 +25,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -274,12 +277,18 @@ void TastaturTest::binaereDateiWirdGefragt() {
         QVERIFY(gefragt.contains(QStringLiteral("prog.pas")));
         QTRY_COMPARE(rahmen.Dokumente().size(), ja ? 1 : 0);
     }
-    // A text file is not asked about.
+    // A text file is not asked about, nor a FIFO (which is not read to ask:
+    // its loading says what it is).
     TFrameForm rahmen(startwerte(Regelwerk::modern));
     bool gefragt = false;
     rahmen.Binaerfrage = [&](const QString&) { return gefragt = true; };
     rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    const QString rohr = Ordner.filePath(QStringLiteral("rohr.pas"));
+    QCOMPARE(::mkfifo(QFile::encodeName(rohr).constData(), 0600), 0);
+    TMeldungsliste meldungen;
+    rahmen.oeffneDokument(rohr);
     QVERIFY(!gefragt);
+    QVERIFY(!meldungen.Texte.empty());
 }
 
 void TastaturTest::mnemonikenEindeutig_data() {
