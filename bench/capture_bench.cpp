@@ -5,6 +5,7 @@
 #include "constructs/laden.h"
 #include "constructs/programm.h"
 #include "fpcquelltext.h"
+#include "model/programmwerte.h"
 #include "platform/aufzeichnung.h"
 #include "platform/einstellungen.h"
 #include "platform/meldung.h"
@@ -25,7 +26,7 @@ void oeffnen(benchmark::State& state, bool aufklappen) {
     if (!text) return;
     TStill still;
     setzeMeldungsziel(&still);
-    Einstellungen = TEinstellungen{};
+    setzeProgrammwerteZurueck();
     TAufzeichnungsCanvas leinwand(nullptr, false);
     std::int64_t elemente = 0;
     // The previous document is destroyed outside the measured part.

@@ -2,6 +2,7 @@
 // the fold itself, the diagram's geometry measured again and the structure
 // page repainted, on the screen canvas of the offscreen platform.
 #include "fpcquelltext.h"
+#include "model/programmwerte.h"
 #include "platform/einstellungen.h"
 #include "shell/MDIEdit.h"
 #include "shell/MDIFrame.h"
@@ -70,7 +71,7 @@ struct TAufbau {
     // sprung: how many fold boxes from the top are passed over.
     TAufbau(bool gefaltet, const std::string& text, int sprung,
             Regelwerk regeln = Regelwerk::klassisch) {
-        Einstellungen = TEinstellungen{};
+        setzeProgrammwerteZurueck();
         Einstellungen.gefBeiStart = gefaltet;
         const QString pfad = ordner.path() + QStringLiteral("/gross.pas");
         QFile f(pfad);

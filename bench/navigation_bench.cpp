@@ -9,6 +9,7 @@
 #include "fpcquelltext.h"
 #include "model/baumgang.h"
 #include "model/navigation.h"
+#include "model/programmwerte.h"
 #include "platform/aufzeichnung.h"
 #include "platform/einstellungen.h"
 #include "platform/meldung.h"
@@ -35,7 +36,7 @@ struct TEinheit {
         const std::string& text = fpcQuelltext();
         if (text.size() < MaxTextLaenge) return;
         setzeMeldungsziel(&still);
-        Einstellungen = TEinstellungen{};
+        setzeProgrammwerteZurueck();
         Geometriestand = 1;
         d = std::make_unique<TDokument>(erfasseText(text, Regelwerk::klassisch, &leinwand));
         messe();

@@ -5,6 +5,7 @@
 // (of real time for the PDF file, whose pages are painted on every core).
 #include "constructs/programm.h"
 #include "fpcquelltext.h"
+#include "model/programmwerte.h"
 #include "platform/aufzeichnungsdrucker.h"
 #include "platform/drucker.h"
 #include "platform/einstellungen.h"
@@ -54,7 +55,7 @@ struct TVorlage {
     TQtCanvas seite; // the structure page: measures with the display font
     TDokument dokument;
     explicit TVorlage(const std::string& text) {
-        Einstellungen = TEinstellungen{};
+        setzeProgrammwerteZurueck();
         dokument = erfasseText(text, Regelwerk::klassisch, &seite);
         TGroesse g{0, 0};
         dokument.Wurzel->initGroesse();

@@ -7,6 +7,7 @@
 #include "constructs/laden.h"
 #include "constructs/programm.h"
 #include "model/kollection.h"
+#include "model/programmwerte.h"
 #include "platform/aufzeichnung.h"
 #include "platform/aufzeichnungsdrucker.h"
 #include "platform/drucker.h"
@@ -63,7 +64,7 @@ struct TVorlage {
     TDokument dokument;
     TGroesse groesse{0, 0};
     explicit TVorlage(const std::string& text) {
-        Einstellungen = TEinstellungen{};
+        setzeProgrammwerteZurueck();
         dokument = erfasseText(text, Regelwerk::klassisch, &seite);
         groesse = bildschirmGeometrie(dokument, true);
     }

@@ -4,6 +4,7 @@
 // Counters: "pages" per document, "pages/s", and for the recording printer
 // "calls/page", the canvas calls per page.
 #include "constructs/programm.h"
+#include "model/programmwerte.h"
 #include "platform/aufzeichnungsdrucker.h"
 #include "platform/drucker.h"
 #include "platform/einstellungen.h"
@@ -50,7 +51,7 @@ struct TVorlage {
     TQtCanvas seite; // the structure page: measures with the display font
     TDokument dokument;
     explicit TVorlage(const TVerschachtelung& art) {
-        Einstellungen = TEinstellungen{};
+        setzeProgrammwerteZurueck();
         dokument = erfasseText(verschachtelt(art), Regelwerk::modern, &seite);
         TGroesse g{0, 0};
         dokument.Wurzel->initGroesse();

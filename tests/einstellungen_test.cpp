@@ -1,5 +1,7 @@
 #include "platform/einstellungen.h"
 
+#include "model/programmwerte.h"
+
 #include "meldungen.h"
 #include "testverzeichnis.h"
 
@@ -13,8 +15,8 @@ namespace {
 
 class EinstellungenTest : public ::testing::Test {
   protected:
-    void SetUp() override { Einstellungen = TEinstellungen{}; }
-    void TearDown() override { Einstellungen = TEinstellungen{}; }
+    void SetUp() override { setzeProgrammwerteZurueck(); }
+    void TearDown() override { setzeProgrammwerteZurueck(); }
     void ladeAus(const std::string& bytes) {
         schreibeBytes(Dir / "Struk.ini", bytes);
         ladeEinstellungen(Dir / "Struk.ini");

@@ -6,6 +6,7 @@
 #include "constructs/programm.h"
 #include "meldungen.h"
 #include "model/baum.h"
+#include "model/programmwerte.h"
 #include "model/seitenmasse.h"
 #include "platform/aufzeichnungsdrucker.h"
 #include "platform/einstellungen.h"
@@ -113,13 +114,10 @@ inline TStruk& rumpf(TStruk& e) {
 class ModellTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Einstellungen = TEinstellungen{};
+        setzeProgrammwerteZurueck();
         Einstellungen.gefBeiStart = false;
         Einstellungen.Zeilennummerierung = false;
         Einstellungen.Zeilennum = false;
-        Zeichengrenze = INT32_MAX;
-        setzeSeitenmasseZurueck();
-        initSymbolMengen();
         Drucker.Flaeche.setFontHeight(Einstellungen.Zeichenhoehe);
         Drucker.Flaeche.Zeilen.clear();
         setzePrinter(&Drucker);
@@ -127,10 +125,7 @@ class ModellTest : public ::testing::Test {
     void TearDown() override {
         D = TDokument{};
         setzePrinter(nullptr);
-        Einstellungen = TEinstellungen{};
-        Zeichengrenze = INT32_MAX;
-        setzeSeitenmasseZurueck();
-        initSymbolMengen();
+        setzeProgrammwerteZurueck();
     }
     // Captures the source ("\n" line ends become CR LF) by the rule set Regeln.
     TProgrammRumpf& erfasse(const std::string& quelle) {

@@ -1,5 +1,6 @@
 // The source buffer: line counting, gibZeile, gibText with its line cursor and
 // comment hiding, progress, and the messages of bad requests.
+#include "model/programmwerte.h"
 #include "platform/datei.h"
 #include "platform/einstellungen.h"
 #include "platform/fortschritt.h"
@@ -42,12 +43,12 @@ class Parser : public ::testing::Test {
   protected:
     Meldungen meldungen;
     void SetUp() override {
-        Einstellungen = TEinstellungen{};
+        setzeProgrammwerteZurueck();
         setzeMeldungsziel(&meldungen);
     }
     void TearDown() override {
         setzeMeldungsziel(nullptr);
-        Einstellungen = TEinstellungen{};
+        setzeProgrammwerteZurueck();
     }
     static TParser aus(const std::string& text) {
         bool ok = false;

@@ -2,6 +2,7 @@
 // numbered source lines show tabs as blanks to the next stop. The classic
 // rules cut without a mark and keep tabs.
 #include "meldungen.h"
+#include "model/programmwerte.h"
 #include "platform/einstellungen.h"
 #include "source/parser.h"
 
@@ -17,8 +18,8 @@ const std::string Auslassung = "\xE2\x80\xA6";
 class ParserText : public ::testing::Test {
   protected:
     TMeldungsliste meldungen;
-    void SetUp() override { Einstellungen = TEinstellungen{}; }
-    void TearDown() override { Einstellungen = TEinstellungen{}; }
+    void SetUp() override { setzeProgrammwerteZurueck(); }
+    void TearDown() override { setzeProgrammwerteZurueck(); }
     static std::string text(const std::string& quelle, Regelwerk regeln, int maxLen = 255) {
         bool ok = false;
         TParser p(quelle, nullptr, ok, 0, regeln);

@@ -1,6 +1,7 @@
 #pragma once
 // Reading printed pages back from a recording printer's trace.
 #include "meldungen.h"
+#include "model/programmwerte.h"
 #include "model/seitenmasse.h"
 #include "platform/aufzeichnungsdrucker.h"
 #include "platform/einstellungen.h"
@@ -64,14 +65,8 @@ inline std::vector<TSeitenbild> seitenAus(const std::vector<std::string>& zeilen
 // silent screen canvas as the structure page.
 class TDruckUmgebung {
   public:
-    TDruckUmgebung() : wahl_(Drucker) {
-        Einstellungen = TEinstellungen{};
-        setzeSeitenmasseZurueck();
-    }
-    ~TDruckUmgebung() {
-        Einstellungen = TEinstellungen{};
-        setzeSeitenmasseZurueck();
-    }
+    TDruckUmgebung() : wahl_(Drucker) { setzeProgrammwerteZurueck(); }
+    ~TDruckUmgebung() { setzeProgrammwerteZurueck(); }
     std::vector<TSeitenbild> seiten() const { return seitenAus(Drucker.Flaeche.Zeilen); }
 
     TAufzeichnungsDrucker Drucker;

@@ -26,7 +26,8 @@ struct TEinstellungen {
     bool operator==(const TEinstellungen&) const = default;
 };
 
-// The settings of this run. Tests reset them with Einstellungen = TEinstellungen{}.
+// The settings of this run. Tests reset them, with the other program-wide
+// values, through setzeProgrammwerteZurueck() (model/programmwerte.h).
 extern TEinstellungen Einstellungen;
 
 // The colour of a depth 0 .. 11 (other values are reduced into range).

@@ -1,6 +1,7 @@
 // What the windows look like: every control of the dialogs shows whole and
 // apart from the others, and the pages of a document paint. With
 // VELTRANO_FOTOS=DIR the pictures are also written there, for looking at.
+#include "model/programmwerte.h"
 #include "platform/einstellungen.h"
 #include "shell/Darstellung.h"
 #include "shell/FarbenDialog.h"
@@ -49,7 +50,7 @@ TStartwerte startwerte() {
 class AnsichtTest : public QObject {
     Q_OBJECT
   private slots:
-    void init() { Einstellungen = TEinstellungen{}; }
+    void init() { setzeProgrammwerteZurueck(); }
     void dialogeZeigenAllesGanz_data();
     void dialogeZeigenAllesGanz();
     void rahmenUndDokument();

@@ -3,6 +3,7 @@
 // zoom with clicks on fold boxes at the new scale.
 #include "constructs/programm.h"
 #include "model/navigation.h"
+#include "model/programmwerte.h"
 #include "platform/einstellungen.h"
 #include "rahmenhilfen.h"
 #include "shell/MDIEdit.h"
@@ -98,10 +99,10 @@ class AnsichtsbefehleTest : public QObject {
     Q_OBJECT
   private slots:
     void init() {
-        Einstellungen = TEinstellungen{};
+        setzeProgrammwerteZurueck();
         Einstellungen.gefBeiStart = true;
     }
-    void cleanup() { Einstellungen = TEinstellungen{}; }
+    void cleanup() { setzeProgrammwerteZurueck(); }
     void findenAufDerStruktur();
     void findenImQuelltext();
     void geheZuZeile();

@@ -6,6 +6,7 @@
 #include "model/baumgang.h"
 #include "model/komplex.h"
 #include "model/navigation.h"
+#include "model/programmwerte.h"
 #include "platform/aufzeichnungsdrucker.h"
 #include "platform/datei.h"
 #include "platform/einstellungen.h"
@@ -83,7 +84,7 @@ TLeiste* routinenLeiste(TEditForm* d, const QString& name) {
 class BefehleTest : public QObject {
     Q_OBJECT
   private slots:
-    void init() { Einstellungen = TEinstellungen{}; }
+    void init() { setzeProgrammwerteZurueck(); }
 
     void tastenStehenInDenMenues();
     void tastenWirken();

@@ -1,5 +1,6 @@
 // The option dialogs read the settings when shown and store them on OK.
 #include "../meldungen.h"
+#include "model/programmwerte.h"
 #include "platform/einstellungen.h"
 #include "platform/farbvorlagen.h"
 #include "shell/Darstellung.h"
@@ -21,7 +22,7 @@
 class DialogeTest : public QObject {
     Q_OBJECT
   private slots:
-    void init() { Einstellungen = TEinstellungen{}; }
+    void init() { setzeProgrammwerteZurueck(); }
 
     void druckoptionenZeigenDieEinstellungen_data();
     void druckoptionenZeigenDieEinstellungen();

@@ -1,6 +1,7 @@
 // The document window: loading, both pages with their scroll bars, keys and
 // wheel, and what happens with files that cannot be shown.
 #include "../meldungen.h"
+#include "model/programmwerte.h"
 #include "platform/aufzeichnungsdrucker.h"
 #include "platform/einstellungen.h"
 #include "platform/qt/qtschrift.h"
@@ -66,7 +67,7 @@ int dunkleSpalten(const QImage& bild, int von, int bis) {
 class DokumentTest : public QObject {
     Q_OBJECT
   private slots:
-    void init() { Einstellungen = TEinstellungen{}; }
+    void init() { setzeProgrammwerteZurueck(); }
 
     void quelltextseite();
     void leereDateiSchliesstDasFenster();

@@ -2,6 +2,7 @@
 // the recent files, the frame's place, the display font, the open dialog's
 // folder; and that a missing or broken file is no error.
 #include "../meldungen.h"
+#include "model/programmwerte.h"
 #include "platform/einstellungen.h"
 #include "rahmenhilfen.h"
 #include "shell/MDIEdit.h"
@@ -44,7 +45,7 @@ QByteArray lies(const QString& pfad) {
 class GedaechtnisTest : public QObject {
     Q_OBJECT
   private slots:
-    void init() { Einstellungen = TEinstellungen{}; }
+    void init() { setzeProgrammwerteZurueck(); }
 
     void zuletztGeoeffnetUeberZweiStarts();
     void fehlendeDateiVerlaesstDieListe();

@@ -4,6 +4,7 @@
 #include "../meldungen.h"
 #include "ausgabe/Pdfdrucker.h"
 #include "constructs/laden.h"
+#include "model/programmwerte.h"
 #include "platform/einstellungen.h"
 #include "platform/qt/qtcanvas.h"
 #include "platform/qt/qtdrucker.h"
@@ -196,7 +197,7 @@ void PdfDruckerTest::pagesPaintedInPartsLookAsOnOneThread() {
 
 void PdfDruckerTest::aJobMeasuredAheadPrintsTheSamePages() {
     if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("pdftoppm is missing");
-    Einstellungen = TEinstellungen{};
+    setzeProgrammwerteZurueck();
     QTemporaryDir dir;
     const QString eins = dir.filePath("eins.pdf"), vorab = dir.filePath("vorab.pdf");
     for (Regelwerk regeln : {Regelwerk::klassisch, Regelwerk::modern}) {

@@ -3,6 +3,7 @@
 // still shows the diagram from its start.
 #include "constructs/programm.h"
 #include "model/navigation.h"
+#include "model/programmwerte.h"
 #include "platform/einstellungen.h"
 #include "rahmenhilfen.h"
 #include "shell/MDIEdit.h"
@@ -37,7 +38,7 @@ int ersteZeileAn(TEditForm& d, int y) {
 class PlatzTest : public QObject {
     Q_OBJECT
   private slots:
-    void init() { Einstellungen = TEinstellungen{}; }
+    void init() { setzeProgrammwerteZurueck(); }
 
     void faltenBehaeltDenPlatz() {
         QTemporaryDir ordner;

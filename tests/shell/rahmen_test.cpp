@@ -1,6 +1,7 @@
 // The frame window: start-up checks, commands with and without documents,
 // menus and hints, window arrangement.
 #include "../meldungen.h"
+#include "model/programmwerte.h"
 #include "platform/einstellungen.h"
 #include "platform/qt/dateiname.h"
 #include "platform/qt/qtschrift.h"
@@ -69,7 +70,7 @@ QStringList punkte(QMenu* menue) {
 class RahmenTest : public QObject {
     Q_OBJECT
   private slots:
-    void init() { Einstellungen = TEinstellungen{}; }
+    void init() { setzeProgrammwerteZurueck(); }
 
     void installationspruefung_data();
     void installationspruefung();
