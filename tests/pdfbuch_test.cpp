@@ -92,4 +92,30 @@ TEST_F(VeltranoTest, PdfOfManySourcesNamesEachByItsPathInFootersLabelsAndBookmar
     const std::string routinen = "  4: procedure TFoo.Bar; ...\n    5: procedure Inner; ...\n"
                                  "  11: function Twice(x: integer): integer; ...\n";
     EXPECT_EQ(lesezeichen(Dir / "q.pdf"), "x/same.pas\n" + routinen + "y/same.pas\n" + routinen);
+    // Each line of the overview is a link to the first page of its file, the
+    // page its line names; the link lies over the line.
+    const std::string links =
+        ausgabeVon("qpdf --json " + inAnfuehrung(Dir / "q.pdf") +
+                   " | python3 -c 'import json, sys\n"
+                   "d = json.load(sys.stdin)\n"
+                   "o = d[\"qpdf\"][1]\n"
+                   "seiten = [p[\"object\"] for p in d[\"pages\"]]\n"
+                   "for a in o[\"obj:\" + seiten[0]][\"value\"][\"/Annots\"]:\n"
+                   "    v = o[\"obj:\" + a][\"value\"]\n"
+                   "    print(seiten.index(v[\"/Dest\"][0]) + 1, round(842 - v[\"/Rect\"][3]), "
+                   "round(842 - v[\"/Rect\"][1]))'");
+    const std::string zeilen = ausgabeVon("pdftotext -bbox -f 1 -l 1 " +
+                                          inAnfuehrung(Dir / "q.pdf") + " - | grep same.pas");
+    const std::vector<std::string> oben = alle(zeilen, "yMin=\"([0-9]+)");
+    ASSERT_EQ(oben.size(), 2u) << zeilen;
+    const std::vector<std::string> ziele = alle(links, "([0-9]+) [0-9]+ [0-9]+\n");
+    const auto y = std::find(marken.begin(), marken.end(), "y/same.pas 1A") - marken.begin();
+    EXPECT_EQ(ziele, (std::vector<std::string>{"2", std::to_string(y + 1)})) << links;
+    const std::vector<std::string> von = alle(links, "[0-9]+ ([0-9]+) [0-9]+\n");
+    const std::vector<std::string> bis = alle(links, "[0-9]+ [0-9]+ ([0-9]+)\n");
+    ASSERT_EQ(von.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_LE(std::stoi(von[i]), std::stoi(oben[i]) + 1) << links << zeilen;
+        EXPECT_GT(std::stoi(bis[i]), std::stoi(oben[i]) + 4) << links << zeilen;
+    }
 }

@@ -21,6 +21,8 @@
 #include "source/symbole.h"
 
 #include <QGuiApplication>
+#include <QPageLayout>
+#include <QRectF>
 
 #include <cstdio>
 #include <cstdlib>
@@ -167,10 +169,12 @@ void druckeQuelle(const std::string& quelle, const std::string& titel, Regelwerk
 
 // The overview pages as a PDF file of their own at pfad, in the print font
 // of the documents; a message for the user when it could not be made.
-// Its pages' footers go to beschriftungen.
+// Its pages' footers go to beschriftungen, and where each line stands on
+// which of its pages, in PDF points, to felder.
 std::string uebersichtsPdf(const std::string& pfad, const std::string& kopf,
                            const std::vector<TUebersichtszeile>& zeilen,
-                           std::vector<std::string>& beschriftungen) {
+                           std::vector<std::string>& beschriftungen,
+                           std::vector<std::pair<std::int32_t, QRectF>>& felder) {
     TQtDrucker drucker(pfad);
     const TDruckerWahl wahl(drucker);
     TQtCanvas seite;
@@ -178,6 +182,17 @@ std::string uebersichtsPdf(const std::string& pfad, const std::string& kopf,
     drucker.beginDoc();
     druckeUebersicht(kopf, zeilen, &seite);
     drucker.endDoc();
+    // Print units are tenths of a millimetre from the printable area's top
+    // left corner; PDF points count from the page's bottom left corner.
+    const QPageLayout layout = TQtDrucker::pdfSeite();
+    const QMarginsF rand = layout.margins(QPageLayout::Millimeter);
+    const double hoehe = layout.fullRect(QPageLayout::Point).height();
+    const double punkt = 72.0 / 25.4;
+    for (const TUebersichtsfeld& f : Uebersichtsfelder(zeilen.size()))
+        felder.push_back({f.Blatt, QRectF(QPointF((rand.left() + f.Links / 10.0) * punkt,
+                                                  hoehe - (rand.top() + f.Unten / 10.0) * punkt),
+                                          QPointF((rand.left() + f.Rechts / 10.0) * punkt,
+                                                  hoehe - (rand.top() + f.Oben / 10.0) * punkt))});
     for (const TSeitenbeschriftung& b : drucker.Beschriftungen)
         beschriftungen.push_back(b.Text);
     return drucker.fehler();
@@ -319,9 +334,10 @@ int schreibePdfStapel(int& argc, char** argv, const TStapelauftrag& auftrag) {
     }
     const std::string dateien = mitTausendern(static_cast<std::int64_t>(gute.size())) + " files";
     std::vector<std::string> beschriftungen;
+    std::vector<std::pair<std::int32_t, QRectF>> felder;
     std::string grund = uebersichtsPdf(
         ordner.datei(n), "Overview: " + dateien + ", " + mitTausendern(blatt) + " pages", zeilen,
-        beschriftungen);
+        beschriftungen, felder);
     for (std::size_t i : gute)
         beschriftungen.insert(beschriftungen.end(), gedruckt[i].Beschriftungen.begin(),
                               gedruckt[i].Beschriftungen.end());
@@ -332,7 +348,17 @@ int schreibePdfStapel(int& argc, char** argv, const TStapelauftrag& auftrag) {
         Meldungsziel().zeige(TMeldungsArt::Fehler, grund);
         return NichtGemacht;
     }
-    const int teil = pdf.fuegeAn(uebersicht, grund);
+    // Each line of the overview leads to the first page of its file.
+    std::vector<std::vector<TPdfZusammenfuehrung::TVerweis>> verweise;
+    for (std::size_t k = 0; k < felder.size() && k < teile.size(); ++k) {
+        const auto& [b, r] = felder[k];
+        if (b < 0) continue;
+        if (verweise.size() <= static_cast<std::size_t>(b))
+            verweise.resize(static_cast<std::size_t>(b) + 1);
+        verweise[static_cast<std::size_t>(b)].push_back(
+            {r.left(), r.top(), r.right(), r.bottom(), teile[k], 0});
+    }
+    const int teil = pdf.fuegeAn(uebersicht, grund, verweise);
     std::vector<int> reihenfolge{teil};
     reihenfolge.insert(reihenfolge.end(), teile.begin(), teile.end());
     if (teil < 0 ||

@@ -2,7 +2,10 @@
 
 #include "export/pdfdatei.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <map>
 
 bool TPdfZusammenfuehrung::schreibe(std::string_view s) {
     if (ok_ && lage_ == 0) {
@@ -27,7 +30,8 @@ bool TPdfZusammenfuehrung::objekt(std::uint64_t nr, const std::string& inhalt) {
     return schreibe(std::to_string(nr) + " 0 obj\n" + inhalt + "\nendobj\n");
 }
 
-int TPdfZusammenfuehrung::fuegeAn(std::string_view pdf, std::string& fehler) {
+int TPdfZusammenfuehrung::fuegeAn(std::string_view pdf, std::string& fehler,
+                                  const std::vector<std::vector<TVerweis>>& verweise) {
     TPdfDatei datei(pdf);
     std::string grund;
     if (!datei.lies(grund)) {
@@ -36,9 +40,46 @@ int TPdfZusammenfuehrung::fuegeAn(std::string_view pdf, std::string& fehler) {
     }
     fehler.clear();
     const std::uint64_t versatz = naechste_ - 1;
+    // The links' objects follow the part's own.
+    std::uint64_t frei = naechste_ + std::max<std::uint64_t>(datei.Groesse, 1) - 1;
+    std::vector<std::string> verweisObjekte;
+    std::map<std::uint64_t, std::string> annots; // page object -> its /Annots entry
+    for (std::size_t j = 0; j < verweise.size() && j < datei.Seiten.size(); ++j) {
+        std::string liste;
+        for (const TVerweis& v : verweise[j]) {
+            if (v.Teil < 0 || static_cast<std::size_t>(v.Teil) >= teile_.size()) continue;
+            const std::vector<std::uint64_t>& ziel =
+                teile_[static_cast<std::size_t>(v.Teil)].Seiten;
+            if (v.Seite >= ziel.size()) continue;
+            char rechteck[160];
+            std::snprintf(rechteck, sizeof rechteck, "[%.2f %.2f %.2f %.2f]", v.Links, v.Unten,
+                          v.Rechts, v.Oben);
+            verweisObjekte.push_back("<<\n/Type /Annot\n/Subtype /Link\n/Rect " +
+                                     std::string(rechteck) + "\n/Border [0 0 0]\n/Dest [" +
+                                     std::to_string(ziel[v.Seite]) + " 0 R /Fit]\n>>");
+            liste += std::to_string(frei + verweisObjekte.size() - 1) + " 0 R ";
+        }
+        if (!liste.empty()) annots[datei.Seiten[j]] = "\n/Annots [" + liste + "]\n";
+    }
     for (const auto& [nr, lage] : datei.Lagen) {
         if (nr == datei.Wurzel || (datei.Info && nr == *datei.Info)) continue;
         std::string text = nummeriereUm(datei.objekt(nr), versatz);
+        if (const auto a = annots.find(nr); a != annots.end()) {
+            // Into the page's dictionary, before its end. Qt's writer names
+            // an empty list of annotations of its own ("/Annots N 0 R"):
+            // the links take its place.
+            const std::size_t alt = text.find("/Annots ");
+            if (alt != std::string::npos) {
+                std::size_t e = alt + 8;
+                while (e < text.size() &&
+                       (std::isdigit(static_cast<unsigned char>(text[e])) || text[e] == ' '))
+                    ++e;
+                if (e < text.size() && text[e] == 'R') text.erase(alt, e + 1 - alt);
+            }
+            const std::size_t ende = text.rfind(">>", text.rfind("endobj"));
+            if (ende != std::string::npos && text.find("/Annots") == std::string::npos)
+                text.insert(ende, a->second);
+        }
         if (nr == datei.SeitenWurzel) {
             // The part's page tree hangs below the root of the whole file.
             const std::size_t d = text.find("<<");
@@ -53,11 +94,13 @@ int TPdfZusammenfuehrung::fuegeAn(std::string_view pdf, std::string& fehler) {
         if (!text.empty() && text.back() != '\n' && text.back() != '\r') text += '\n';
         if (!schreibe(text)) return -1;
     }
+    for (std::size_t k = 0; k < verweisObjekte.size(); ++k)
+        if (!objekt(frei + k, verweisObjekte[k])) return -1;
     Teil t{datei.SeitenWurzel + versatz, {}};
     for (std::uint64_t s : datei.Seiten)
         t.Seiten.push_back(s + versatz);
     teile_.push_back(std::move(t));
-    naechste_ += std::max<std::uint64_t>(datei.Groesse, 1) - 1;
+    naechste_ = frei + verweisObjekte.size();
     return static_cast<int>(teile_.size() - 1);
 }
 

@@ -18,11 +18,21 @@ class TPdfZusammenfuehrung {
     explicit TPdfZusammenfuehrung(std::function<bool(const char*, std::size_t)> schreibe)
         : schreibe_(std::move(schreibe)) {}
 
+    // A link on a page: its box in PDF points (from the bottom left corner of
+    // the page) and the page it leads to, of a part added before.
+    struct TVerweis {
+        double Links = 0, Unten = 0, Rechts = 0, Oben = 0;
+        int Teil = 0;
+        std::size_t Seite = 0; // of that part, from 0
+    };
+
     // Takes over the objects of a whole PDF file of the plain form (see
     // TPdfDatei) except its catalog and its document information. Returns the
     // part's number (from 0), or -1 with the reason in fehler: the file cannot
-    // be read, or writing failed (fehler is then empty).
-    int fuegeAn(std::string_view pdf, std::string& fehler);
+    // be read, or writing failed (fehler is then empty). verweise[j] are the
+    // links put on the part's page j.
+    int fuegeAn(std::string_view pdf, std::string& fehler,
+                const std::vector<std::vector<TVerweis>>& verweise = {});
 
     std::size_t Seiten(int teil) const {
         return teile_.at(static_cast<std::size_t>(teil)).Seiten.size();

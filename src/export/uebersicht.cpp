@@ -70,6 +70,18 @@ void druckeUebersicht(const std::string& kopf, const std::vector<TUebersichtszei
     }
 }
 
+std::vector<TUebersichtsfeld> Uebersichtsfelder(std::size_t zeilen) {
+    const std::size_t proSeite = ZeilenProSeite();
+    const std::int64_t schritt = Zeilenschritt();
+    std::vector<TUebersichtsfeld> felder;
+    for (std::size_t i = 0; i < zeilen; ++i) {
+        const std::int64_t y = (2 + static_cast<std::int64_t>(i % proSeite)) * schritt;
+        felder.push_back({static_cast<std::int32_t>(i / proSeite), alsInt(Einstellungen.Heftrand),
+                          alsInt(y), Blattbreite, alsInt(y + schritt)});
+    }
+    return felder;
+}
+
 std::vector<std::string> Uebersichtsnamen(const std::vector<std::string>& quellen) {
     namespace fs = std::filesystem;
     std::vector<fs::path> pfade;

@@ -23,5 +23,15 @@ std::int32_t Uebersichtsseiten(std::size_t zeilen);
 void druckeUebersicht(const std::string& kopf, const std::vector<TUebersichtszeile>& zeilen,
                       Canvas* paintBox);
 
+// Where each line of an overview of so many lines stands, with the current
+// page metrics and print settings: its page of the overview (from 0) and its
+// box in print units (tenths of a millimetre from the top left corner of the
+// printable area, y down).
+struct TUebersichtsfeld {
+    std::int32_t Blatt = 0;
+    std::int32_t Links = 0, Oben = 0, Rechts = 0, Unten = 0;
+};
+std::vector<TUebersichtsfeld> Uebersichtsfelder(std::size_t zeilen);
+
 // The overview's names: the sources' paths without the folder they all share.
 std::vector<std::string> Uebersichtsnamen(const std::vector<std::string>& quellen);
