@@ -142,7 +142,18 @@ end;
 function Zeile(El: TPasElement): Integer;
 begin
   if (El is TPasImplRepeatUntil) and (TPasImplRepeatUntil(El).ConditionExpr <> nil) then
+  begin
     El := TPasImplRepeatUntil(El).ConditionExpr;
+    { A binary expression stands at its operator: its first operand is where
+      the condition starts. }
+    while True do
+      if (El is TBinaryExpr) and (TBinaryExpr(El).left <> nil) then
+        El := TBinaryExpr(El).left
+      else if (El is TParamsExpr) and (TParamsExpr(El).Value <> nil) then
+        El := TParamsExpr(El).Value
+      else
+        Break;
+  end;
   { fcl-passrc may keep the column in the upper bits. }
   Result := El.SourceLinenumber and $FFFFF;
 end;
