@@ -1,8 +1,11 @@
 // Statements where they stand under the modern rules: a begin block inside a
 // block, the statement list of a case's else part, an else that belongs to
-// the nearest if without one, "&" before a reserved word. Each case gives a routine's statements
-// and the outline the routine must have under the modern rules; the classic rules read the same
-// source into another outline (the reason the rule exists).
+// the nearest if without one, "&" before a reserved word, a number before a
+// keyword, assembler labels, plain except parts, finalization parts, and the
+// texts of lines (strings, comments, tabs). Each case gives a routine's
+// statements and the outline the routine must have under the modern rules;
+// the classic rules read the same source into another outline (the reason
+// the rule exists).
 #include "constructs/programm.h"
 #include "model/kopf.h"
 #include "modell.h"
@@ -24,6 +27,7 @@ std::string figurName(const std::string& klasse) {
     if (klasse == "TRepeatKopf") return "repeat";
     if (klasse == "TWithKopf") return "with";
     if (klasse == "TInitKopf") return "init";
+    if (klasse == "tAsmBlock") return "asm";
     return "";
 }
 
@@ -115,6 +119,10 @@ const TFall Faelle[] = {
      "  try\n    X;\n  except\n    if A then B;\n    C;\n  end;\n",
      "'implementation' proc( 'procedure P;' block( 'begin' try( 'try' 'X;' 'except' if( 'if A' "
      "'then B;' | ) 'C;' 'end;' ) 'end;' ) ) 'end.' "},
+    {"a number directly followed by a keyword ends where the keyword starts",
+     "  if N >= 8then X;\n  Z := $FF + 1e5 + 1.5e-3;\n  if N > $1Fthen W;\n",
+     "'implementation' proc( 'procedure P;' block( 'begin' if( 'if N >= 8' 'then X;' | ) "
+     "'Z := $FF + 1e5 + 1.5e-3;' if( 'if N > $1F' 'then W;' | ) 'end;' ) ) 'end.' "},
     {"two slashes inside a string or a comment are text",
      "  S := 'http://example.org'; // hidden\n  T := {a//b} 1;\n  U := 'a''//b';\n",
      "'implementation' proc( 'procedure P;' block( 'begin' 'S := 'http://example.org';' "
@@ -135,6 +143,11 @@ const TFall Abschnitte[] = {
      "procedure P;\nbegin\nend;\nfinalization\n  if A then B;\n  C;\n",
      "'implementation' proc( 'procedure P;' block( 'begin' 'end;' ) ) init( 'finalization' "
      "if( 'if A' 'then B;' | ) 'C;' 'end.' ) "},
+    {"local labels of assembler code are text: only the real end closes the block",
+     "procedure Q; assembler;\nasm\n  jmp @@End\n  @@End:\n  @Exit: ret\nend;\n"
+     "procedure R;\nbegin\nend;\n",
+     "'implementation' proc( 'procedure Q; assembler;' asm( 'asm' 'jmp @@End' '@@End:' "
+     "'@Exit: ret' 'end;' ) ) proc( 'procedure R;' block( 'begin' 'end;' ) ) 'end.' "},
     {"a finalization after an initialization statement without ';'",
      "initialization\n  if A then B\nfinalization\n  C;\n",
      "'implementation' init( 'initialization' if( 'if A' 'then B' | ) 'finalization' 'C;' "

@@ -17,6 +17,34 @@ constexpr unsigned char LF = '\n';
 
 using symbolsuche::Art;
 using symbolsuche::tafel;
+
+bool ziffer(unsigned char b) {
+    return b >= '0' && b <= '9';
+}
+
+// The end (0-based, exclusive) of the number that starts the word s[i, j):
+// its digits (hexadecimal ones after "$"), with an exponent ("1e5", "5e-3").
+std::uint32_t zahlEnde(const unsigned char* s, std::uint32_t L, std::uint32_t i, std::uint32_t j) {
+    std::uint32_t k = i;
+    if (i > 0 && s[i - 1] == '$') {
+        while (k < j && (ziffer(s[k]) || ((s[k] | 0x20) >= 'a' && (s[k] | 0x20) <= 'f')))
+            ++k;
+        return k;
+    }
+    while (k < j && ziffer(s[k]))
+        ++k;
+    if (k < j && (s[k] | 0x20) == 'e') {
+        const bool exponent = k + 1 < j
+                                  ? ziffer(s[k + 1])
+                                  : j + 1 < L && (s[j] == '+' || s[j] == '-') && ziffer(s[j + 1]);
+        if (exponent) {
+            ++k;
+            while (k < j && ziffer(s[k]))
+                ++k;
+        }
+    }
+    return k;
+}
 } // namespace
 
 void TParser::neuesSymbol(std::uint8_t code, std::uint32_t anfang, std::uint32_t ende) {
@@ -41,9 +69,10 @@ void TParser::leseSymbole() {
     const auto* s = reinterpret_cast<const unsigned char*>(Quelltext.data());
     const std::uint32_t L = TextLaenge;
     const bool mitFortschritt = Fortschritt != nullptr;
-    // "&" before a word makes it an identifier (modern rules): "&For",
-    // "Field.&Type", "function &End".
-    const bool undWort = Regeln == Regelwerk::modern;
+    // Under the modern rules "&" before a word makes it an identifier
+    // ("&For", "Field.&Type", "function &End"), and so does "@" (an address,
+    // or a local label of assembler code: "@@End", "@Exit").
+    const bool heute = Regeln == Regelwerk::modern;
     const std::array<Art, 256>& arten =
         Regeln == Regelwerk::modern ? symbolsuche::artModern : tafel.art;
     constexpr std::uint32_t keinLauf = 0xFFFFFFFFu;
@@ -77,14 +106,26 @@ void TParser::leseSymbole() {
                 ++j;
             // Only a whole word can be a keyword (the word rule), and nothing
             // matches inside a word.
-            const std::uint8_t c =
-                i == 0 || (tafel.trenn[s[i - 1]] && !(undWort && s[i - 1] == '&'))
-                    ? symbolsuche::sucheWort(s + i, j - i)
-                    : syKeins;
+            const std::uint8_t c = i == 0 || (tafel.trenn[s[i - 1]] &&
+                                              !(heute && (s[i - 1] == '&' || s[i - 1] == '@')))
+                                       ? symbolsuche::sucheWort(s + i, j - i)
+                                       : syKeins;
             if (c != syKeins) {
                 fort(i, i + 1);
                 beendeLauf();
                 neuesSymbol(c, i + 1, j);
+            } else if (heute && s[i] >= '0' && s[i] <= '9') {
+                // A number directly followed by a keyword ("8then", "1do")
+                // ends where the keyword starts.
+                const std::uint32_t k = zahlEnde(s, L, i, j);
+                const std::uint8_t w = k < j ? symbolsuche::sucheWort(s + k, j - k) : syKeins;
+                fort(i, w != syKeins ? k + 1 : j);
+                laufen(false);
+                if (w != syKeins) {
+                    i = k;
+                    beendeLauf();
+                    neuesSymbol(w, k + 1, j);
+                }
             } else {
                 fort(i, j);
                 laufen(false);
