@@ -30,6 +30,22 @@ TEST(Farbvorlagen, HighContrastReadsOnTheWhitePageAndKeepsDepthsApart) {
     EXPECT_GE(kurz, 3);
 }
 
+TEST(Farbvorlagen, DarkReadsOnTheDarkPageAndAsksForIt) {
+    const TFarbvorlage& dunkel = Farbvorlagen()[2];
+    EXPECT_STREQ(dunkel.Name, "Dark");
+    TFarbe farben[12];
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_GE(Kontrast(dunkel.Farben[i], Dunkelseite), 4.5) << i;
+        farben[i] = dunkel.Farben[i];
+    }
+    EXPECT_TRUE(brauchtDunkleSeite(farben));
+    for (int n = 0; n < 2; ++n) {
+        for (int i = 0; i < 12; ++i)
+            farben[i] = Farbvorlagen()[n].Farben[i];
+        EXPECT_FALSE(brauchtDunkleSeite(farben)) << n;
+    }
+}
+
 TEST(Farbvorlagen, ContrastOfKnownPairs) {
     EXPECT_NEAR(Kontrast(0x000000, 0xFFFFFF), 21.0, 1e-9);
     EXPECT_NEAR(Kontrast(0xFFFFFF, 0x000000), 21.0, 1e-9);

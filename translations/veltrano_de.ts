@@ -540,6 +540,10 @@ Trotzdem zeigen?</translation>
         <source>High &amp;contrast</source>
         <translation>&amp;Hoher Kontrast</translation>
     </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Dunkel</translation>
+    </message>
 </context>
 <context>
     <name>TFrameForm</name>

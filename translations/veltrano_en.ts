@@ -540,6 +540,10 @@ Show it anyway?</translation>
         <source>High &amp;contrast</source>
         <translation>High &amp;contrast</translation>
     </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Dark</translation>
+    </message>
 </context>
 <context>
     <name>TFrameForm</name>

@@ -74,9 +74,9 @@ TFarbDialog::TFarbDialog(QWidget* parent)
     auto* vorlagen = new QHBoxLayout(Vorlagen);
     vorlagen->setContentsMargins(0, 0, 0, 0);
     vorlagen->addWidget(new QLabel(tr("Ready-made:"), Vorlagen));
-    const QString namen[] = {tr("C&lassic"), tr("High &contrast")};
+    const QString namen[] = {tr("C&lassic"), tr("High &contrast"), tr("&Dark")};
     static_assert(std::size(namen) == std::tuple_size_v<std::decay_t<decltype(Farbvorlagen())>>);
-    for (int n = 0; n < 2; ++n) {
+    for (int n = 0; n < 3; ++n) {
         Vorlage[n] = new QPushButton(namen[n], Vorlagen);
         Vorlage[n]->setAutoDefault(false);
         vorlagen->addWidget(Vorlage[n]);

@@ -27,7 +27,7 @@ class TFarbDialog : public TOptionsDialog {
     // The ready-made sets of colours (see Farbvorlagen), one button each in
     // the row Vorlagen; the frame leaves the row out under the classic rules.
     QWidget* Vorlagen;
-    QPushButton* Vorlage[2];
+    QPushButton* Vorlage[3];
 
     // Runs the colour dialog on the colour; true when the user confirmed a
     // colour, which is then in the argument. Tests put their own choice here.

@@ -2,6 +2,7 @@
 
 #include "model/kollection.h"
 #include "platform/einstellungen.h"
+#include "platform/farbvorlagen.h"
 #include "platform/meldung.h"
 #include "platform/qt/dateiname.h"
 #include "platform/qt/qtdrucker.h"
@@ -18,6 +19,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -32,6 +34,11 @@
 namespace {
 constexpr int RahmenKontext = 102;
 } // namespace
+
+bool dunklerDesktop() {
+    const QColor fenster = QGuiApplication::palette().color(QPalette::Window);
+    return fenster.lightness() < 128;
+}
 
 void GeometrieVeraltet() {
     if (++Geometriestand == 0) Geometriestand = 1;
@@ -101,7 +108,13 @@ void TFrameForm::FormCreate(const TStartwerte& start) {
     Regeln = start.Regeln;
     if (!Einstellungsdatei.isEmpty()) {
         const std::string einstellungen = dateinameAlsBytes(Einstellungsdatei);
+        const bool ersterStart = !QFileInfo::exists(Einstellungsdatei);
         ladeEinstellungen(einstellungen);
+        // The first start on a dark desktop takes the dark colours; they are
+        // then kept in the settings' colour keys like any choice.
+        if (ersterStart && Regeln != Regelwerk::klassisch && dunklerDesktop())
+            std::copy(Farbvorlagen()[2].Farben.begin(), Farbvorlagen()[2].Farben.end(),
+                      std::begin(Einstellungen.Farben));
         Sitzungsdatei = dateinameAusBytes(sitzungsPfad(einstellungen));
         Sitzung = ladeSitzung(dateinameAlsBytes(Sitzungsdatei));
     }

@@ -221,6 +221,9 @@ class TFrameForm : public QMainWindow {
 inline constexpr QSize KleinerSchirm(1280, 800);
 QSize ersteRahmengroesse(QSize frei);
 
+// Whether the desktop's palette is a dark one (its window colour).
+bool dunklerDesktop();
+
 // The open dialog's filters in Qt's form: the program's own two entries
 // first, then all Pascal and Delphi sources and every file.
 QString Dateifilter();

@@ -4,6 +4,7 @@
 #include "model/navigation.h"
 #include "model/schreibmarke.h"
 #include "platform/einstellungen.h"
+#include "platform/farbvorlagen.h"
 #include "platform/qt/qtcanvas.h"
 #include "shell/MDIEdit.h"
 #include "shell/Markenzugang.h"
@@ -41,10 +42,23 @@ void TEditForm::PaintBox1Paint(QPainter& p) {
         gemerktX = 0;
         gemerktY = 0;
     }
+    // Light depth colours are drawn on a dark page (not under the classic
+    // rules): the page, the boxes' fill and the line numbers follow.
+    const bool dunkel = !klassisch() && brauchtDunkleSeite(Einstellungen.Farben);
+    if (dunkel) p.fillRect(PaintBox1->rect(), alsQColor(Dunkelseite));
     p.scale(Massstab_, Massstab_);
     Strukturleinwand->setzeMaler(&p);
+    const TFarbe pinsel = Strukturleinwand->brushColor();
+    if (dunkel) {
+        Strukturleinwand->setBrushColor(Dunkelseite);
+        Nummernfarbe = 0xC8C8C8;
+    }
     Wurzel->zeichne(-HorizontalBar->value(), -VertikalBar->value(), Struktur->Sichtbreite(),
                     Struktur->Sichthoehe());
+    if (dunkel) {
+        Strukturleinwand->setBrushColor(pinsel);
+        Nummernfarbe = 0x000000;
+    }
     Strukturleinwand->setzeMaler(nullptr);
     if (Schreibmarke && Schreibmarke->Zeichenstand == Zeichenlauf) {
         // The caret in the desktop's focus colour, a dashed frame while the

@@ -1,15 +1,22 @@
 // Where the frame and the document windows go: the frame's first size on
 // small and large screens, cascaded windows of one size, the file a print
 // into a PDF is offered.
+#include "platform/einstellungen.h"
+#include "platform/farbvorlagen.h"
 #include "rahmenhilfen.h"
 #include "shell/MDIEdit.h"
 #include "shell/MDIFrame.h"
+#include "shell/PaintBox.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPalette>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -21,6 +28,8 @@ class FensterlagenTest : public QObject {
     void ersterStartAufDemSchirm();
     void ueberlappendGleichGross();
     void druckdateiNachDemDokument();
+    void dunkleFarbenAufDunklerSeite();
+    void ersterStartAufDunklemDesktop();
 };
 
 void FensterlagenTest::ersteGroesse_data() {
@@ -91,6 +100,45 @@ void FensterlagenTest::druckdateiNachDemDokument() {
     });
     rahmen.PrinterSetupDialog1();
     QCOMPARE(gezeigt, QStringLiteral("/tmp/ausdrucke/demo.pdf"));
+}
+
+// Light depth colours are drawn on a dark page under the modern rules, with
+// light line numbers; the classic rules keep the white page.
+void FensterlagenTest::dunkleFarbenAufDunklerSeite() {
+    const TEinstellungen vorher = Einstellungen;
+    std::copy(Farbvorlagen()[2].Farben.begin(), Farbvorlagen()[2].Farben.end(),
+              std::begin(Einstellungen.Farben));
+    for (const Regelwerk r : {Regelwerk::modern, Regelwerk::klassisch}) {
+        TFrameForm rahmen(startwerte(r));
+        rahmen.show();
+        TEditForm* d = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+        QVERIFY(d);
+        const QImage bild = d->PaintBox1->grab().toImage();
+        // Far right and low, below and beside the diagram.
+        const QColor leer = bild.pixelColor(bild.width() - 40, bild.height() - 40);
+        QCOMPARE(leer, r == Regelwerk::modern ? QColor(0x1E, 0x1E, 0x1E) : QColor(Qt::white));
+    }
+    QCOMPARE(Nummernfarbe, TFarbe{0x000000});
+    Einstellungen = vorher;
+}
+
+void FensterlagenTest::ersterStartAufDunklemDesktop() {
+    const TEinstellungen vorher = Einstellungen;
+    const QPalette hell = QGuiApplication::palette();
+    QPalette dunkel = hell;
+    dunkel.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+    QGuiApplication::setPalette(dunkel);
+    QTemporaryDir ordner;
+    for (const Regelwerk r : {Regelwerk::modern, Regelwerk::klassisch}) {
+        Einstellungen = TEinstellungen{};
+        TStartwerte s = startwerte(r);
+        s.Einstellungsdatei = ordner.filePath(r == Regelwerk::modern ? "m.ini" : "k.ini");
+        TFrameForm rahmen(s);
+        QCOMPARE(Einstellungen.Farben[0],
+                 r == Regelwerk::modern ? Farbvorlagen()[2].Farben[0] : TEinstellungen{}.Farben[0]);
+    }
+    QGuiApplication::setPalette(hell);
+    Einstellungen = vorher;
 }
 
 QTEST_MAIN(FensterlagenTest)
