@@ -37,6 +37,11 @@ static_assert(alignof(tKnoten) <= alignof(void*)); // the element store aligns f
 // The lowest visible y of the structure page while it is drawn (paint-box
 // coordinates). The document root sets it before every drawing; until then
 // everything counts as visible.
+//
+// This and the stamps below belong to one drawing or geometry run. They stay
+// per thread, not parameters, because the element family's zeichne,
+// geoBerechnen and Maus have fixed forms with no room for a run; diagrams
+// drawn side by side on worker threads each have their own.
 extern thread_local constinit std::int32_t Zeichengrenze;
 // Raised by every screen drawing of a document root; the elements it places
 // take it into their Zeichenstand.
@@ -56,6 +61,8 @@ extern thread_local constinit std::uint32_t Faltwechsel;
 // InhaltBerechnen gives each listed node the larger of the size it held
 // before (its element's printed size, when DruckBerechnen ran last) and its
 // entry's size, in width and in height. Off, a node takes its entry's size.
+// Set by the print job for its contents list; per thread, not a parameter,
+// because InhaltBerechnen's fixed form has no room for the job.
 extern thread_local constinit bool InhaltMitDruckgroesse;
 // While InhaltMitDruckgroesse is set, no contents entry is wider than one
 // strip of a page shows (the printable width less the filing margin and the
@@ -64,6 +71,7 @@ extern thread_local constinit bool InhaltMitDruckgroesse;
 // metrics leave no room (no limit then). A tree that indents its entries
 // narrows it by its indent (InhaltsEinzug) while it measures them.
 std::uint32_t Inhaltsbreite();
+// Per thread, not a parameter, for the same reason as InhaltMitDruckgroesse.
 extern thread_local constinit std::int64_t InhaltsEinzug;
 
 class tKollection {

@@ -7,6 +7,11 @@
 #include <algorithm>
 #include <cstdint>
 
+//
+// Per thread, not a parameter: the printed figures' operations (DruckBerechnen,
+// Drucken) and the if figure's geometry read them through fixed forms that
+// have no room for the page; sources printed side by side on worker threads
+// each have their own.
 extern thread_local constinit std::int32_t Blattbreite; // printable width, print units
 extern thread_local constinit std::int32_t Blatthoehe;  // printable height, print units
 extern thread_local constinit std::uint16_t NBreite;    // printed width of "N"

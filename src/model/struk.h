@@ -28,7 +28,9 @@ class tZeile;
 class TMemo;
 
 // Elements alive on this thread: a capture's count of the elements it left
-// in its tree is the difference, without a walk over the tree.
+// in its tree is the difference, without a walk over the tree. Kept by the
+// element base's constructor and destructor, which have no parameter for a
+// capture; per thread, so that captures side by side count their own.
 extern thread_local constinit std::int64_t LebendeElemente;
 
 class TStruk {

@@ -112,6 +112,9 @@ static_assert(sizeof(TKopf) == Stufe && alignof(TKopf) <= Stufe);
 // constructed there asked for it.
 thread_local constinit const void* zuletztGeholt = nullptr;
 
+// The store of the capture running on this thread (TVorratsBereich installs
+// it). Per thread, not a parameter: the elements' allocation (operator new)
+// has no room for one.
 thread_local TVorrat* aktuell = nullptr;
 
 } // namespace

@@ -132,7 +132,8 @@ class tkompZeile : public tZeile {
 };
 
 // The pen style saved while a dotted box is drawn; shared by the elements
-// that draw dotted boxes.
+// that draw dotted boxes. Per thread, not a parameter: the drawing
+// operations that save and restore it have fixed forms.
 extern thread_local constinit TStiftStil GespeicherterStiftStil;
 
 template <class Schritt>

@@ -1,7 +1,10 @@
 #pragma once
 // The platform's printer object as the core sees it. The print job (begin,
-// new page, end) and the canvas of the current page. Printing code reaches the
-// current printer through Printer(), which is set for the length of a job.
+// new page, end) and the canvas of the current page. The outputs hand the
+// printer to the print call (drucke in printing/drucken.h), which makes it
+// this thread's printer for the length of the job: the printed elements and
+// the page footer reach it through Printer(), since their operations have
+// fixed forms with no room for a printer.
 #include "platform/canvas.h"
 
 #include <cstdint>
@@ -40,7 +43,7 @@ class TDrucker {
     virtual const std::string& fehler() const;
 };
 
-// The current printer; nullptr when none is installed.
+// This thread's printer; nullptr when none is installed.
 TDrucker* Printer();
 void setzePrinter(TDrucker* d);
 

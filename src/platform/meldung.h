@@ -1,6 +1,9 @@
 #pragma once
 // Where messages the user must see go: a modal box in the desktop program,
-// stderr on the command line, a list in tests. There is one sink program-wide.
+// stderr on the command line, a list in tests. The sink is per thread: each
+// thread starts with the default (stderr), and installing a sink changes it
+// for the calling thread only, so that a worker of a run over many sources
+// collects the messages of its own source.
 #include <string>
 
 enum class TMeldungsArt { Information, Bestaetigung, Fehler };
@@ -12,9 +15,9 @@ class TMeldungsziel {
     virtual void zeige(TMeldungsArt art, const std::string& text) = 0;
 };
 
-// The current sink; never null (the default writes to stderr).
+// This thread's sink; never null (the default writes to stderr).
 TMeldungsziel& Meldungsziel();
-// Installs a sink (not owned); nullptr restores the default.
+// Installs a sink (not owned) for this thread; nullptr restores the default.
 void setzeMeldungsziel(TMeldungsziel* ziel);
 
 // Installs a sink (not owned) for the life of this object, on this thread,

@@ -125,8 +125,10 @@ std::string Seitenbeschriftung(const std::string& titel, std::int32_t seite, cha
 }
 
 namespace {
+// The page list of the print call running on this thread (drucke sets it);
+// per thread, not a parameter, because Seitenfuss has a fixed form.
 thread_local std::vector<std::int32_t>* Seitenliste = nullptr;
-}
+} // namespace
 
 void setzeSeitenliste(std::vector<std::int32_t>* liste) {
     Seitenliste = liste;

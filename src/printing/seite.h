@@ -64,7 +64,8 @@ void Seitenfuss(const std::string& titel, std::int32_t seite, char buchstabe);
 
 // While set, every page footer written on this thread appends its page number
 // to liste, so that a caller knows which page number each sheet of a job
-// carries (strips and contents list included). nullptr stops it.
+// carries (strips and contents list included). nullptr stops it. The print
+// call drucke sets it for its job and returns the list; outputs use that.
 void setzeSeitenliste(std::vector<std::int32_t>* liste);
 
 // The text of a page label, e.g. "Unit1.pas 3A".

@@ -1,7 +1,10 @@
 #pragma once
 // The token-code sets the element classes share, and the unit-section flags of
 // the construct dispatch. Program-wide; initSymbolMengen resets them before
-// every capture of a file (tests call it too).
+// every capture of a file (tests call it too). Per thread, not parameters:
+// every line's capture reads them and the dispatch widens them through the
+// element family's erfasse and struktur, whose fixed forms have no room for
+// them; sources captured side by side on worker threads each have their own.
 #include "platform/menge.h"
 
 // Codes at which a body starts a construct element; the dispatch widens it
