@@ -4,6 +4,7 @@ folded constructs around a match, and a diagram line leads to its source line.
 
 Usage: seite_test.py VELTRANO SOURCE.pas   (the demo unit)
 """
+import base64
 import json
 import os
 import re
@@ -313,6 +314,67 @@ class LangeRoutine(LangeSeitenTest):
     def test_find_brings_a_match_at_the_end_of_a_long_routine_into_view(self):
         treffer = self.finde_auf_langer_seite('Ziel := 1;')
         self.assertEqual(treffer.get_attribute('data-line'), str(3 + 13 * 800 + 2 + 2 * 1500 + 1))
+
+
+class VieleRoutinen(LangeSeitenTest):
+    """A unit of more routines than the page builds at once: only those near
+    the window are built, and find, the end of the page and printing still
+    reach every one."""
+
+    @staticmethod
+    def quelle(verzeichnis):
+        pfad = os.path.join(verzeichnis, 'viele.pas')
+        z = ['unit Viele;', 'interface', 'implementation']
+        for i in range(2500):
+            z += ['procedure P%d;' % i, 'begin', '  X%d;' % i, 'end;']
+        with open(pfad, 'w', newline='') as f:
+            f.write('\r\n'.join(z + ['end.', '']))
+        return pfad
+
+    def warte_auf_bild(self):
+        self.d.execute_script(
+            'return new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))')
+
+    def test_only_the_branches_near_the_window_are_built(self):
+        d = self.d
+        d.get('file://' + self.datei)
+        d.find_element(By.ID, 'alle-auf').click()
+        self.warte_auf_bild()
+        aeste = len(d.find_elements(By.CSS_SELECTOR, '#diagramm .ast'))
+        self.assertGreater(aeste, 10)
+        self.assertLess(aeste, 1000)
+        self.assertEqual([m for m in d.get_log('browser') if m['level'] == 'SEVERE'], [])
+
+    def test_find_reaches_a_branch_that_was_not_built(self):
+        treffer = self.finde_auf_langer_seite('X2400;')
+        self.assertEqual(treffer.text.split(':', 1)[1].strip(), 'X2400;')
+
+    def test_after_unfold_all_the_end_of_the_page_shows_the_last_routine(self):
+        d = self.d
+        d.get('file://' + self.datei)
+        d.find_element(By.ID, 'alle-auf').click()
+        for _ in range(6):
+            d.execute_script('window.scrollTo(0, document.documentElement.scrollHeight)')
+            self.warte_auf_bild()
+        letzte = d.find_elements(By.CSS_SELECTOR, '#diagramm .z')[-1]
+        self.assertEqual(letzte.text.split(':', 1)[1].strip(), 'end.')
+        self.assertTrue(letzte.is_displayed())
+        unten, fenster = d.execute_script(
+            'return [arguments[0].getBoundingClientRect().bottom, innerHeight]', letzte)
+        self.assertLessEqual(unten, fenster)
+
+    def test_printing_shows_every_routine(self):
+        d = self.d
+        d.get('file://' + self.datei)
+        d.find_element(By.XPATH, '//button[@aria-label="3: implementation ..."]').click()
+        pdf = d.execute_cdp_cmd('Page.printToPDF', {'printBackground': True})
+        pfad = os.path.join(self.verzeichnis.name, 'druck.pdf')
+        with open(pfad, 'wb') as f:
+            f.write(base64.b64decode(pdf['data']))
+        text = subprocess.run(['pdftotext', pfad, '-'], capture_output=True, text=True,
+                              check=True).stdout
+        for i in (0, 1250, 2499):
+            self.assertIn('procedure P%d;' % i, text)
 
 
 if __name__ == '__main__':

@@ -244,15 +244,184 @@
   function baumRumpf(e, ziel) {
     const b = neu('div', 'baum', undefined, ziel);
     const stufe = e._stufe || 0;
-    for (const k of e.items || []) {
+    const ketten = e.items || [];
+    ketten.forEach((k, i) => {
       for (const g of k) {
         g._stufe = stufe;
+        g._ast = i;
         if (g.body) g.body._stufe = stufe + 1;
       }
-      const ast = neu('div', stufe < FernBis ? 'ast fern' : 'ast', undefined, b);
-      freieKette(k, ast);
+    });
+    if (ketten.length >= VirtuellAb) {
+      e._virtuell = new VirtuellerBaum(b, ketten, stufe);
+      return b;
     }
+    for (const k of ketten) freieKette(k, neu('div', stufe < FernBis ? 'ast fern' : 'ast', undefined, b));
     return b;
+  }
+
+  // ---- trees of very many branches ----
+  //
+  // A tree of thousands of branches (a unit of a hundred thousand routines)
+  // has only the branches in the window and near it built, as a virtual list
+  // has: the others are stood in for by two spacers as high as they are, as
+  // measured when they were last built or, never built, as the branches built
+  // so far are on average. Find, the addresses and printing build what they
+  // need first.
+  const VirtuellAb = 2000;
+  const Vorlauf = 1500; // pixels built above and below the window
+  const virtuelle = new Set();
+
+  class VirtuellerBaum {
+    constructor(b, ketten, stufe) {
+      this.b = b;
+      this.ketten = ketten;
+      this.stufe = stufe;
+      this.hoehe = new Float64Array(ketten.length); // 0: not measured
+      this.summe = 0;
+      this.gemessen = 0;
+      this.von = 0;
+      this.bis = 0;
+      this.aeste = []; // the branches built, von .. bis - 1
+      this.vor = neu('div', 'ast-platz', undefined, b);
+      this.nach = neu('div', 'ast-platz', undefined, b);
+      this.oben = 0; // the spacers' heights
+      this.unten = 0;
+      virtuelle.add(this);
+      requestAnimationFrame(() => this.zeige());
+    }
+    schaetzung(i) {
+      return this.hoehe[i] || (this.gemessen ? this.summe / this.gemessen : 30);
+    }
+    miss(i, ast) {
+      const h = ast.offsetHeight;
+      if (!this.hoehe[i]) this.gemessen++;
+      else this.summe -= this.hoehe[i];
+      this.hoehe[i] = h;
+      this.summe += h;
+      return h;
+    }
+    ast(i) {
+      const ast = neu('div', 'ast');
+      freieKette(this.ketten[i], ast);
+      return ast;
+    }
+    setzePlatz() {
+      this.oben = Math.max(0, this.oben);
+      this.unten = Math.max(0, this.unten);
+      if (this.von === 0) this.oben = 0;
+      if (this.bis === this.ketten.length) this.unten = 0;
+      this.vor.style.height = this.oben + 'px';
+      this.nach.style.height = this.unten + 'px';
+      this.vor.hidden = this.von === 0;
+      this.nach.hidden = this.bis === this.ketten.length;
+    }
+    // The branches from..to-1 built anew, the rest stood in for as estimated.
+    baue(von, bis) {
+      for (const a of this.aeste) a.remove();
+      this.aeste = [];
+      const teil = document.createDocumentFragment();
+      for (let i = von; i < bis; i++) {
+        const a = this.ast(i);
+        teil.append(a);
+        this.aeste.push(a);
+      }
+      this.nach.before(teil);
+      this.von = von;
+      this.bis = bis;
+      this.aeste.forEach((a, k) => this.miss(von + k, a));
+      this.oben = 0;
+      this.unten = 0;
+      for (let i = 0; i < von; i++) this.oben += this.schaetzung(i);
+      for (let i = bis; i < this.ketten.length; i++) this.unten += this.schaetzung(i);
+      this.setzePlatz();
+    }
+    // Builds what the window shows and near it (nothing while the tree is
+    // hidden). What is in view stays where it is: branches are added and
+    // dropped at the ends, the spacers taking up the difference.
+    zeige() {
+      if (!this.b.isConnected) {
+        virtuelle.delete(this);
+        return;
+      }
+      const r = this.b.getBoundingClientRect();
+      if (!r.height && !r.width) return;
+      const n = this.ketten.length;
+      const fenster = window.innerHeight;
+      const anfang = this.vor.getBoundingClientRect().bottom;
+      const ende = this.nach.getBoundingClientRect().top;
+      if (!this.aeste.length || ende < -Vorlauf || anfang > fenster + Vorlauf) {
+        // Far from what is built: built anew where the estimates place the window.
+        const oben = -r.top - Vorlauf / 2, unten = -r.top + fenster + Vorlauf / 2;
+        let y = 0, von = 0;
+        while (von < n - 1 && y + this.schaetzung(von) < oben) y += this.schaetzung(von++);
+        let bis = von + 1;
+        y += this.schaetzung(von);
+        while (bis < n && y < unten) y += this.schaetzung(bis++);
+        this.baue(von, bis);
+        return;
+      }
+      let oben = anfang, unten = ende;
+      while (this.von > 0 && oben > -Vorlauf / 2) {
+        const a = this.ast(--this.von);
+        this.aeste[0].before(a);
+        this.aeste.unshift(a);
+        const h = this.miss(this.von, a);
+        this.oben -= h;
+        oben -= h;
+      }
+      while (this.bis < n && unten < fenster + Vorlauf / 2) {
+        // The spacer below stood for the branch by its estimate.
+        const geschaetzt = this.schaetzung(this.bis);
+        const a = this.ast(this.bis);
+        this.nach.before(a);
+        this.aeste.push(a);
+        unten += this.miss(this.bis++, a);
+        this.unten -= geschaetzt;
+      }
+      while (this.aeste.length > 1) {
+        const h = this.aeste[0].offsetHeight;
+        if (anfang + h > -2 * Vorlauf) break;
+        this.aeste.shift().remove();
+        this.von++;
+        this.oben += h;
+      }
+      while (this.aeste.length > 1) {
+        const letzter = this.aeste[this.aeste.length - 1];
+        if (letzter.getBoundingClientRect().top < fenster + 2 * Vorlauf) break;
+        this.unten += letzter.offsetHeight;
+        this.aeste.pop().remove();
+        this.bis--;
+      }
+      this.setzePlatz();
+    }
+    // Brings branch i into the built part.
+    zeigeAst(i) {
+      if (i >= this.von && i < this.bis) return;
+      this.baue(Math.max(0, i - 20), Math.min(this.ketten.length, i + 20));
+    }
+    alle() {
+      if (this.von > 0 || this.bis < this.ketten.length) this.baue(0, this.ketten.length);
+    }
+  }
+
+  let geplant = false;
+  function zeigeVirtuelle() {
+    if (geplant) return;
+    geplant = true;
+    requestAnimationFrame(() => {
+      geplant = false;
+      for (const v of virtuelle) v.zeige();
+    });
+  }
+  window.addEventListener('scroll', zeigeVirtuelle, { passive: true });
+  window.addEventListener('resize', zeigeVirtuelle);
+
+  // Builds the branches of virtual trees on the way to an element (ahnen,
+  // outermost first, the element last).
+  function baueWeg(ahnen) {
+    for (let k = 0; k + 1 < ahnen.length; k++)
+      if (ahnen[k]._virtuell && ahnen[k + 1]._ast !== undefined) ahnen[k]._virtuell.zeigeAst(ahnen[k + 1]._ast);
   }
 
   // A routine or unit section: a rounded box with the bar and the head lines,
@@ -445,7 +614,9 @@
       if (e.bar) e.bar.folded = gefaltet;
       delete e._falte;
       delete e._dom;
+      delete e._virtuell;
     });
+    virtuelle.clear();
     zeichneAlles();
   }
 
@@ -480,6 +651,7 @@
     const { e, oben } = treffer[trefferNr];
     for (const a of ahnenVon(oben)) if (a.bar) setzeFaltung(a, false);
     zeigeSeite('struktur');
+    baueWeg(ahnenVon(oben).concat([e]));
     markiere(e._dom || null);
     suchstand.textContent = trefferNr + 1 + ' of ' + treffer.length;
   }
@@ -635,6 +807,7 @@
     if (!oben) return;
     const weg = wegZu(oben.e) || [];
     const zu = weg.find((a) => a.bar && a.bar.folded);
+    baueWeg(zu ? weg.slice(0, weg.indexOf(zu) + 1) : weg);
     const leiste = document.querySelector('.leiste-oben').getBoundingClientRect().bottom;
     if (zu && zu._falte) {
       const r = zu._falte.knopf.getBoundingClientRect();
@@ -692,6 +865,7 @@
     if (!fund) return;
     for (const a of ahnenVon(fund.oben)) if (a.bar) setzeFaltung(a, false);
     zeigeSeite('struktur');
+    baueWeg(ahnenVon(fund.oben).concat([fund.e]));
     markiere(fund.e._dom || null);
   }
   window.addEventListener('hashchange', geheZuOrt);
@@ -712,19 +886,20 @@
   // Printed from the browser, the diagram is scaled to the paper's width
   // (never enlarged), so that no line is cut at the right edge.
   const Druckbreite = 700; // pixels of an A4 or Letter page within its margins
-  function passeDruckAn() {
+  function passeDruckAn(druck) {
+    if (druck === true) for (const v of virtuelle) v.alle();
     diagramm.style.removeProperty('--druckzoom');
     const breite = diagramm.scrollWidth;
     if (breite > Druckbreite) diagramm.style.setProperty('--druckzoom', String(Druckbreite / breite));
   }
-  window.addEventListener('beforeprint', passeDruckAn);
+  window.addEventListener('beforeprint', () => passeDruckAn(true));
   if (window.matchMedia) {
     const druck = window.matchMedia('print');
-    if (druck.addEventListener) druck.addEventListener('change', (m) => { if (m.matches) passeDruckAn(); });
+    if (druck.addEventListener) druck.addEventListener('change', (m) => { if (m.matches) passeDruckAn(true); });
   }
 
   zeichneAlles();
   geheZuOrt();
-  passeDruckAn();
+  passeDruckAn(false);
   window.Veltrano = { geheZuOrt };
 })();
