@@ -3,6 +3,7 @@
 #include "model/seitenmasse.h"
 #include "platform/drucker.h"
 #include "platform/einstellungen.h"
+#include "platform/farbvorlagen.h"
 #include "source/symbolmengen.h"
 
 #include <algorithm>
@@ -70,7 +71,8 @@ void tBaum::zeichne(std::int32_t x, std::int32_t y, std::int32_t, std::int32_t) 
         if (c > Zeichengrenze) return;
         std::int32_t oben, unten;
         if (erstes) {
-            stammStueck(leinwand, Linienfarbe, sx, c, c + S, sx + E, true);
+            stammStueck(leinwand, AufDunklerSeite ? DunklerStamm : Linienfarbe, sx, c, c + S,
+                        sx + E, true);
             const std::int32_t b = k->Objekt ? k->Objekt->gibLeistenHoehe() : 0;
             if (b != 0) h = b / 2;
             oben = c + S - h;
@@ -83,7 +85,8 @@ void tBaum::zeichne(std::int32_t x, std::int32_t y, std::int32_t, std::int32_t) 
             c += S;
             erstes = false;
         } else {
-            stammStueck(leinwand, Linienfarbe, sx, c, c + schritt, sx + E, true);
+            stammStueck(leinwand, AufDunklerSeite ? DunklerStamm : Linienfarbe, sx, c, c + schritt,
+                        sx + E, true);
             c += schritt;
             const std::int32_t b = k->Objekt ? k->Objekt->gibLeistenHoehe() / 2 : 0;
             if (b != 0) h = b / 2;

@@ -2,6 +2,7 @@
 
 #include "model/erfassungslauf.h"
 #include "platform/einstellungen.h"
+#include "platform/farbvorlagen.h"
 #include "platform/kodierung.h"
 
 // --- TLeiste ---
@@ -44,7 +45,7 @@ void TLeiste::eckkasten(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
                         std::int32_t sy, TFarbe stift) {
     Canvas& c = *PaintBox;
     c.rectangle(x1, y1, x2, y2);
-    c.setBrushColor(Fuellfarbe);
+    c.setBrushColor(AufDunklerSeite ? Dunkelseite : Fuellfarbe);
     c.floodFill(fx, fy, stift);
     c.moveTo(sx1, sy);
     c.lineTo(sx2, sy);

@@ -164,13 +164,13 @@ void tZeile::geoBerechnen(TGroesse& groesse) {
 }
 
 namespace {
-// Writes a line's text, preceded by its number label (in Nummernfarbe,
-// black but on the desktop's dark page) when the
+// Writes a line's text, preceded by its number label (black, but light on
+// the desktop's dark page) when the
 // setting asks for numbers; abstand is the gap between label and text.
 void schreibeZeile(Canvas& c, const tZeile& z, std::int32_t x, std::int32_t y, bool nummern,
                    std::int32_t nummernBreite, std::int32_t abstand) {
     if (nummern && !z.Zeilentext.empty()) {
-        c.setFontColor(Nummernfarbe);
+        c.setFontColor(Nummernfarbe());
         c.textOut(x, y, z.Nummerntext());
         c.setFontColor(Tiefenfarbe(z.Tiefe));
         c.textOut(x + nummernBreite + abstand, y, z.Zeilentext.alsString());

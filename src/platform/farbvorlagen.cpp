@@ -24,7 +24,7 @@ std::array<TFarbe, 12> klassisch() {
 }
 } // namespace
 
-thread_local TFarbe Nummernfarbe = 0x000000;
+thread_local bool AufDunklerSeite = false;
 
 const std::array<TFarbvorlage, 3>& Farbvorlagen() {
     // Colours are 0x00BBGGRR; the high-contrast set keeps the classic hues

@@ -24,9 +24,17 @@ inline constexpr TFarbe Dunkelseite = 0x1E1E1E;
 // 0.4): the page is then Dunkelseite.
 bool brauchtDunkleSeite(const TFarbe (&farben)[12]);
 
-// The colour line numbers are drawn in: black, except while the desktop
-// program paints a dark page on this thread.
-extern thread_local TFarbe Nummernfarbe;
+// Whether the screen drawing on this thread goes onto the dark page: only
+// while the desktop program paints one. The colours the diagram does not
+// take from the depths follow it: line numbers, the tree's stem and the fold
+// boxes' fill.
+extern thread_local bool AufDunklerSeite;
+// The colour of line numbers on the screen: black, light on the dark page.
+inline TFarbe Nummernfarbe() {
+    return AufDunklerSeite ? 0xC8C8C8 : 0x000000;
+}
+// The tree's stem on the dark page (a light blue in place of pure blue).
+inline constexpr TFarbe DunklerStamm = 0xFFB478;
 
 // The contrast ratio of two colours (1 .. 21), from their relative
 // luminances as the accessibility guidelines define them.

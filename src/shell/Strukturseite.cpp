@@ -51,13 +51,13 @@ void TEditForm::PaintBox1Paint(QPainter& p) {
     const TFarbe pinsel = Strukturleinwand->brushColor();
     if (dunkel) {
         Strukturleinwand->setBrushColor(Dunkelseite);
-        Nummernfarbe = 0xC8C8C8;
+        AufDunklerSeite = true;
     }
     Wurzel->zeichne(-HorizontalBar->value(), -VertikalBar->value(), Struktur->Sichtbreite(),
                     Struktur->Sichthoehe());
     if (dunkel) {
         Strukturleinwand->setBrushColor(pinsel);
-        Nummernfarbe = 0x000000;
+        AufDunklerSeite = false;
     }
     Strukturleinwand->setzeMaler(nullptr);
     if (Schreibmarke && Schreibmarke->Zeichenstand == Zeichenlauf) {

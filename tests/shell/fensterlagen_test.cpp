@@ -118,7 +118,7 @@ void FensterlagenTest::dunkleFarbenAufDunklerSeite() {
         const QColor leer = bild.pixelColor(bild.width() - 40, bild.height() - 40);
         QCOMPARE(leer, r == Regelwerk::modern ? QColor(0x1E, 0x1E, 0x1E) : QColor(Qt::white));
     }
-    QCOMPARE(Nummernfarbe, TFarbe{0x000000});
+    QVERIFY(!AufDunklerSeite);
     Einstellungen = vorher;
 }
 
