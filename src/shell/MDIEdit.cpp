@@ -6,7 +6,6 @@
 #include "platform/qt/anzeigetext.h"
 #include "platform/qt/dateiname.h"
 #include "platform/qt/qtcanvas.h"
-#include "platform/textart.h"
 #include "printing/drucken.h"
 #include "shell/Dateiwache.h"
 #include "shell/Hilfe.h"
@@ -18,14 +17,10 @@
 #include "shell/Suchleiste.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileInfo>
-#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMessageBox>
-#include <QProgressBar>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -248,48 +243,6 @@ void TEditForm::DruckbarStellen() {
     if (!Geschlossen) Rahmen.BefehleFreigeben(true);
 }
 
-TQuelldokument::TLadung TEditForm::erfasse(bool neu) {
-    Rahmen.statusBar()->hide();
-    // Loading runs to its end before any event is handled: the bar gets its
-    // place now, so that its steps show while the file is read.
-    Rahmen.ProgressBar1->show();
-    Rahmen.ProgressBar1->setValue(0);
-    if (QLayout* l = Rahmen.centralWidget()->layout()) l->activate();
-    if (QLayout* l = Rahmen.layout()) l->activate();
-    TQuelldokument::TLadung ladung{};
-    try {
-        TFortschritt* fortschritt = Rahmen.Fortschritt.get();
-        ladung = neu ? Datei.neuLaden(fortschritt)
-                     : Datei.lade(dateinameAlsBytes(Dateiname), fortschritt);
-    } catch (...) {
-        Rahmen.ProgressBar1->hide();
-        Rahmen.statusBar()->show();
-        throw;
-    }
-    // A capture hides the bar at its end; nothing was captured otherwise.
-    if (ladung != TQuelldokument::TLadung::Gelesen) Rahmen.ProgressBar1->hide();
-    Rahmen.statusBar()->show();
-    return ladung;
-}
-
-void TEditForm::Laden() {
-    NavigationVergessen();
-    const TQuelldokument::TLadung ladung = erfasse(false);
-    if (ladung != TQuelldokument::TLadung::Gelesen) {
-        // A window that vanishes without a word looks like a fault.
-        if (ladung == TQuelldokument::TLadung::Leer) meldeLeer();
-        schliessen();
-        return;
-    }
-    zeigeErfasst();
-    beobachte();
-}
-
-void TEditForm::meldeLeer() const {
-    Meldungsziel().zeige(TMeldungsArt::Information,
-                         mitDateiname(tr("%1 is empty: there is nothing to show."), Dateiname));
-}
-
 void TEditForm::zeigeErfasst() {
     gibSchrift(Leinwand1());
     gibSchrift(Leinwand2());
@@ -382,35 +335,8 @@ void TEditForm::Drucken() {
     if (!fehler.empty()) Meldungsziel().zeige(TMeldungsArt::Fehler, fehler);
 }
 
-bool TEditForm::TextOderGewollt() {
-    // Only a regular file is looked into (opening a FIFO would wait for a
-    // writer); what cannot be read is reported by the loading as before.
-    if (!QFileInfo(Dateiname).isFile()) return true;
-    QFile datei(Dateiname);
-    if (!datei.open(QIODevice::ReadOnly)) return true;
-    const QByteArray anfang = datei.read(static_cast<qint64>(Textprobe));
-    if (!siehtBinaerAus(std::string_view(anfang.constData(), anfang.size()))) return true;
-    const QString frage =
-        tr("%1 does not look like a source text: it holds NUL bytes or mostly control "
-           "characters.\nShow it anyway?")
-            .arg(Beschriftung);
-    if (Rahmen.Binaerfrage) return Rahmen.Binaerfrage(frage);
-    return QMessageBox::question(this, tr("Not a text file"), frage,
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
-}
-
 QString TEditForm::Druckname() const {
     return Beschriftung.isEmpty() ? windowTitle() : Beschriftung;
-}
-
-std::string mitDateiname(const QString& text, const QString& datei) {
-    // The name goes in as its bytes, which the message box shows as it
-    // shows every file name.
-    const qsizetype stelle = text.indexOf(QStringLiteral("%1"));
-    if (stelle < 0) return text.toStdString();
-    return text.left(stelle).toStdString() + dateinameAlsBytes(datei) +
-           text.mid(stelle + 2).toStdString();
 }
 
 void TEditForm::Meldung(const QString& text) {

@@ -1,0 +1,84 @@
+// Reading a document window's file: the capture with the frame's progress
+// bar in the status bar's place, the first read, the question for a file
+// that does not look like text, and the messages that name the file.
+#include "platform/meldung.h"
+#include "platform/qt/dateiname.h"
+#include "platform/textart.h"
+#include "shell/MDIEdit.h"
+#include "shell/MDIFrame.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLayout>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QStatusBar>
+
+TQuelldokument::TLadung TEditForm::erfasse(bool neu) {
+    Rahmen.statusBar()->hide();
+    // Loading runs to its end before any event is handled: the bar gets its
+    // place now, so that its steps show while the file is read.
+    Rahmen.ProgressBar1->show();
+    Rahmen.ProgressBar1->setValue(0);
+    if (QLayout* l = Rahmen.centralWidget()->layout()) l->activate();
+    if (QLayout* l = Rahmen.layout()) l->activate();
+    TQuelldokument::TLadung ladung{};
+    try {
+        TFortschritt* fortschritt = Rahmen.Fortschritt.get();
+        ladung = neu ? Datei.neuLaden(fortschritt)
+                     : Datei.lade(dateinameAlsBytes(Dateiname), fortschritt);
+    } catch (...) {
+        Rahmen.ProgressBar1->hide();
+        Rahmen.statusBar()->show();
+        throw;
+    }
+    // A capture hides the bar at its end; nothing was captured otherwise.
+    if (ladung != TQuelldokument::TLadung::Gelesen) Rahmen.ProgressBar1->hide();
+    Rahmen.statusBar()->show();
+    return ladung;
+}
+
+void TEditForm::Laden() {
+    NavigationVergessen();
+    const TQuelldokument::TLadung ladung = erfasse(false);
+    if (ladung != TQuelldokument::TLadung::Gelesen) {
+        // A window that vanishes without a word looks like a fault.
+        if (ladung == TQuelldokument::TLadung::Leer) meldeLeer();
+        schliessen();
+        return;
+    }
+    zeigeErfasst();
+    beobachte();
+}
+
+void TEditForm::meldeLeer() const {
+    Meldungsziel().zeige(TMeldungsArt::Information,
+                         mitDateiname(tr("%1 is empty: there is nothing to show."), Dateiname));
+}
+
+bool TEditForm::TextOderGewollt() {
+    // Only a regular file is looked into (opening a FIFO would wait for a
+    // writer); what cannot be read is reported by the loading as before.
+    if (!QFileInfo(Dateiname).isFile()) return true;
+    QFile datei(Dateiname);
+    if (!datei.open(QIODevice::ReadOnly)) return true;
+    const QByteArray anfang = datei.read(static_cast<qint64>(Textprobe));
+    if (!siehtBinaerAus(std::string_view(anfang.constData(), anfang.size()))) return true;
+    const QString frage =
+        tr("%1 does not look like a source text: it holds NUL bytes or mostly control "
+           "characters.\nShow it anyway?")
+            .arg(Beschriftung);
+    if (Rahmen.Binaerfrage) return Rahmen.Binaerfrage(frage);
+    return QMessageBox::question(this, tr("Not a text file"), frage,
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::string mitDateiname(const QString& text, const QString& datei) {
+    // The name goes in as its bytes, which the message box shows as it
+    // shows every file name.
+    const qsizetype stelle = text.indexOf(QStringLiteral("%1"));
+    if (stelle < 0) return text.toStdString();
+    return text.left(stelle).toStdString() + dateinameAlsBytes(datei) +
+           text.mid(stelle + 2).toStdString();
+}
