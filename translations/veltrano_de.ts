@@ -548,6 +548,10 @@ Trotzdem zeigen?</translation>
 <context>
     <name>TFrameForm</name>
     <message>
+        <source>Shows or hides the routines of the active document.</source>
+        <translation>Zeigt oder verbirgt die Routinen des aktiven Dokuments.</translation>
+    </message>
+    <message>
         <source>Programmdateien  (*.pas) |*.pas| Alle Dateien (*.*) | *.*</source>
         <translation>Pascal-Quelltexte (*.pas *.pp *.p *.dpr *.lpr *.inc)|*.pas *.pp *.p *.dpr *.lpr *.inc|Alle Dateien (*)|*</translation>
     </message>
@@ -711,6 +715,41 @@ Trotzdem zeigen?</translation>
     <message>
         <source>Close (Escape)</source>
         <translation>Schließen (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>TGliederung</name>
+    <message>
+        <source>Outline</source>
+        <translation>Gliederung</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Routine</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Tiefe</translation>
+    </message>
+    <message>
+        <source>Decisions</source>
+        <translation>Entscheidungen</translation>
+    </message>
+    <message>
+        <source>(anonymous)</source>
+        <translation>(anonym)</translation>
     </message>
 </context>
 </TS>

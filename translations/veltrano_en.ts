@@ -548,6 +548,10 @@ Show it anyway?</translation>
 <context>
     <name>TFrameForm</name>
     <message>
+        <source>Shows or hides the routines of the active document.</source>
+        <translation>Shows or hides the routines of the active document.</translation>
+    </message>
+    <message>
         <source>Programmdateien  (*.pas) |*.pas| Alle Dateien (*.*) | *.*</source>
         <translation>Pascal sources (*.pas *.pp *.p *.dpr *.lpr *.inc)|*.pas *.pp *.p *.dpr *.lpr *.inc|All files (*)|*</translation>
     </message>
@@ -711,6 +715,41 @@ Show it anyway?</translation>
     <message>
         <source>Close (Escape)</source>
         <translation>Close (Escape)</translation>
+    </message>
+</context>
+<context>
+    <name>TGliederung</name>
+    <message>
+        <source>Outline</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Routine</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Decisions</source>
+        <translation>Decisions</translation>
+    </message>
+    <message>
+        <source>(anonymous)</source>
+        <translation>(anonymous)</translation>
     </message>
 </context>
 </TS>

@@ -49,6 +49,7 @@ void TEditForm::Laden() {
     }
     zeigeErfasst();
     beobachte();
+    emit Gelesen();
 }
 
 void TEditForm::meldeLeer() const {

@@ -205,6 +205,10 @@ class TEditForm : public QWidget {
     Canvas& Leinwand1();
     Canvas& Leinwand2();
 
+  signals:
+    // The file has been read (opened or reloaded) and is shown.
+    void Gelesen();
+
   protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

@@ -9,6 +9,7 @@
 #include "platform/qt/qtmeldung.h"
 #include "shell/Darstellung.h"
 #include "shell/FarbenDialog.h"
+#include "shell/Gliederung.h"
 #include "shell/Hilfe.h"
 #include "shell/Hinweis.h"
 #include "shell/MDIEdit.h"
@@ -71,6 +72,7 @@ TFrameForm::TFrameForm(const TStartwerte& start) : QMainWindow(nullptr) {
     createToolBar();
     createStatusBar();
     createDialogs();
+    createDocks();
     zustandAnwenden();
     menuesMischen();
     BefehleFreigeben(true);
@@ -251,6 +253,16 @@ void TFrameForm::createDialogs() {
     });
 }
 
+void TFrameForm::createDocks() {
+    Gliederung = new TGliederung(this);
+    addDockWidget(Qt::LeftDockWidgetArea, Gliederung);
+    Gliederung->hide();
+    QAction* zeigen = Gliederung->toggleViewAction();
+    zeigen->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    zeigen->setStatusTip(tr("Shows or hides the routines of the active document."));
+    addAction(zeigen);
+}
+
 void TFrameForm::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     // Without a window manager the frame may never be activated; the first
@@ -330,6 +342,7 @@ void TFrameForm::dokumentAktiviert(QMdiSubWindow* fenster) {
     letztesAktives = fenster;
     menuesMischen();
     auto* d = fenster ? qobject_cast<TEditForm*>(fenster->widget()) : nullptr;
+    Gliederung->zeige(d && !d->Geschlossen ? d : nullptr);
     if (d && !d->Geschlossen) d->FormActivate();
 }
 

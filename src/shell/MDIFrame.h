@@ -27,6 +27,7 @@ class TQtDrucker;
 class TDarstellungDialog;
 class TEditForm;
 class TFarbDialog;
+class TGliederung;
 class TStrukDruckDialog;
 
 // What the program entry hands to the frame.
@@ -80,6 +81,8 @@ class TFrameForm : public QMainWindow {
     TStrukDruckDialog* StrukDruckDialog;
     TDarstellungDialog* DarstellungDialog;
     TFarbDialog* FarbDialog;
+    // The dock "Outline" of the active document; hidden until asked for.
+    TGliederung* Gliederung;
 
     // The frame's menus, and its groups 0 .. 3 and their items. Only the
     // menu bar's groups are live, so the frame's and a document's menus never
@@ -197,6 +200,7 @@ class TFrameForm : public QMainWindow {
     void createToolBar();
     void createStatusBar();
     void createDialogs();
+    void createDocks();
     void dokumentAktiviert(QMdiSubWindow* fenster);
     void kacheln(Qt::Orientation richtung);
     // Where a new document window of that size goes: offset from the one

@@ -101,6 +101,7 @@ void TEditForm::Neuladen(bool vonSelbst) {
     DruckbarStellen();
     PaintBox1->update();
     PaintBox2->update();
+    emit Gelesen();
     // A diagram that changes by itself says why.
     if (vonSelbst) Meldung(tr("%1 changed on disk and is shown anew.").arg(windowTitle()));
 }

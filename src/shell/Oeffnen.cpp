@@ -2,6 +2,7 @@
 // dropped on the frame, and the window each file opens in.
 #include "platform/qt/dateiname.h"
 #include "platform/sitzung.h"
+#include "shell/Gliederung.h"
 #include "shell/MDIEdit.h"
 #include "shell/MDIFrame.h"
 
@@ -64,6 +65,9 @@ TEditForm* TFrameForm::oeffneDokument(const QString& pfad) {
     fenster->show();
     ClientArea->setActiveSubWindow(fenster);
     QPointer<TEditForm> offen = d;
+    connect(d, &TEditForm::Gelesen, this, [this, d] {
+        if (aktivesDokument() == d) Gliederung->zeige(d);
+    });
     d->Open(pfad);
     if (offen && !offen->Geschlossen && offen->Wurzel)
         merkeDatei(Sitzung.Zuletzt, dateinameAlsBytes(QFileInfo(pfad).absoluteFilePath()));
