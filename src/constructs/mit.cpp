@@ -4,12 +4,12 @@
 
 void gepunktetesRechteck(Canvas& c, std::uint8_t tiefe, std::int32_t x1, std::int32_t y1,
                          std::int32_t x2, std::int32_t y2) {
-    GespeicherterStiftStil = c.penStyle();
+    const TStiftStil vorher = c.penStyle();
     c.setPenStyle(TStiftStil::dot);
     c.setPenColor(Tiefenfarbe(tiefe));
     c.rectangle(TStruk::begrenze(x1), TStruk::begrenze(y1), TStruk::begrenze(x2),
                 TStruk::begrenze(y2));
-    c.setPenStyle(GespeicherterStiftStil);
+    c.setPenStyle(vorher);
 }
 
 void TPseudoRumpf::zeichne(std::int32_t x, std::int32_t y, std::int32_t right,

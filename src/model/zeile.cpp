@@ -13,8 +13,6 @@
 #include <charconv>
 #include <climits>
 
-thread_local TStiftStil GespeicherterStiftStil = TStiftStil::solid;
-
 std::uint8_t tZeile::code(std::int32_t i) const {
     return Parser->Code(i);
 }
@@ -310,10 +308,10 @@ void tZeile::gibText(std::string& text) {
 void tZeile::kasten(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
     Canvas& c = *PaintBox;
     c.setPenColor(Tiefenfarbe(Tiefe));
-    GespeicherterStiftStil = c.penStyle();
+    const TStiftStil vorher = c.penStyle();
     c.setPenStyle(TStiftStil::dot);
     TStruk::kasten(x1, y1, x2, y2);
-    c.setPenStyle(GespeicherterStiftStil);
+    c.setPenStyle(vorher);
 }
 
 void tZeile::DruckKasten(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {

@@ -131,11 +131,6 @@ class tkompZeile : public tZeile {
     void kompText();
 };
 
-// The pen style saved while a dotted box is drawn; shared by the elements
-// that draw dotted boxes. Per thread, not a parameter: the drawing
-// operations that save and restore it have fixed forms.
-extern thread_local constinit TStiftStil GespeicherterStiftStil;
-
 template <class Schritt>
 std::uint8_t tZeile::kettenschleife(std::int32_t start, std::int32_t& last, Schritt schritt) {
     tZeile* z = this;
