@@ -34,14 +34,12 @@ void kennung(std::string& aus, TKomplex& e) {
     aus += ersteZeile(e);
 }
 
-// Calls besuch(leiste, key, ordinal) for each command bar below wurzel, in
-// diagram order. The key of a bar holds those of the bars around it, so that
-// equal constructs in different places stay apart. The keys of the way's
-// elements are kept from one bar to the next, so that each bar adds only
-// what lies below the way it shares with the bar before. mitNummer: besuch
-// wants the ordinal (otherwise it is passed as 0).
-template <bool mitNummer, class Besuch> void jedeLeiste(TStruk& wurzel, Besuch besuch) {
-    std::unordered_map<std::string, std::size_t> zaehler;
+// Calls besuch(leiste, key) for each command bar below wurzel, in diagram
+// order. The key of a bar holds those of the bars around it, so that equal
+// constructs in different places stay apart. The keys of the way's elements
+// are kept from one bar to the next, so that each bar adds only what lies
+// below the way it shares with the bar before.
+template <class Besuch> void jedeLeiste(TStruk& wurzel, Besuch besuch) {
     std::string schluessel;
     // Per step of the way last keyed: its element and the key's length up
     // to and with it.
@@ -65,10 +63,7 @@ template <bool mitNummer, class Besuch> void jedeLeiste(TStruk& wurzel, Besuch b
                 kennung(schluessel, *aussen);
             stufen.push_back({schritt, schluessel.size()});
         }
-        if constexpr (mitNummer)
-            besuch(*k->BefehlLeiste, schluessel, zaehler[schluessel]++);
-        else
-            besuch(*k->BefehlLeiste, schluessel, 0);
+        besuch(*k->BefehlLeiste, schluessel);
         return TGang::Weiter;
     };
     TWeg weg;
@@ -79,7 +74,7 @@ template <bool mitNummer, class Besuch> void jedeLeiste(TStruk& wurzel, Besuch b
 
 TFaltstand merkeFaltstand(TStruk& wurzel) {
     TFaltstand stand;
-    jedeLeiste<false>(wurzel, [&stand](TLeiste& l, const std::string& schluessel, std::size_t) {
+    jedeLeiste(wurzel, [&stand](TLeiste& l, const std::string& schluessel) {
         stand.Leisten[schluessel].push_back(l.gefaltet);
     });
     return stand;
@@ -87,9 +82,14 @@ TFaltstand merkeFaltstand(TStruk& wurzel) {
 
 std::size_t setzeFaltstand(TStruk& wurzel, const TFaltstand& stand) {
     std::size_t gesetzt = 0;
-    jedeLeiste<true>(wurzel, [&](TLeiste& l, const std::string& schluessel, std::size_t nr) {
+    // How many bars of each kept key came so far; a key kept for no bar
+    // needs no count, since no bar of it takes a state.
+    std::unordered_map<const std::vector<bool>*, std::size_t> gezaehlt;
+    jedeLeiste(wurzel, [&](TLeiste& l, const std::string& schluessel) {
         const auto it = stand.Leisten.find(schluessel);
-        if (it == stand.Leisten.end() || nr >= it->second.size()) return;
+        if (it == stand.Leisten.end()) return;
+        const std::size_t nr = gezaehlt[&it->second]++;
+        if (nr >= it->second.size()) return;
         l.gefaltet = it->second[nr];
         ++gesetzt;
     });
