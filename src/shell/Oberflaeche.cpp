@@ -13,6 +13,9 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+
 int starteOberflaeche(int& argc, char** argv, const std::string& einstellungsPfad,
                       const std::string& quelle, Regelwerk regeln) {
     QApplication anwendung(argc, argv);
@@ -50,5 +53,11 @@ int starteOberflaeche(int& argc, char** argv, const std::string& einstellungsPfa
     if (!rahmen.Installiert()) return 1;
     installiereHilfetaste();
     rahmen.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The frame has saved the settings and the session when it closed, and
+    // nothing else the run made outlives it. Taking apart the diagrams of
+    // large files would keep the finished program alive for a second or more,
+    // so the process ends here, its output flushed.
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
