@@ -414,7 +414,38 @@
     </message>
 </context>
 <context>
+    <name>TDruckfortschritt</name>
+    <message>
+        <source>Veltrano</source>
+        <translation>Veltrano</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1: page %2</source>
+        <translation>%1: Seite %2</translation>
+    </message>
+</context>
+<context>
     <name>TEditForm</name>
+    <message>
+        <source>Printing</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Preparing the preview</source>
+        <translation>Vorschau wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Counting the pages</source>
+        <translation>Seiten werden gezählt</translation>
+    </message>
+    <message>
+        <source>Printing was cancelled.</source>
+        <translation>Das Drucken wurde abgebrochen.</translation>
+    </message>
     <message>
         <source>Print preview - %1</source>
         <translation>Druckvorschau – %1</translation>

@@ -414,7 +414,38 @@
     </message>
 </context>
 <context>
+    <name>TDruckfortschritt</name>
+    <message>
+        <source>Veltrano</source>
+        <translation>Veltrano</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1: page %2</source>
+        <translation>%1: page %2</translation>
+    </message>
+</context>
+<context>
     <name>TEditForm</name>
+    <message>
+        <source>Printing</source>
+        <translation>Printing</translation>
+    </message>
+    <message>
+        <source>Preparing the preview</source>
+        <translation>Preparing the preview</translation>
+    </message>
+    <message>
+        <source>Counting the pages</source>
+        <translation>Counting the pages</translation>
+    </message>
+    <message>
+        <source>Printing was cancelled.</source>
+        <translation>Printing was cancelled.</translation>
+    </message>
     <message>
         <source>Print preview - %1</source>
         <translation>Print preview - %1</translation>

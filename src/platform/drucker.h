@@ -34,6 +34,9 @@ class TDrucker {
     virtual void beginDoc() = 0;
     virtual void newPage() = 0;
     virtual void endDoc() = 0;
+    // Ends a job that was cancelled: nothing of it is printed or kept (a
+    // file printed into stays as it was). By default the job just ends.
+    virtual void abortDoc() { endDoc(); }
     virtual Canvas& canvas() = 0;
     // Size of the printable area in millimetres.
     virtual int horzSizeMM() const = 0;
@@ -42,6 +45,10 @@ class TDrucker {
     // printer or file; empty when it did not fail (or the printer cannot).
     virtual const std::string& fehler() const;
 };
+
+// Thrown out of a print job (from the printer's newPage) when the user
+// cancelled it; whoever started the job calls abortDoc on its printer.
+struct TDruckAbbruch {};
 
 // This thread's printer; nullptr when none is installed.
 TDrucker* Printer();

@@ -100,6 +100,14 @@ void TBlattwahl::endDoc() {
     ZielLaeuft = false;
 }
 
+void TBlattwahl::abortDoc() {
+    Laeuft = false;
+    Schritte.clear();
+    Texte.clear();
+    if (ZielLaeuft) Ziel.abortDoc();
+    ZielLaeuft = false;
+}
+
 void TBlattwahl::spieleAb() {
     using A = TSchritt::Art;
     for (const TSchritt& s : Schritte) {

@@ -35,6 +35,7 @@ class TBlattwahl : public TDrucker {
     void beginDoc() override;
     void newPage() override;
     void endDoc() override;
+    void abortDoc() override;
     // Handed on with the sheet when it is printed.
     void beschrifteSeite(const TSeitenbeschriftung& b) override { Offen.push_back(b); }
     Canvas& canvas() override { return Flaeche; }

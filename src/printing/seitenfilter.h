@@ -64,6 +64,7 @@ class TSeitendrucker : public TDrucker {
     void beginDoc() override { Ziel.beginDoc(); }
     void newPage() override { Ziel.newPage(); }
     void endDoc() override { Ziel.endDoc(); }
+    void abortDoc() override { Ziel.abortDoc(); }
     void beschrifteSeite(const TSeitenbeschriftung& b) override { Ziel.beschrifteSeite(b); }
     Canvas& canvas() override { return Filter; }
     int horzSizeMM() const override { return Ziel.horzSizeMM(); }

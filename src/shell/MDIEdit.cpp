@@ -8,6 +8,7 @@
 #include "platform/qt/qtcanvas.h"
 #include "printing/drucken.h"
 #include "shell/Dateiwache.h"
+#include "shell/Druckfortschritt.h"
 #include "shell/Hilfe.h"
 #include "shell/MDIFrame.h"
 #include "shell/Markenzugang.h"
@@ -322,12 +323,19 @@ void TEditForm::Drucken() {
     // The program's printer: the frame's, or one put in its place. Without
     // one, the print says that there is none.
     std::string fehler;
-    if (TDrucker* drucker = Printer())
-        fehler = drucke(*Wurzel, *drucker, Druckname().toStdString(),
-                        TInhaltsliste::nachEinstellung, Rahmen.Seitenauswahl())
-                     .Fehler;
-    else
+    if (TDrucker* drucker = Printer()) {
+        TDruckfortschritt fortschritt(*drucker, this, tr("Printing"));
+        try {
+            fehler = drucke(*Wurzel, fortschritt, Druckname().toStdString(),
+                            TInhaltsliste::nachEinstellung, Rahmen.Seitenauswahl())
+                         .Fehler;
+        } catch (const TDruckAbbruch&) {
+            fortschritt.abortDoc();
+            Meldung(tr("Printing was cancelled."));
+        }
+    } else {
         Wurzel->Druck(Druckname().toStdString());
+    }
     // The contents list clears the screen sizes of the elements it lists:
     // the page measures everything again and keeps its view.
     GeometrieVeraltet();

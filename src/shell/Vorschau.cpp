@@ -2,6 +2,7 @@
 #include "constructs/programm.h"
 #include "platform/meldung.h"
 #include "platform/qt/qtdrucker.h"
+#include "shell/Druckfortschritt.h"
 #include "shell/MDIEdit.h"
 #include "shell/MDIFrame.h"
 
@@ -29,8 +30,13 @@ int TEditForm::Seitenzahl() {
     {
         TStilleMeldungen still;
         const TMeldungszielWahl stille(still);
-        TDruckerWahl wahl(zaehler);
-        gedruckt = Wurzel->Druck(Druckname().toStdString());
+        TDruckfortschritt fortschritt(zaehler, this, tr("Counting the pages"));
+        TDruckerWahl wahl(fortschritt);
+        try {
+            gedruckt = Wurzel->Druck(Druckname().toStdString());
+        } catch (const TDruckAbbruch&) {
+            gedruckt = false;
+        }
     }
     // The contents list clears the screen sizes of the elements it lists.
     GeometrieVeraltet();
@@ -61,11 +67,21 @@ void TEditForm::Vorschau1Click() {
             });
         }
     std::string fehler;
+    bool abgebrochen = false;
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* drucker) {
         TQtDrucker vorschau(*drucker);
         vorschau.fuerVorschau();
-        TDruckerWahl wahl(vorschau);
-        Wurzel->Druck(titel.toStdString());
+        TDruckfortschritt fortschritt(vorschau, &dialog, tr("Preparing the preview"));
+        TDruckerWahl wahl(fortschritt);
+        try {
+            Wurzel->Druck(titel.toStdString());
+        } catch (const TDruckAbbruch&) {
+            // Cancelled: the preview closes instead of showing part of it.
+            fortschritt.abortDoc();
+            abgebrochen = true;
+            QTimer::singleShot(0, &dialog, &QDialog::reject);
+            return;
+        }
         if (fehler.empty()) fehler = vorschau.fehler();
         // The widget counts the pages once this request is done.
         QTimer::singleShot(0, &dialog, [&dialog, titel] {
@@ -80,5 +96,6 @@ void TEditForm::Vorschau1Click() {
     GeometrieVeraltet();
     Auffrischen();
     if (!fehler.empty()) Meldungsziel().zeige(TMeldungsArt::Fehler, fehler);
-    if (drucken && Rahmen.Druckerwahl()) Drucken();
+    if (abgebrochen) Meldung(tr("Printing was cancelled."));
+    if (drucken && !abgebrochen && Rahmen.Druckerwahl()) Drucken();
 }

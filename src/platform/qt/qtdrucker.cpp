@@ -319,6 +319,17 @@ void TQtDrucker::endDoc() {
     }
 }
 
+void TQtDrucker::abortDoc() {
+    // A preview paints on its own engine: only a real job is aborted.
+    if (laeuft_ && !pdf_ && drucker_ && !vorschau_) drucker_->abort();
+    laeuft_ = false;
+    if (maler_.isActive()) maler_.end();
+    // Never finished: the temporary file goes, the older file stays.
+    if (datei_) datei_->close();
+    beendeDruckdatei();
+    canvas_.setzeGeraet(nullptr, geraet_);
+}
+
 int TQtDrucker::breiteMM(const QPageLayout& seite) {
     return ganzeMillimeter(seite.paintRect(QPageLayout::Millimeter).width());
 }

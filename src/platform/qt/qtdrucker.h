@@ -131,6 +131,9 @@ class TQtDrucker : public TDrucker {
     void beginDoc() override;
     void newPage() override;
     void endDoc() override;
+    // A real printer's job is aborted (the spooler gets nothing more); a
+    // file printed into is left as it was.
+    void abortDoc() override;
     Canvas& canvas() override { return canvas_; }
     int horzSizeMM() const override;
     int vertSizeMM() const override;

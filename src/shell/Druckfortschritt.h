@@ -1,0 +1,52 @@
+#pragma once
+// The progress of a long print job, preview or page count: a printer that
+// passes everything on to another and, once the job has run for 0.3 s, shows
+// a progress dialog with "Cancel". Cancel ends the job at its next sheet:
+// newPage throws TDruckAbbruch, and the caller calls abortDoc on its printer.
+#include "platform/drucker.h"
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <memory>
+
+class QProgressDialog;
+class QWidget;
+
+class TDruckfortschritt : public TDrucker {
+  public:
+    // was: what the dialog says is going on ("Printing", "Counting the
+    // pages"); eltern: the window the dialog belongs to.
+    TDruckfortschritt(TDrucker& ziel, QWidget* eltern, QString was);
+    ~TDruckfortschritt() override;
+    TDruckfortschritt(const TDruckfortschritt&) = delete;
+    TDruckfortschritt& operator=(const TDruckfortschritt&) = delete;
+
+    void setTitle(const std::string& titel) override { Ziel.setTitle(titel); }
+    void beginDoc() override;
+    void newPage() override;
+    void endDoc() override { Ziel.endDoc(); }
+    void abortDoc() override { Ziel.abortDoc(); }
+    const std::string& fehler() const override { return Ziel.fehler(); }
+    Canvas& canvas() override { return Ziel.canvas(); }
+    int horzSizeMM() const override { return Ziel.horzSizeMM(); }
+    int vertSizeMM() const override { return Ziel.vertSizeMM(); }
+
+    // Whether the dialog was shown during the job (for tests and callers
+    // that say how it ended).
+    bool gezeigt() const { return Gezeigt; }
+
+  private:
+    // Shows how far the job is once it has taken 0.3 s, lets the dialog's
+    // events run, and throws TDruckAbbruch when Cancel was pressed.
+    void melde();
+
+    TDrucker& Ziel;
+    QWidget* Eltern;
+    QString Was;
+    std::unique_ptr<QProgressDialog> Dialog;
+    QElapsedTimer Uhr;
+    qint64 Zuletzt = -1;
+    int Blaetter = 0;
+    bool Gezeigt = false;
+};
