@@ -295,6 +295,25 @@ class LangeSeite(LangeSeitenTest):
         self.assertEqual([m for m in d.get_log('browser') if m['level'] == 'SEVERE'], [])
 
 
+class LangeSeiteEnde(LangeSeite):
+    """After Unfold all on a long source the page is as long as the diagram
+    at once: one step to its end shows the last line."""
+
+    def test_the_end_of_the_page_after_unfold_all_is_the_end_of_the_diagram(self):
+        d = self.d
+        d.get('file://' + self.datei)
+        d.find_element(By.ID, 'alle-auf').click()
+        d.execute_script('window.scrollTo(0, document.documentElement.scrollHeight)')
+        d.execute_script(
+            'return new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))')
+        letzte = d.find_elements(By.CSS_SELECTOR, '#diagramm .z')[-1]
+        self.assertEqual(letzte.text.split(':', 1)[1].strip(), 'end.')
+        oben, unten, fenster = d.execute_script(
+            'const r = arguments[0].getBoundingClientRect(); return [r.top, r.bottom, innerHeight]',
+            letzte)
+        self.assertTrue(0 <= oben and unten <= fenster, (oben, unten, fenster))
+
+
 class LangeRoutine(LangeSeitenTest):
     """A long source that ends in a routine of thousands of lines: the
     branches around a match far down in it are laid out before the page

@@ -239,6 +239,58 @@
   // each frame, which in a deep nesting costs more than it saves.
   const FernBis = 3;
 
+  // The height a box the browser skips is taken to have until it is first
+  // laid out, estimated from the elements it shows (a line, a fold bar, the
+  // frame of a figure), so that the page is about as long as it will be and
+  // the end of the page is near the end of the diagram at once; the pass
+  // over the skipped boxes below then makes it exact.
+  const Zeilenpixel = 15, Figurpixel = 11, Astpixel = 12, Bedingungspixel = 18, Faltpixel = 30;
+  function schaetze(knoten, glieder) {
+    let h = 0;
+    const stapel = glieder.slice();
+    while (stapel.length) {
+      const e = stapel.pop();
+      if (istZeile(e)) {
+        h += Zeilenpixel;
+        continue;
+      }
+      h += Figurpixel;
+      if (Baeume.has(e.class)) h += Astpixel * (e.items || []).length;
+      if (e.class === 'TIfKopf') h += Bedingungspixel; // the condition's slanted corners
+      if (e.bar && e.bar.folded) {
+        h += Faltpixel - Figurpixel;
+        continue;
+      }
+      stapel.push(...teileVon(e));
+    }
+    knoten.style.containIntrinsicSize = 'auto ' + Math.max(Zeilenpixel, Math.round(h)) + 'px';
+  }
+
+  // Lays out the boxes the browser skipped, a few at a time while it is idle,
+  // so that each keeps its real size from then on and the page's length is
+  // exact; begun again by each change that builds them anew.
+  let vermessung = 0;
+  function vermiss() {
+    const lauf = ++vermessung;
+    const boxen = [...diagramm.querySelectorAll('.fern')];
+    let i = 0;
+    const schritt = (frist) => {
+      if (lauf !== vermessung) return;
+      const bis = Math.min(boxen.length, i + 200);
+      const teil = boxen.slice(i, bis);
+      for (const b of teil) b.style.contentVisibility = 'visible';
+      void diagramm.offsetHeight;
+      for (const b of teil) b.style.contentVisibility = '';
+      i = bis;
+      if (i < boxen.length) naechster(schritt);
+      else diagramm.dataset.vermessen = 'ja';
+      void frist;
+    };
+    const naechster = (f) => (window.requestIdleCallback ? requestIdleCallback(f) : setTimeout(f, 0));
+    delete diagramm.dataset.vermessen;
+    naechster(schritt);
+  }
+
   // A tree's children hang one level further in than the tree itself
   // (_stufe, 0 for the outermost trees).
   function baumRumpf(e, ziel) {
@@ -256,7 +308,11 @@
       e._virtuell = new VirtuellerBaum(b, ketten, stufe);
       return b;
     }
-    for (const k of ketten) freieKette(k, neu('div', stufe < FernBis ? 'ast fern' : 'ast', undefined, b));
+    for (const k of ketten) {
+      const ast = neu('div', stufe < FernBis ? 'ast fern' : 'ast', undefined, b);
+      if (stufe < FernBis) schaetze(ast, k);
+      freieKette(k, ast);
+    }
     return b;
   }
 
@@ -454,7 +510,12 @@
   // A begin block or declaration section: a box with the bar at its corner.
   function block(e, ziel) {
     const f = gefaerbt('div', 'fig block', e, ziel);
-    faltbar(e, f, () => [rumpf(e, f, (e._stufe || 0) < FernBis ? 'inhalt fern' : 'inhalt')]);
+    faltbar(e, f, () => {
+      const fern = (e._stufe || 0) < FernBis;
+      const r = rumpf(e, f, fern ? 'inhalt fern' : 'inhalt');
+      if (fern) schaetze(r, alleGlieder(e));
+      return [r];
+    });
     mitEcken(e, f);
     return f;
   }
@@ -618,6 +679,7 @@
     });
     virtuelle.clear();
     zeichneAlles();
+    if (diagramm.classList.contains('lang')) vermiss();
   }
 
   // ---- find ----
