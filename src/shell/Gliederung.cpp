@@ -8,6 +8,7 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -58,14 +59,24 @@ TGliederung::TGliederung(QWidget* eltern) : QDockWidget(tr("Outline"), eltern) {
     Liste->sortByColumn(Zeile, Qt::AscendingOrder);
     Liste->setUniformRowHeights(true);
     Liste->header()->setStretchLastSection(false);
+    // The figures take what they need, the names the rest.
     Liste->header()->setSectionResizeMode(Name, QHeaderView::Stretch);
+    for (int zahl = Zeile; zahl <= Entscheidungen; ++zahl)
+        Liste->header()->setSectionResizeMode(zahl, QHeaderView::ResizeToContents);
     spalte->addWidget(Filter);
     spalte->addWidget(Liste);
     setWidget(inhalt);
     connect(Filter, &QLineEdit::textChanged, this, &TGliederung::filtere);
     connect(Liste, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* e) { aktiviert(e); });
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool sichtbar) {
-        if (sichtbar && Veraltet) baue();
+        if (!sichtbar) return;
+        // Wide enough at first for a method's name beside its four figures;
+        // the user's own width is kept with the frame's state after that.
+        auto* fenster = qobject_cast<QMainWindow*>(parentWidget());
+        if (!Verbreitert && fenster && !isFloating() && width() < 400)
+            fenster->resizeDocks({this}, {420}, Qt::Horizontal);
+        Verbreitert = true;
+        if (Veraltet) baue();
     });
 }
 

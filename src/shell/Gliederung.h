@@ -32,5 +32,6 @@ class TGliederung : public QDockWidget {
     void aktiviert(QTreeWidgetItem* eintrag);
 
     QPointer<TEditForm> Dokument;
-    bool Veraltet = true; // the list does not show Dokument yet
+    bool Veraltet = true;     // the list does not show Dokument yet
+    bool Verbreitert = false; // the first showing has given the dock its width
 };
