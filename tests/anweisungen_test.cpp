@@ -154,6 +154,20 @@ const TFall Abschnitte[] = {
      "'end.' ) "},
 };
 
+// Whole files that are no unit.
+const TFall Dateien[] = {
+    {"a program's routines are routines, its main block a block",
+     "program P;\nvar X: Integer;\nprocedure Q;\nbegin\n  if X > 0 then Y;\nend;\n"
+     "begin\n  Q;\nend.\n",
+     "'program P;' 'var X: Integer;' proc( 'procedure Q;' block( 'begin' if( 'if X > 0' "
+     "'then Y;' | ) 'end;' ) ) block( 'begin' 'Q;' 'end.' ) "},
+    {"an include file of routine implementations",
+     "{%MainUnit u.pas}\nprocedure TA.M;\nbegin\n  if A then B;\nend;\n"
+     "function TA.N: Integer;\nbegin\n  Result := 1;\nend;\n",
+     "'{%MainUnit u.pas}' proc( 'procedure TA.M;' block( 'begin' if( 'if A' 'then B;' | ) "
+     "'end;' ) ) proc( 'function TA.N: Integer;' block( 'begin' 'Result := 1;' 'end;' ) ) "},
+};
+
 class Anweisungen : public ModellTest {
   protected:
     std::string umrissVon(const std::string& anweisungen, Regelwerk regeln) {
@@ -177,6 +191,15 @@ TEST_F(Anweisungen, StandWhereTheCompilerPutsThemUnderTheModernRulesOnly) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(umrissVon(f.anweisungen, Regelwerk::modern), f.modern);
         EXPECT_EQ(umrissVon(f.anweisungen, Regelwerk::klassisch) != f.modern, f.klassischFalsch);
+    }
+    for (const TFall& f : Dateien) {
+        SCOPED_TRACE(f.name);
+        for (Regelwerk regeln : {Regelwerk::modern, Regelwerk::klassisch}) {
+            Regeln = regeln;
+            std::string aus;
+            umriss(aus, erfasse(f.anweisungen));
+            EXPECT_EQ(aus == f.modern, regeln == Regelwerk::modern) << aus;
+        }
     }
     for (const TFall& f : Abschnitte) {
         SCOPED_TRACE(f.name);

@@ -290,7 +290,9 @@ std::vector<std::vector<int>> eintragsHoehen(const std::vector<TSeitenbild>& sei
 // entry is a box as tall as the block's printed figure. The classic rules
 // keep the entry's own height (a character height and the box's margins).
 TEST_F(DokumentTest, ByTheModernRulesABlockEntryIsAsTallAsItsPrintedFigure) {
-    std::string quelle = "program P;\nprocedure X;\nbegin\n";
+    // Two blocks of their own, the first tall (a program's routines are
+    // routines by the modern rules, so the blocks stand alone).
+    std::string quelle = "begin\n";
     for (int i = 0; i < 20; ++i)
         quelle += "  a" + std::to_string(i) + ";\n";
     quelle += "end;\nbegin\n  X;\nend.\n";
@@ -298,7 +300,7 @@ TEST_F(DokumentTest, ByTheModernRulesABlockEntryIsAsTallAsItsPrintedFigure) {
         u.Drucker.Flaeche.Zeilen.clear();
         TProgrammRumpf& w = lade(quelle, regeln);
         ASSERT_TRUE(w.Druck("P.pas"));
-        // The printed figure of the first block: the procedure's body.
+        // The printed figure of the first block.
         TStruk* block = nullptr;
         for (tKnoten* k = w.K->erster; k && !block; k = k->weiter)
             if (k->Objekt && k->Objekt->Anfangssymbol == syBegin) block = k->Objekt;

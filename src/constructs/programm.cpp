@@ -2,11 +2,46 @@
 
 #include "model/baum.h"
 #include "source/parser.h"
+#include "source/schluesselworte.h"
 #include "source/symbolmengen.h"
+
+#include <string_view>
 
 namespace {
 // The token codes at which the lines below stop.
 constexpr TMenge UsesEnde{sySemikolon};
+
+// Whether the word that token i holds (after blanks) is w, case aside.
+bool beginntMit(const TParser& p, std::int32_t i, std::string_view w) {
+    const TSymbol& s = p.Symbol(i);
+    const std::string& q = p.text();
+    auto a = static_cast<std::size_t>(s.Anfang - 1);
+    const auto e = static_cast<std::size_t>(s.Ende);
+    while (a < e && (q[a] == ' ' || q[a] == '\t'))
+        ++a;
+    if (e - a < w.size()) return false;
+    for (std::size_t k = 0; k < w.size(); ++k)
+        if ((q[a + k] | 0x20) != w[k]) return false;
+    return e - a == w.size() || Trennzeichen.contains(static_cast<unsigned char>(q[a + w.size()]));
+}
+
+// Whether the text reads as routines with bodies and a main block rather
+// than as a unit (modern rules): a program or a library, or a fragment
+// without a heading (an include file of a unit's implementation) that holds
+// a block.
+bool wieImplementierung(const TParser& p) {
+    std::int32_t i = 1;
+    while (i < p.SymbolAnzahl && Fuellsymbole.contains(p.Code(i)))
+        ++i;
+    const std::uint8_t c = p.Code(i);
+    if (c == syUnit || c == syTextende) return false;
+    if (c == syText && (beginntMit(p, i, "program") || beginntMit(p, i, "library"))) return true;
+    for (; i < p.SymbolAnzahl; ++i)
+        if (p.Code(i) == syInterface || p.Code(i) == syImplementation) return false;
+    for (i = 1; i < p.SymbolAnzahl; ++i)
+        if (p.Code(i) == syBegin || p.Code(i) == syAsm) return true;
+    return false;
+}
 } // namespace
 
 // --- TProgrammRumpf ---
@@ -44,6 +79,15 @@ std::uint8_t TProgrammRumpf::erfasse(std::int32_t start, std::int32_t& last, boo
     TVorratsBereich vorrat;
     initSymbolMengen();
     beginneSchachtelung();
+    if (Parser && Parser->regelwerk() == Regelwerk::modern && wieImplementierung(*Parser)) {
+        // Its routines are routines with their figures, as in a unit's
+        // implementation, and its main block a block.
+        imInterface = false;
+        imImplementation = true;
+        StrukturAnfaenge.addRange(syType, syDestructor);
+        StrukturAnfaenge.add(syReserviert1);
+        StrukturAnfaenge.add(syReserviert2);
+    }
     initNaechster();
     continued = false;
     atEnd = false;
