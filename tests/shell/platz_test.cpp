@@ -15,14 +15,15 @@
 #include <QTest>
 
 namespace {
-// A program of many top-level routines: routine i's heading is source line
-// 2 + 4 * i, its block (a bar of its own) begins below it, its statement
-// below that.
+// A program of many top-level blocks: block i's comment is source line
+// 2 + 4 * i, the block (a bar of its own) begins below it, its statement
+// below that. (Blocks, not routines: a routine's figure would fold at its
+// heading.)
 QByteArray programm(int routinen) {
     QByteArray t = "program Viele;\r\n";
     for (int i = 0; i < routinen; ++i) {
         const QByteArray n = QByteArray::number(i);
-        t += "procedure A" + n + ";\r\nbegin\r\n  Schritt(" + n + ");\r\nend;\r\n";
+        t += "{ A" + n + " }\r\nbegin\r\n  Schritt(" + n + ");\r\nend;\r\n";
     }
     return t + "begin\r\nend.\r\n";
 }
