@@ -27,7 +27,8 @@ bool brauchtDunkleSeite(const TFarbe (&farben)[12]);
 // Whether the screen drawing on this thread goes onto the dark page: only
 // while the desktop program paints one. The colours the diagram does not
 // take from the depths follow it: line numbers, the tree's stem and the fold
-// boxes' fill.
+// boxes' fill. Per thread, not a parameter: the elements' zeichne has a
+// fixed form with no room for the page it draws on.
 extern thread_local bool AufDunklerSeite;
 // The colour of line numbers on the screen: black, light on the dark page.
 inline TFarbe Nummernfarbe() {
