@@ -310,3 +310,79 @@ TEST_F(VeltranoTest, SettingsThatAreNoFileAreRefusedWithTheReason) {
     // A settings file that does not exist yet is fine.
     EXPECT_EQ(lauf({"--settings", Dir / "neu.ini", "--tokens", Dir / "a.pas"}).Status, 0);
 }
+
+namespace {
+
+// Words for lauf() that run the program as a user whom permissions bind:
+// "nobody" when the tests run as root (who may read anything), nothing
+// otherwise. Empty and false when root has no way to become nobody.
+bool ohneRootRechte(std::vector<std::string>& umgebung) {
+    if (::geteuid() != 0) return true;
+    if (std::system("command -v setpriv >/dev/null 2>&1") != 0) return false;
+    umgebung = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    return true;
+}
+
+} // namespace
+
+// A run over folders names everything it cannot take, with the reason, and
+// exits with 1; the sources it can read are written all the same. What is
+// given by name and cannot be read says why, "Permission denied" among them.
+TEST_F(VeltranoTest, WhatAFolderHoldsButCannotBeReadIsNamedWithItsReason) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> alsNobody;
+    if (!ohneRootRechte(alsNobody)) GTEST_SKIP() << "root cannot run it as a user without rights";
+    // nobody must reach the test folder and write the outputs into it.
+    ASSERT_EQ(::chmod(Dir.pfad().c_str(), 0777), 0);
+    fs::create_directories(Dir.pfad() / "q/zu");
+    schreibeBytes(Dir / "q/gut.pas", KleineUnit);
+    schreibeBytes(Dir / "q/zu/drin.pas", KleineUnit);
+    ASSERT_EQ(::mkfifo((Dir / "q/fifo.pas").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((Dir / "q/keine-quelle.txt").c_str(), 0644), 0); // not looked at
+    fs::create_symlink("/dev/null", Dir / "q/geraet.pp");
+    fs::create_symlink(Dir / "fehlt.pas", Dir / "q/tot.pas");
+    ASSERT_EQ(::chmod((Dir / "q/zu").c_str(), 0), 0);
+    const std::vector<std::string> gruende = {
+        "skipped " + Dir / "q/zu" + ": Permission denied",
+        "skipped " + Dir / "q/fifo.pas" + ": not a regular file but a FIFO",
+        "skipped " + Dir / "q/geraet.pp" + ": not a regular file but a device",
+        "skipped " + Dir / "q/tot.pas" + ": the link leads nowhere (No such file or directory)"};
+    for (const bool modern : {false, true}) {
+        for (const std::vector<std::string>& woerter : std::vector<std::vector<std::string>>{
+                 {"--pdf", Dir / "a.pdf", Dir / "q"}, {"--image", Dir / "bilder/", Dir / "q"}}) {
+            SCOPED_TRACE(::testing::PrintToString(woerter) + (modern ? " modern" : " classic"));
+            std::vector<std::string> u = alsNobody;
+            u.insert(u.end(), {"timeout", "60"});
+            TLauf l = lauf(woerter, u, modern);
+            EXPECT_EQ(l.Status, 1);
+            EXPECT_EQ(zeilen(l.Fehler), static_cast<int>(gruende.size())) << l.Fehler;
+            for (const std::string& g : gruende)
+                EXPECT_NE(l.Fehler.find(g), std::string::npos) << g << "\n" << l.Fehler;
+        }
+        EXPECT_GT(liesBytes(Dir / "a.pdf").size(), 1000u);
+        EXPECT_EQ(dateinamen(Dir.pfad() / "bilder"), std::vector<std::string>{"gut.svg"});
+        fs::remove(Dir / "a.pdf");
+    }
+
+    // Given by name: a folder that cannot be read, a file inside it, a file
+    // that cannot be read.
+    schreibeBytes(Dir / "geheim.pas", KleineUnit);
+    ASSERT_EQ(::chmod((Dir / "geheim.pas").c_str(), 0), 0);
+    for (const bool modern : {false, true}) {
+        for (const std::string& quelle :
+             {Dir / "q/zu", Dir / "q/zu/drin.pas", Dir / "geheim.pas"}) {
+            for (const std::vector<std::string>& modus : std::vector<std::vector<std::string>>{
+                     {"--pdf", Dir / "a.pdf", Dir / "q/gut.pas"}, {"--image", Dir / "bilder/"}}) {
+                std::vector<std::string> woerter = modus;
+                woerter.push_back(quelle);
+                SCOPED_TRACE(::testing::PrintToString(woerter) + (modern ? " modern" : " classic"));
+                TLauf l = lauf(woerter, alsNobody, modern);
+                EXPECT_EQ(l.Status, 1);
+                EXPECT_NE(l.Fehler.find(quelle + ": Permission denied"), std::string::npos)
+                    << l.Fehler;
+                EXPECT_EQ(l.Fehler.find("no such file"), std::string::npos) << l.Fehler;
+            }
+        }
+    }
+    ::chmod((Dir / "q/zu").c_str(), 0755);
+}

@@ -1,5 +1,8 @@
 #include "export/quellen.h"
 
+#include "platform/datei.h"
+#include "platform/dateikennung.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -85,7 +88,11 @@ class TOrdnerGang {
             const std::string pfad = e.path().string();
             std::error_code typ;
             const fs::file_status ziel = e.status(typ);
-            if (fs::is_directory(ziel)) {
+            if (typ && istPascalQuelle(e.path(), mitInc_)) {
+                // A link to nothing, or to what cannot be looked at.
+                fehler_.push_back("skipped " + pfad + ": the link leads nowhere (" + typ.message() +
+                                  ")");
+            } else if (fs::is_directory(ziel)) {
                 TOrdnerKennung u{};
                 if (!kennung(pfad, u)) {
                     fehler_.push_back("skipped " + pfad + ": " + std::strerror(errno));
@@ -95,8 +102,13 @@ class TOrdnerGang {
                 } else {
                     besuche(pfad, u, weg, hier);
                 }
-            } else if (fs::is_regular_file(ziel) && istPascalQuelle(e.path(), mitInc_)) {
-                hier.push_back(pfad);
+            } else if (istPascalQuelle(e.path(), mitInc_)) {
+                struct stat st {};
+                if (fs::is_regular_file(ziel))
+                    hier.push_back(pfad);
+                else if (::stat(pfad.c_str(), &st) == 0)
+                    // A FIFO would make the run wait, a device read forever.
+                    fehler_.push_back("skipped " + pfad + ": " + keineDateiGrund(st.st_mode));
             }
         }
         weg.pop_back();
@@ -118,20 +130,27 @@ TQuellenliste sammleQuellen(const std::vector<std::string>& angaben, bool mitInc
     TQuellenliste l;
     std::vector<std::string> funde;
     for (const std::string& a : angaben) {
-        std::error_code ec;
-        const fs::file_status st = fs::status(a, ec);
-        if (fs::is_directory(st))
+        struct stat st {};
+        const bool da = ::stat(a.c_str(), &st) == 0;
+        const int grund = errno;
+        if (da && S_ISDIR(st.st_mode))
             durchsucheOrdner(a, mitInc, funde, l.Fehler);
-        else if (fs::exists(st))
+        else if (da || grund != ENOENT || ::lstat(a.c_str(), &st) == 0)
+            // A file named is taken; the loader says what is wrong with it
+            // ("Permission denied", a FIFO, a dangling link), if anything.
             funde.push_back(a);
         else
             l.Fehler.push_back("Cannot open " + a + ": there is no such file or folder");
     }
-    std::set<std::string> gesehen;
+    // The same file reached twice (named twice, through a link or a hard
+    // link) is taken once.
+    std::set<std::string> gesehenePfade;
+    std::set<std::pair<std::uint64_t, std::uint64_t>> gesehen;
     for (std::string& f : funde) {
-        std::error_code ec;
-        fs::path kanonisch = fs::weakly_canonical(f, ec);
-        if (gesehen.insert(ec ? f : kanonisch.string()).second) l.Dateien.push_back(std::move(f));
+        TDateiKennung k;
+        const bool neu = dateiKennung(f, k) ? gesehen.insert({k.Geraet, k.Knoten}).second
+                                            : gesehenePfade.insert(f).second;
+        if (neu) l.Dateien.push_back(std::move(f));
     }
     return l;
 }

@@ -14,7 +14,9 @@ struct TQuellenliste {
 // searched recursively and sorted by path. Links to folders are followed,
 // each folder walked once; a folder that cannot be read and a link that
 // leads back into a folder above it are reported ("skipped FOLDER: reason")
-// and skipped; a file met twice is taken once.
+// and skipped, and so is what is named as a source in a folder but is a
+// FIFO, socket, device or link to nothing; a file met twice (also through a
+// link or a hard link) is taken once.
 TQuellenliste sammleQuellen(const std::vector<std::string>& angaben, bool mitInc);
 
 // One output name per source, from its file name without the extension plus
