@@ -390,6 +390,7 @@ int schreibeBilderStapel(int& argc, char** argv, const TStapelauftrag& auftrag) 
         return NichtGemacht;
     }
     const std::vector<std::string> namen = Ausgabenamen(quellen.Dateien, "." + auftrag.Format);
+    const TVerwaisteVorab vorab(auftrag.Ausgabe);
     {
         // A picture that a link in the folder points onto a source: refused
         // before any picture is written.

@@ -6,7 +6,11 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -24,44 +28,81 @@ std::string tempName(const std::string& name, long pid, int n) {
     return "." + name + "." + std::to_string(pid) + "-" + std::to_string(n) + ".tmp";
 }
 
-// The process id in a name made by tempName for this target, or 0.
-long tempProzess(const std::string& eintrag, const std::string& name) {
-    const std::string anfang = "." + name + ".", ende = ".tmp";
-    if (eintrag.size() <= anfang.size() + ende.size() ||
-        eintrag.compare(0, anfang.size(), anfang) ||
+// The target's name and the process id in a name made by tempName; false
+// for any other name.
+bool zerlegeTempName(const std::string& eintrag, std::string& name, long& pid) {
+    const std::string ende = ".tmp";
+    if (eintrag.size() <= 1 + ende.size() || eintrag[0] != '.' ||
         eintrag.compare(eintrag.size() - ende.size(), ende.size(), ende))
-        return 0;
-    const std::string mitte =
-        eintrag.substr(anfang.size(), eintrag.size() - anfang.size() - ende.size());
+        return false;
+    const std::size_t punkt = eintrag.rfind('.', eintrag.size() - ende.size() - 1);
+    if (punkt == std::string::npos || punkt <= 1) return false;
+    const std::string mitte = eintrag.substr(punkt + 1, eintrag.size() - ende.size() - punkt - 1);
     const std::size_t strich = mitte.find('-');
-    if (strich == 0 || strich == std::string::npos || strich + 1 == mitte.size()) return 0;
-    long pid = 0;
+    if (strich == 0 || strich == std::string::npos || strich + 1 == mitte.size()) return false;
+    pid = 0;
     for (std::size_t i = 0; i < mitte.size(); ++i) {
         const char c = mitte[i];
         if (i == strich) continue;
-        if (c < '0' || c > '9') return 0;
+        if (c < '0' || c > '9') return false;
         if (i < strich) {
-            if (pid > 100000000) return 0;
+            if (pid > 100000000) return false;
             pid = pid * 10 + (c - '0');
         }
     }
-    return pid;
+    name = eintrag.substr(1, punkt - 1);
+    return pid > 0;
 }
 
-// Removes the temporary files for this target that a run killed during its
-// save left behind: ours (same owner) and of processes that no longer run.
+// Removes a temporary file that a run killed during its save left behind:
+// ours (same owner) and of a process that no longer runs.
+void entferneVerwaist(const std::string& pfad, long pid) {
+    if (pid == ::getpid()) return;
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) return;
+    struct stat st {};
+    if (::lstat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+        ::unlink(pfad.c_str());
+}
+
+// The leftovers of folders read ahead (see TVerwaisteVorab): for each folder,
+// the names of temporary files by their target's name, with their processes.
+struct TVorgelesen {
+    std::unordered_map<std::string, std::vector<std::pair<std::string, long>>> JeZiel;
+    int Halter = 0;
+};
+std::mutex vorgeleseneSperre;
+std::unordered_map<std::string, TVorgelesen> vorgelesene;
+
+std::string ordnerSchluessel(const std::filesystem::path& verzeichnis) {
+    std::string s = verzeichnis.lexically_normal().string();
+    while (s.size() > 1 && s.back() == '/')
+        s.pop_back();
+    return s.empty() ? "." : s;
+}
+
+// Removes the temporary files for this target that earlier runs left.
 void entferneVerwaiste(const std::filesystem::path& verzeichnis, const std::string& name) {
+    {
+        std::unique_lock<std::mutex> sperre(vorgeleseneSperre);
+        const auto ordner = vorgelesene.find(ordnerSchluessel(verzeichnis));
+        if (ordner != vorgelesene.end()) {
+            const auto ziel = ordner->second.JeZiel.find(name);
+            if (ziel == ordner->second.JeZiel.end()) return;
+            const auto reste = std::move(ziel->second);
+            ordner->second.JeZiel.erase(ziel);
+            sperre.unlock();
+            for (const auto& [eintrag, pid] : reste)
+                entferneVerwaist((verzeichnis / eintrag).string(), pid);
+            return;
+        }
+    }
     DIR* d = ::opendir(verzeichnis.c_str());
     if (!d) return;
-    while (const dirent* e = ::readdir(d)) {
-        const long pid = tempProzess(e->d_name, name);
-        if (pid <= 0 || pid == ::getpid()) continue;
-        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
-        const std::string pfad = (verzeichnis / e->d_name).string();
-        struct stat st {};
-        if (::lstat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
-            ::unlink(pfad.c_str());
-    }
+    std::string ziel;
+    long pid = 0;
+    while (const dirent* e = ::readdir(d))
+        if (zerlegeTempName(e->d_name, ziel, pid) && ziel == name)
+            entferneVerwaist((verzeichnis / e->d_name).string(), pid);
     ::closedir(d);
 }
 
@@ -216,6 +257,28 @@ std::string TErsetzung::fehler() const {
 
 std::string TErsetzung::grund() const {
     return Sondergrund.empty() ? std::strerror(Fehlernummer) : Sondergrund;
+}
+
+TVerwaisteVorab::TVerwaisteVorab(const std::string& verzeichnis)
+    : Schluessel(ordnerSchluessel(verzeichnis)) {
+    TVorgelesen gelesen;
+    if (DIR* d = ::opendir(Schluessel.c_str())) {
+        std::string ziel;
+        long pid = 0;
+        while (const dirent* e = ::readdir(d))
+            if (zerlegeTempName(e->d_name, ziel, pid) && pid != ::getpid())
+                gelesen.JeZiel[ziel].emplace_back(e->d_name, pid);
+        ::closedir(d);
+    }
+    const std::lock_guard<std::mutex> sperre(vorgeleseneSperre);
+    TVorgelesen& eintrag = vorgelesene[Schluessel];
+    if (eintrag.Halter++ == 0) eintrag.JeZiel = std::move(gelesen.JeZiel);
+}
+
+TVerwaisteVorab::~TVerwaisteVorab() {
+    const std::lock_guard<std::mutex> sperre(vorgeleseneSperre);
+    const auto it = vorgelesene.find(Schluessel);
+    if (it != vorgelesene.end() && --it->second.Halter == 0) vorgelesene.erase(it);
 }
 
 bool ersetzeDatei(const std::string& pfad, const std::string& inhalt, std::string* grund) {

@@ -54,6 +54,23 @@ class TErsetzung {
     std::string Puffer;
 };
 
+// For many files replaced in one folder: while an object of this class
+// lives, the temporary files that earlier runs left in verzeichnis are found
+// by one reading of the folder, made now, instead of one reading for each file
+// replaced there (which would make a run over n files take time n squared).
+// A leftover is still removed only when its target is replaced and its
+// process no longer runs.
+class TVerwaisteVorab {
+  public:
+    explicit TVerwaisteVorab(const std::string& verzeichnis);
+    ~TVerwaisteVorab();
+    TVerwaisteVorab(const TVerwaisteVorab&) = delete;
+    TVerwaisteVorab& operator=(const TVerwaisteVorab&) = delete;
+
+  private:
+    std::string Schluessel;
+};
+
 // Writes inhalt through a TErsetzung. Returns an empty string when done, else
 // the message for the user.
 std::string ersetzeDateiMitMeldung(const std::string& pfad, const std::string& inhalt);
