@@ -12,7 +12,9 @@
 # installed when missing), CPU time (user + system) and peak memory of the
 # whole process; the in-process figures come from the Google benchmarks.
 # SPEED_ROWS selects rows (default: "cli scanner capture fold reload window
-# image pdf growth"); the window row starts each build's desktop program (which wants
+# image pdf growth"; "many" times --image OUTDIR/ over 5,000 to 40,000 tiny
+# units, where the time per source must stay flat); the window row starts each
+# build's desktop program (which wants
 # its installation files, demo.pas and quorbix.hlp, beside it) on the unit of
 # routines that bench/fold_bench opens;
 # SPEED_RULES=classic runs the command line of every build that knows the
@@ -277,6 +279,30 @@ open(sys.argv[2], "wb").write(flach)
                     $(regeln "$b") --stats --unfold "$arbeit/$f.pas")"
             done
         done
+        ;;
+    many)
+        # Not among the default rows: it writes 65,000 pictures per build.
+        echo "== many sources: --image OUTDIR/ over tiny units (wall s, µs per source; one run)"
+        for n in 5000 20000 40000; do
+            [ -d "$arbeit/viele-$n" ] || python3 -c '
+import os, sys
+n, ordner = int(sys.argv[1]), sys.argv[2]
+os.makedirs(ordner)
+for i in range(n):
+    with open(os.path.join(ordner, "u%05d.pas" % i), "wb") as f:
+        f.write(b"program P%d;\r\nbegin\r\n  x := %d;\r\nend.\r\n" % (i, i))
+' "$n" "$arbeit/viele-$n"
+            for b in $(builds); do
+                rm -rf "$arbeit/viele-aus"
+                anfang=$(date +%s.%N)
+                QT_QPA_PLATFORM=offscreen "$b/veltrano" $(regeln "$b") --image "$arbeit/viele-aus/" \
+                    "$arbeit/viele-$n" >/dev/null 2>&1 || echo "  failed: $b"
+                ende=$(date +%s.%N)
+                awk -v n="$n" -v b="$b" -v a="$anfang" -v e="$ende" \
+                    'BEGIN { printf "  %6d sources  %s: %6.1f s  %5.0f us/source\n", n, b, e - a, (e - a) * 1e6 / n }'
+            done
+        done
+        rm -rf "$arbeit/viele-aus"
         ;;
     *) echo "unknown row $zeile" >&2; exit 2 ;;
     esac
