@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <csignal>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -385,4 +388,62 @@ TEST_F(VeltranoTest, WhatAFolderHoldsButCannotBeReadIsNamedWithItsReason) {
         }
     }
     ::chmod((Dir / "q/zu").c_str(), 0755);
+}
+
+namespace {
+
+// Work folders in /dev/shm that a run which no longer runs left behind.
+std::vector<std::string> verwaisteArbeitsordner() {
+    std::vector<std::string> reste;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/shm", ec)) {
+        const std::string n = e.path().filename().string();
+        if (n.rfind("veltrano-pdf-", 0) != 0) continue;
+        const long pid = std::atol(n.c_str() + 13);
+        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            reste.push_back(n);
+    }
+    return reste;
+}
+
+} // namespace
+
+// The parts of a PDF of many sources live in /dev/shm, which a container
+// often limits to 64 MB: when it cannot hold a part, the part goes to the
+// temporary folder, and the PDF is the same. When no place can hold it, the
+// run fails as a write fails (exit 3, the older PDF kept), never as a source
+// that cannot be used.
+TEST_F(VeltranoTest, AFullSharedMemoryFallsBackToTheTemporaryFolder) {
+    namespace fs = std::filesystem;
+    fs::create_directories(Dir.pfad() / "q");
+    fs::create_directories(Dir.pfad() / "tmp");
+    for (const char* n : {"a.pas", "b.pas", "c.pas"})
+        schreibeBytes(Dir / (std::string("q/") + n), KleineUnit);
+    const std::string tmp = fs::canonical(Dir.pfad() / "tmp").string() + "/";
+    for (const bool modern : {false, true}) {
+        SCOPED_TRACE(modern ? "modern" : "classic");
+        TLauf gewohnt = lauf({"--pdf", Dir / "gewohnt.pdf", Dir / "q"}, {}, modern);
+        ASSERT_EQ(gewohnt.Status, 0) << gewohnt.Fehler;
+        for (const char* nach : {"0", "3000"}) {
+            SCOPED_TRACE(nach);
+            TLauf l = lauf({"--pdf", Dir / "a.pdf", Dir / "q"},
+                           {"LD_PRELOAD=" SCHREIBFEHLER_SO, "VELTRANO_VOLL_IN=/dev/shm/",
+                            std::string("VELTRANO_VOLL_NACH=") + nach, "TMPDIR=" + tmp},
+                           modern);
+            EXPECT_EQ(l.Status, 0) << l.Fehler;
+            EXPECT_EQ(l.Fehler, "");
+            EXPECT_TRUE(liesBytes(Dir / "a.pdf") == liesBytes(Dir / "gewohnt.pdf"));
+        }
+        schreibeBytes(Dir / "a.pdf", "old");
+        TLauf voll = lauf({"--pdf", Dir / "a.pdf", Dir / "q"},
+                          {"LD_PRELOAD=" SCHREIBFEHLER_SO, "VELTRANO_VOLL_IN=/dev/shm/:" + tmp,
+                           "VELTRANO_VOLL_NACH=0", "TMPDIR=" + tmp},
+                          modern);
+        EXPECT_EQ(voll.Status, 3);
+        EXPECT_NE(voll.Fehler.find("No space left on device"), std::string::npos) << voll.Fehler;
+        EXPECT_EQ(voll.Fehler.find("could not be printed"), std::string::npos) << voll.Fehler;
+        EXPECT_TRUE(liesBytes(Dir / "a.pdf") == "old");
+        EXPECT_TRUE(fs::is_empty(Dir.pfad() / "tmp"));
+        EXPECT_EQ(verwaisteArbeitsordner(), std::vector<std::string>{});
+    }
 }

@@ -9,6 +9,7 @@
 #include "app/tokens.h"
 #include "app/webseite.h"
 #include "export/webauftritt.h"
+#include "platform/abbruch.h"
 #include "platform/datei.h"
 #include "platform/dateikennung.h"
 #include "platform/einstellungen.h"
@@ -225,6 +226,10 @@ int main(int argc, char** argv) {
     }
     const TAufruf& a = auswertung.Aufruf;
     if (!ersetztKeineQuelle(a) || !einstellungsdateiBrauchbar(a)) return 2;
+    // The modes that write outputs leave nothing behind when a signal ends
+    // them; taken before Qt or any worker starts a thread.
+    if (a.Modus == TModus::Pdf || a.Modus == TModus::Bild || a.Modus == TModus::Html)
+        fangeAbbruchsignale();
     // The desktop program's frame loads the settings itself, where their
     // messages can be shown in a box.
     if (a.Modus != TModus::Hilfe && a.Modus != TModus::Version && a.Modus != TModus::Fenster)

@@ -9,6 +9,7 @@
 #include "export/quellen.h"
 #include "export/uebersicht.h"
 #include "model/komplex.h"
+#include "platform/abbruch.h"
 #include "platform/dateikennung.h"
 #include "platform/drucker.h"
 #include "platform/ersetzung.h"
@@ -24,14 +25,19 @@
 #include <QPageLayout>
 #include <QRectF>
 
+#include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <system_error>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -76,34 +82,104 @@ class TFortschrittszeile {
     bool gezeigt_ = false;
 };
 
-// A folder of our own for the parts of the PDF, removed with what it holds.
-// Parts live only until they are taken over: memory (/dev/shm) serves them
-// best, as each is written through a checked write that flushes it to disk;
-// otherwise the temporary folder.
+// The folders of our own that runs of this program make for the parts of a
+// PDF are "veltrano-pdf-<process id>-XXXXXX".
+constexpr const char* ArbeitsordnerAnfang = "veltrano-pdf-";
+
+// The process id in the name of such a folder, or 0.
+long ordnerProzess(const std::string& name) {
+    const std::string anfang = ArbeitsordnerAnfang;
+    if (name.compare(0, anfang.size(), anfang) != 0) return 0;
+    long pid = 0;
+    std::size_t i = anfang.size();
+    for (; i < name.size() && name[i] >= '0' && name[i] <= '9' && pid < 100000000; ++i)
+        pid = pid * 10 + (name[i] - '0');
+    return i < name.size() && name[i] == '-' ? pid : 0;
+}
+
+// Removes the work folders in ort that runs which ended without removing
+// them left behind (killed, or ended by power loss): ours (same owner) and
+// of processes that no longer run.
+void entferneVerwaisteOrdner(const std::filesystem::path& ort) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(ort, ec), ende; !ec && it != ende;
+         it.increment(ec)) {
+        const long pid = ordnerProzess(it->path().filename().string());
+        if (pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+            st.st_uid != ::geteuid())
+            continue;
+        std::error_code weg;
+        std::filesystem::remove_all(it->path(), weg);
+    }
+}
+
+// A folder of our own in ort for the parts of the PDF, removed with what it
+// holds, also when a signal ends the run.
 class TArbeitsordner {
   public:
-    TArbeitsordner() {
-        std::error_code ec;
-        const std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
-        for (const std::filesystem::path& ort :
-             {std::filesystem::path("/dev/shm"), ec ? "/tmp" : tmp}) {
-            std::string muster = (ort / "veltrano-pdf-XXXXXX").string();
-            if (::mkdtemp(muster.data())) {
-                Pfad = muster;
-                return;
-            }
-        }
+    explicit TArbeitsordner(const std::filesystem::path& ort) {
+        entferneVerwaisteOrdner(ort);
+        std::string muster =
+            (ort / (ArbeitsordnerAnfang + std::to_string(::getpid()) + "-XXXXXX")).string();
+        if (!::mkdtemp(muster.data())) return;
+        Pfad = muster;
+        merkeArbeitsordner(Pfad);
     }
     ~TArbeitsordner() {
+        if (Pfad.empty()) return;
         std::error_code ec;
-        if (!Pfad.empty()) std::filesystem::remove_all(Pfad, ec);
+        std::filesystem::remove_all(Pfad, ec);
+        vergissArbeitsordner(Pfad);
     }
     TArbeitsordner(const TArbeitsordner&) = delete;
     TArbeitsordner& operator=(const TArbeitsordner&) = delete;
 
-    std::string datei(std::size_t i) const { return Pfad + "/" + std::to_string(i) + ".pdf"; }
-
     std::string Pfad; // empty when it could not be made
+};
+
+// Where the parts of the PDF go. They live only until they are taken over:
+// memory (/dev/shm) serves them best, as each is written through a checked
+// write that flushes it to disk. When memory cannot hold a part (a container's
+// /dev/shm is often 64 MB), that part and all after it go to the temporary
+// folder instead.
+class TTeilablage {
+  public:
+    TTeilablage() : speicher_(std::make_unique<TArbeitsordner>("/dev/shm")) {
+        if (speicher_->Pfad.empty()) weicheAus();
+    }
+
+    bool ok() {
+        const std::lock_guard<std::mutex> l(m_);
+        return !aktiv()->Pfad.empty();
+    }
+    // Where part i is written now.
+    std::string datei(std::size_t i) {
+        const std::lock_guard<std::mutex> l(m_);
+        return aktiv()->Pfad + "/" + std::to_string(i) + ".pdf";
+    }
+    // The part at pfad could not be written: where to write it again, in the
+    // temporary folder; empty when it was there already.
+    std::string ausweichen(const std::string& pfad, std::size_t i) {
+        const std::lock_guard<std::mutex> l(m_);
+        if (!platte_) weicheAus();
+        if (platte_->Pfad.empty() || pfad.compare(0, platte_->Pfad.size(), platte_->Pfad) == 0)
+            return {};
+        return platte_->Pfad + "/" + std::to_string(i) + ".pdf";
+    }
+
+  private:
+    void weicheAus() {
+        std::error_code ec;
+        const std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+        platte_ = std::make_unique<TArbeitsordner>(ec ? "/tmp" : tmp);
+    }
+    TArbeitsordner* aktiv() { return platte_ ? platte_.get() : speicher_.get(); }
+
+    std::mutex m_;
+    std::unique_ptr<TArbeitsordner> speicher_, platte_;
 };
 
 // Reads a whole file; false when it cannot be read.
@@ -122,6 +198,7 @@ bool liesDatei(const std::string& pfad, std::string& inhalt) {
 // until it is taken over.
 struct TGedruckt {
     bool Ok = false;
+    bool Schreibfehler = false; // the part could not be written
     std::vector<std::string> Meldungen;
     std::string Pdf;                         // the part's file
     std::vector<std::int32_t> Seitenliste;   // the page number on each sheet
@@ -158,6 +235,7 @@ void druckeQuelle(const std::string& quelle, const std::string& titel, Regelwerk
             if (e.Ok && !gedruckt.Fehler.empty()) {
                 ziel.zeige(TMeldungsArt::Fehler, gedruckt.Fehler);
                 e.Ok = false;
+                e.Schreibfehler = true;
             }
             e.Routinen = Routinengliederung(*d->Wurzel, *d->Parser, e.Seitenliste);
             for (const TSeitenbeschriftung& b : drucker.Beschriftungen)
@@ -244,8 +322,8 @@ int schreibePdfStapel(int& argc, char** argv, const TStapelauftrag& auftrag) {
                              ersetztQuelleMeldung("--pdf", auftrag.Ausgabe, ersetzt));
         return FalscheWorte;
     }
-    const TArbeitsordner ordner;
-    if (ordner.Pfad.empty()) {
+    TTeilablage ordner;
+    if (!ordner.ok()) {
         Meldungsziel().zeige(TMeldungsArt::Fehler, "Cannot make a folder for the parts of " +
                                                        auftrag.Ausgabe +
                                                        " in /dev/shm or the temporary folder");
@@ -269,6 +347,7 @@ int schreibePdfStapel(int& argc, char** argv, const TStapelauftrag& auftrag) {
     // a single source keeps its bare name.
     const std::vector<std::string> namen = Uebersichtsnamen(quellen.Dateien);
     std::vector<TGedruckt> gedruckt(n);
+    std::atomic<bool> teilFehlt{false};
     std::vector<std::size_t> gute;
     std::vector<int> teile;
     std::int64_t seiten = 0;
@@ -277,16 +356,24 @@ int schreibePdfStapel(int& argc, char** argv, const TStapelauftrag& auftrag) {
         verteile(
             n, Arbeitskerne(),
             [&](std::size_t i) {
-                druckeQuelle(quellen.Dateien[i], namen[i], auftrag.Regeln, ordner.datei(i),
-                             gedruckt[i]);
+                if (teilFehlt) return; // the run fails anyway
+                const std::string teil = ordner.datei(i);
+                druckeQuelle(quellen.Dateien[i], namen[i], auftrag.Regeln, teil, gedruckt[i]);
+                if (!gedruckt[i].Schreibfehler) return;
+                const std::string neu = ordner.ausweichen(teil, i);
+                if (neu.empty()) return;
+                gedruckt[i] = TGedruckt{};
+                druckeQuelle(quellen.Dateien[i], namen[i], auftrag.Regeln, neu, gedruckt[i]);
             },
             [&](std::size_t i) {
                 TGedruckt& e = gedruckt[i];
+                if (teilFehlt) return;
                 if (!e.Ok && e.Meldungen.empty())
                     e.Meldungen.push_back(quellen.Dateien[i] + " could not be printed");
                 std::string bytes;
                 if (e.Ok && !liesDatei(e.Pdf, bytes)) {
                     e.Ok = false;
+                    e.Schreibfehler = true;
                     e.Meldungen.push_back("Cannot read the part " + e.Pdf);
                 }
                 if (e.Ok && !schreibfehler) {
@@ -306,6 +393,9 @@ int schreibePdfStapel(int& argc, char** argv, const TStapelauftrag& auftrag) {
                 std::error_code ec;
                 std::filesystem::remove(e.Pdf, ec);
                 fortschritt.melde(e.Meldungen);
+                // A part that could be written nowhere is a full disk, not
+                // an unusable source: the output cannot be made.
+                if (e.Schreibfehler) teilFehlt = true;
                 if (!e.Ok) status = Unbrauchbar;
                 fortschritt.zeige(Fortschrittstext(i + 1, n, seiten));
             });
@@ -314,6 +404,7 @@ int schreibePdfStapel(int& argc, char** argv, const TStapelauftrag& auftrag) {
         Meldungsziel().zeige(TMeldungsArt::Fehler, datei.fehler());
         return NichtGemacht;
     }
+    if (teilFehlt) return NichtGemacht;
     if (gute.empty()) {
         Meldungsziel().zeige(TMeldungsArt::Fehler,
                              "There is nothing to print into " + auftrag.Ausgabe);
@@ -323,7 +414,8 @@ int schreibePdfStapel(int& argc, char** argv, const TStapelauftrag& auftrag) {
     std::vector<TUebersichtszeile> zeilen;
     std::vector<TGliederungspunkt> gliederung;
     // sheets before the next source
-    std::int32_t blatt = uebersichtsSeiten(gute.size(), ordner.datei(n));
+    std::string uebersichtsteil = ordner.datei(n);
+    std::int32_t blatt = uebersichtsSeiten(gute.size(), uebersichtsteil);
     for (std::size_t k = 0; k < gute.size(); ++k) {
         TGedruckt& e = gedruckt[gute[k]];
         zeilen.push_back({namen[gute[k]], blatt + 1});
@@ -333,17 +425,25 @@ int schreibePdfStapel(int& argc, char** argv, const TStapelauftrag& auftrag) {
         blatt += static_cast<std::int32_t>(pdf.Seiten(teile[k]));
     }
     const std::string dateien = mitTausendern(static_cast<std::int64_t>(gute.size())) + " files";
+    const std::string kopf = "Overview: " + dateien + ", " + mitTausendern(blatt) + " pages";
     std::vector<std::string> beschriftungen;
     std::vector<std::pair<std::int32_t, QRectF>> felder;
-    std::string grund = uebersichtsPdf(
-        ordner.datei(n), "Overview: " + dateien + ", " + mitTausendern(blatt) + " pages", zeilen,
-        beschriftungen, felder);
+    std::string grund = uebersichtsPdf(uebersichtsteil, kopf, zeilen, beschriftungen, felder);
+    if (!grund.empty()) {
+        const std::string neu = ordner.ausweichen(uebersichtsteil, n);
+        if (!neu.empty()) {
+            uebersichtsteil = neu;
+            beschriftungen.clear();
+            felder.clear();
+            grund = uebersichtsPdf(uebersichtsteil, kopf, zeilen, beschriftungen, felder);
+        }
+    }
     for (std::size_t i : gute)
         beschriftungen.insert(beschriftungen.end(), gedruckt[i].Beschriftungen.begin(),
                               gedruckt[i].Beschriftungen.end());
     std::string uebersicht;
-    if (grund.empty() && !liesDatei(ordner.datei(n), uebersicht))
-        grund = "Cannot read the part " + ordner.datei(n);
+    if (grund.empty() && !liesDatei(uebersichtsteil, uebersicht))
+        grund = "Cannot read the part " + uebersichtsteil;
     if (!grund.empty()) {
         Meldungsziel().zeige(TMeldungsArt::Fehler, grund);
         return NichtGemacht;

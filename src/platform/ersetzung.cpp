@@ -1,5 +1,6 @@
 #include "platform/ersetzung.h"
 
+#include "platform/abbruch.h"
 #include "platform/datei.h"
 
 #include <cerrno>
@@ -137,7 +138,10 @@ bool TErsetzung::scheitere(int nummer) {
 void TErsetzung::verwirf() {
     if (Fd >= 0) ::close(Fd);
     Fd = -1;
-    if (!Temp.empty()) ::unlink(Temp.c_str());
+    if (!Temp.empty()) {
+        ::unlink(Temp.c_str());
+        vergissTemporaer(Temp);
+    }
     Temp.clear();
     Puffer.clear();
 }
@@ -187,10 +191,16 @@ bool TErsetzung::oeffne() {
     entferneVerwaiste(verzeichnis, name);
     for (int versuch = 0; Fd < 0 && versuch < 100; ++versuch) {
         Temp = (verzeichnis / tempName(name, ::getpid(), versuch)).string();
+        // Noted before it exists: a signal that ends the run removes it.
+        merkeTemporaer(Temp);
         Fd = ::open(Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (Fd < 0 && errno != EEXIST) {
-            Temp.clear();
-            return scheitere(errno);
+        if (Fd < 0) {
+            const int fehler = errno;
+            vergissTemporaer(Temp);
+            if (fehler != EEXIST) {
+                Temp.clear();
+                return scheitere(fehler);
+            }
         }
     }
     if (Fd < 0) {
@@ -240,6 +250,7 @@ bool TErsetzung::schliesseAb() {
     Fd = -1;
     if (::close(fd) != 0) return scheitere(errno);
     if (::rename(Temp.c_str(), Ziel.c_str()) != 0) return scheitere(errno);
+    vergissTemporaer(Temp);
     Temp.clear();
     std::filesystem::path verzeichnis = std::filesystem::path(Ziel).parent_path();
     if (verzeichnis.empty()) verzeichnis = ".";

@@ -1,7 +1,10 @@
 #include "platform/meldung.h"
 
+#include "platform/abbruch.h"
 #include "platform/datei.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -11,7 +14,12 @@ class StandardZiel : public TMeldungsziel {
     // escape sequence in it would forge a line of its own or move the
     // terminal's cursor, so control bytes are shown as '?' in the whole text.
     void zeige(TMeldungsArt, const std::string& text) override {
-        std::fprintf(stderr, "veltrano: %s\n", Anzeigename(text).c_str());
+        // With stderr a pipe that nobody reads any more, a run that writes
+        // outputs ends as the broken pipe's signal would end it, but without
+        // leaving its temporaries behind.
+        if (std::fprintf(stderr, "veltrano: %s\n", Anzeigename(text).c_str()) < 0 &&
+            errno == EPIPE && faengtAbbruchsignale())
+            brichAb(SIGPIPE);
     }
 };
 StandardZiel standardZiel;

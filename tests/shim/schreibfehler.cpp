@@ -1,5 +1,6 @@
 // A full file system for tests, preloaded into the program under test:
-// writes to files under the folder named by VELTRANO_VOLL_IN succeed for
+// writes to files under the folders named by VELTRANO_VOLL_IN (one, or
+// several separated by ':') succeed for
 // VELTRANO_VOLL_NACH bytes in all and then fail with ENOSPC; with
 // VELTRANO_FSYNC_FEHLER set, fsync and fdatasync of such files fail with EIO.
 // Everything else (the terminal, pipes, other folders) is left alone. A test
@@ -39,7 +40,14 @@ bool betroffen(int fd) {
     ssize_t n = ::readlink(link.c_str(), name, sizeof name - 1);
     if (n <= 0) return false;
     name[n] = 0;
-    return std::strncmp(name, ordner, std::strlen(ordner)) == 0;
+    for (const char* anfang = ordner; *anfang;) {
+        const char* ende = std::strchr(anfang, ':');
+        const std::size_t laenge = ende ? std::size_t(ende - anfang) : std::strlen(anfang);
+        if (laenge > 0 && std::strncmp(name, anfang, laenge) == 0) return true;
+        if (!ende) break;
+        anfang = ende + 1;
+    }
+    return false;
 }
 
 template <class F> F naechste(const char* name) {

@@ -1,5 +1,6 @@
 #include "platform/qt/bild.h"
 
+#include "platform/abbruch.h"
 #include "platform/qt/ausgabedatei.h"
 #include "platform/qt/pngdatei.h"
 #include "platform/qt/qtcanvas.h"
@@ -117,9 +118,14 @@ class TBandmaler {
             if (pid < 0) {
                 gescheitert_ = true;
             } else if (pid == 0) {
+                // Killed when this process ends, however it ends. That
+                // follows the thread that forked: the one that waits for
+                // the picture, which outlives its workers.
+                alsArbeiterEinrichten();
                 maleBand(bild, oben, unten, m, breite, hoehe, zeichne);
                 _exit(0);
             } else {
+                merkeArbeiter(pid);
                 arbeiter_.push_back({pid, unten});
             }
         }
@@ -161,6 +167,7 @@ class TBandmaler {
                     status = -1;
                     break;
                 }
+            vergissArbeiter(a.pid);
             {
                 std::lock_guard<std::mutex> l(m_);
                 if (status != 0) gescheitert_ = true;
