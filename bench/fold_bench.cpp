@@ -216,15 +216,17 @@ double residentMiB() {
     return 0;
 }
 
-// Reloading the open unit (F5) up to its first paint, ten times; the memory
-// the process holds after the first load and after the tenth reload.
+// Reloading the open unit up to its first paint, ten times; the memory the
+// process holds after the first load and after the tenth reload. The reload
+// is the one a change on disk starts: under the modern rules F5 keeps a file
+// unchanged since it was read as shown.
 // state.range(0): 0 the classic rules, 1 the modern ones.
 void Neuladen(benchmark::State& state) {
     TAufbau a(true, grosseUnit(), 0, state.range(0) ? Regelwerk::modern : Regelwerk::klassisch);
     a.dokument->PaintBox1->repaint();
     state.counters["rss_loaded_MiB"] = residentMiB();
     for (auto _ : state) {
-        a.dokument->Neuladen();
+        a.dokument->Neuladen(true);
         a.dokument->PaintBox1->repaint();
     }
     state.counters["rss_reloaded_MiB"] = residentMiB();
