@@ -901,7 +901,10 @@
   // The head line of the routine named name, with the way to it; the routine
   // itself is opened too.
   function routineZu(name) {
-    const r = routinenDaten.find((x) => x.n === name);
+    // As written first; else as Pascal compares names, case-blind.
+    const klein = name.toLowerCase();
+    const r = routinenDaten.find((x) => x.n === name) ||
+      routinenDaten.find((x) => x.n.toLowerCase() === klein);
     if (!r) return null;
     let fund = null;
     durchlaufe((e, oben) => {
