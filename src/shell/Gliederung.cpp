@@ -4,8 +4,10 @@
 #include "platform/qt/anzeigetext.h"
 #include "projekt/routinen.h"
 #include "shell/MDIEdit.h"
+#include "shell/MDIFrame.h"
 #include "source/parser.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -134,4 +136,15 @@ void TGliederung::filtere() {
 void TGliederung::aktiviert(QTreeWidgetItem* eintrag) {
     const int zeile = eintrag ? eintrag->data(Name, ZeilenRolle).toInt() : 0;
     if (Dokument && zeile > 0) Dokument->GeheZuZeile(zeile);
+}
+
+// The frame's docks; the outline is hidden until asked for.
+void TFrameForm::createDocks() {
+    Gliederung = new TGliederung(this);
+    addDockWidget(Qt::LeftDockWidgetArea, Gliederung);
+    Gliederung->hide();
+    QAction* zeigen = Gliederung->toggleViewAction();
+    zeigen->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    zeigen->setStatusTip(tr("Shows or hides the routines of the active document."));
+    addAction(zeigen);
 }

@@ -253,16 +253,6 @@ void TFrameForm::createDialogs() {
     });
 }
 
-void TFrameForm::createDocks() {
-    Gliederung = new TGliederung(this);
-    addDockWidget(Qt::LeftDockWidgetArea, Gliederung);
-    Gliederung->hide();
-    QAction* zeigen = Gliederung->toggleViewAction();
-    zeigen->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
-    zeigen->setStatusTip(tr("Shows or hides the routines of the active document."));
-    addAction(zeigen);
-}
-
 void TFrameForm::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     // Without a window manager the frame may never be activated; the first
