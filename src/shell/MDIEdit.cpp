@@ -29,6 +29,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 namespace {
 constexpr int FensterKontext = 114;
 } // namespace
@@ -228,6 +230,12 @@ void TEditForm::Open(const QString& dateiname) {
         schliessen();
     } catch (const std::exception& fehler) {
         Meldungsziel().zeige(TMeldungsArt::Fehler, fehler.what());
+        // A FIFO, device or folder has nothing to show either: its window
+        // goes too. A file that is missing or unreadable keeps its window,
+        // which reloads it once it can be read.
+        struct stat st {};
+        if (::stat(dateinameAlsBytes(dateiname).c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+            schliessen();
     }
     PageControl1->setCurrentWidget(Struktur);
     DruckbarStellen();

@@ -39,6 +39,8 @@
 #include <QToolBar>
 #include <QWheelEvent>
 
+#include <sys/stat.h>
+
 namespace {
 QAction* punkt(QMenu* menue, const QString& text) {
     for (QAction* a : menue->actions())
@@ -100,6 +102,8 @@ class BefehleTest : public QObject {
     void bildlaufBisZumEndeDesInhalts();
     void quelltextBleibtRechtsVomTrenner();
     void druckoptionenZeigenDieSeitenzahl();
+    void keineDateiLaesstKeinFensterZurueck_data();
+    void keineDateiLaesstKeinFensterZurueck();
     void heftrandAusserhalbSeinesBereichsDrucktNichts_data();
     void heftrandAusserhalbSeinesBereichsDrucktNichts();
 };
@@ -522,6 +526,52 @@ void BefehleTest::quelltextBleibtRechtsVomTrenner() {
         // The numbers stay, and the text is still shown right of the separator.
         QVERIFY(qGray(bild.pixel(d->Textansicht->Nummernspalte, zh / 2)) < 160);
     }
+}
+
+void BefehleTest::keineDateiLaesstKeinFensterZurueck_data() {
+    QTest::addColumn<bool>("fifo");    // else a file too large
+    QTest::addColumn<bool>("zuletzt"); // through Recent files, else through Open
+    QTest::addColumn<bool>("modern");
+    for (bool modern : {false, true})
+        for (bool zuletzt : {false, true})
+            for (bool fifo : {false, true})
+                QTest::newRow(QByteArray(fifo ? "fifo" : "too large") +
+                              (zuletzt ? " from Recent files" : " from Open") +
+                              (modern ? " modern" : " classic"))
+                    << fifo << zuletzt << modern;
+}
+
+// What cannot be shown at all (a FIFO, a file too large) is refused with a
+// message, and no empty window stays behind it, however it was opened.
+void BefehleTest::keineDateiLaesstKeinFensterZurueck() {
+    QFETCH(bool, fifo);
+    QFETCH(bool, zuletzt);
+    QFETCH(bool, modern);
+    QTemporaryDir ordner;
+    QString pfad = ordner.path() + QStringLiteral("/fifo.pas");
+    if (fifo)
+        QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+    else
+        pfad = schreibe(ordner, QStringLiteral("gross.pas"),
+                        QByteArray(static_cast<qsizetype>(modern ? MaxDateiLaengeModern + 4
+                                                                 : MaxTextLaenge + 1),
+                                   ' '));
+    TMeldungsliste meldungen;
+    TFrameForm rahmen(startwerte(modern ? Regelwerk::modern : Regelwerk::klassisch));
+    rahmen.show();
+    if (zuletzt) {
+        rahmen.Sitzung.Zuletzt = {QFile::encodeName(pfad).toStdString()};
+        QMetaObject::invokeMethod(rahmen.MainMenu1[0], "aboutToShow");
+        QVERIFY(!rahmen.Zuletzt1->actions().isEmpty());
+        rahmen.Zuletzt1->actions()[0]->trigger();
+    } else {
+        rahmen.Dateiwahl = [&] { return pfad; };
+        punkt(rahmen.MainMenu1[0], "&Open")->trigger();
+    }
+    QTRY_VERIFY(rahmen.Dokumente().isEmpty());
+    QCOMPARE(meldungen.Texte.size(), std::size_t{1});
+    const QString text = QString::fromStdString(meldungen.Texte[0]);
+    QVERIFY2(text.contains(pfad) && text.contains(fifo ? "FIFO" : "too large"), qPrintable(text));
 }
 
 void BefehleTest::heftrandAusserhalbSeinesBereichsDrucktNichts_data() {
