@@ -31,6 +31,23 @@ QByteArray ausBase64(const std::string& text) {
 std::string alsBase64(const QByteArray& bytes) {
     return bytes.toBase64().toStdString();
 }
+// A stored geometry larger than the screen (a file from a larger screen, or
+// edited by hand) would make a frame of that size, its pixels allocated and
+// saved back: the frame is fitted into the screen's available area.
+void passeInBildschirm(QWidget& w) {
+    QScreen* s = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+    if (!s || w.isMaximized() || w.isFullScreen()) return;
+    const QRect frei = s->availableGeometry();
+    const QRect g = w.geometry();
+    if (frei.contains(g)) return;
+    QRect neu(g.topLeft(), g.size().boundedTo(frei.size()));
+    if (neu.right() > frei.right()) neu.moveRight(frei.right());
+    if (neu.bottom() > frei.bottom()) neu.moveBottom(frei.bottom());
+    if (neu.left() < frei.left()) neu.moveLeft(frei.left());
+    if (neu.top() < frei.top()) neu.moveTop(frei.top());
+    w.setGeometry(neu);
+}
+
 } // namespace
 
 QSize ersteRahmengroesse(QSize frei) {
@@ -46,6 +63,7 @@ void TFrameForm::sitzungAnwenden() {
         FontDialog1.Stil = static_cast<std::uint8_t>(Sitzung.Schriftstil);
     }
     if (!Sitzung.Geometrie.empty() && restoreGeometry(ausBase64(Sitzung.Geometrie))) {
+        passeInBildschirm(*this);
         if (Sitzung.Maximiert) setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }
@@ -77,6 +95,7 @@ void TFrameForm::zustandAnwenden() {
 }
 
 void TFrameForm::sitzungMerken() {
+    passeInBildschirm(*this);
     Sitzung.Geometrie = alsBase64(saveGeometry());
     Sitzung.Zustand = alsBase64(saveState());
     Sitzung.Maximiert = isMaximized();

@@ -54,6 +54,7 @@ class GedaechtnisTest : public QObject {
     void ohneOderMitKaputterDateiDieVorgaben_data();
     void ohneOderMitKaputterDateiDieVorgaben();
     void lageSchriftZoomUndDruckdateiBleiben();
+    void zuGrosseLagePasstInDenBildschirm();
     void oeffnungsdialogBehaeltFilterUndOrdner();
 };
 
@@ -181,6 +182,34 @@ void GedaechtnisTest::ohneOderMitKaputterDateiDieVorgaben() {
     // The end writes a good file in its place.
     QVERIFY(meldungen.Texte.empty());
     QVERIFY(lies(ordner.path() + "/veltrano.conf").contains("[Window]"));
+}
+
+// A geometry in veltrano.conf far larger than the screen is fitted into the
+// screen's available area before the frame is shown, and saved so.
+void GedaechtnisTest::zuGrosseLagePasstInDenBildschirm() {
+    QTemporaryDir ordner;
+    QByteArray riesig;
+    {
+        QWidget w;
+        w.setGeometry(-5000, -5000, 100000, 100000);
+        riesig = w.saveGeometry();
+    }
+    QVERIFY(!schreibe(ordner, QStringLiteral("veltrano.conf"),
+                      "[Window]\nGeometry=" + riesig.toBase64() + "\n")
+                 .isEmpty());
+    {
+        TFrameForm rahmen(mitEinstellungen(ordner));
+        const QRect frei = rahmen.screen()->availableGeometry();
+        QVERIFY2(frei.contains(rahmen.geometry()),
+                 qPrintable(QStringLiteral("%1x%2").arg(rahmen.width()).arg(rahmen.height())));
+        rahmen.show();
+        rahmen.Ende1->trigger();
+    }
+    // What was saved is within the screen too.
+    TFrameForm wieder(mitEinstellungen(ordner));
+    const QRect frei = wieder.screen()->availableGeometry();
+    QVERIFY(frei.contains(wieder.geometry()));
+    QVERIFY(!lies(ordner.path() + "/veltrano.conf").contains(riesig.toBase64()));
 }
 
 void GedaechtnisTest::lageSchriftZoomUndDruckdateiBleiben() {
