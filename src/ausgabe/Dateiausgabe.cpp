@@ -25,6 +25,9 @@ constexpr int Unbrauchbar = 1, NichtGemacht = 3;
 // inside the +-32000 that element coordinates are clamped to, with room for
 // the parts of an element that reach above and below its slice.
 constexpr std::int32_t BildScheibe = 16000;
+// Columns of the diagram drawn at one scroll position in a wide picture: what
+// lies right of a column reaches at most the clamp at 32000, beyond it.
+constexpr std::int32_t BildSpalte = 30000;
 
 int scheitert(const std::string& meldung) {
     Meldungsziel().zeige(TMeldungsArt::Fehler, meldung);
@@ -96,8 +99,10 @@ std::string schreibeDiagrammbild(TDokument& d, TQtCanvas& seite, const std::stri
     // window onto the diagram at that slice's scroll position (as the screen
     // is) and moved into place by the painter, so that no coordinate leaves
     // the clamp's range; the classic rules keep the one-pass picture.
-    const bool inScheiben =
-        d.Parser && d.Parser->regelwerk() == Regelwerk::modern && g.Hoehe > BildScheibe;
+    // A picture wider than that is cut into columns of slices the same way.
+    const bool inScheiben = d.Parser && d.Parser->regelwerk() == Regelwerk::modern &&
+                            (g.Hoehe > BildScheibe || breite > BildSpalte);
+    const std::int32_t spalte = std::min(breite, BildSpalte);
     if (sagVerkleinerung && QString::fromStdString(ausgabe).endsWith(".png", Qt::CaseInsensitive))
         if (const std::string hinweis = pngVerkleinerung(breite, g.Hoehe, prozent);
             !hinweis.empty())
@@ -111,9 +116,13 @@ std::string schreibeDiagrammbild(TDokument& d, TQtCanvas& seite, const std::stri
                 d.Wurzel->zeichne(0, 0, breite, g.Hoehe);
             } else {
                 for (std::int32_t oben = 0; oben < g.Hoehe; oben += BildScheibe) {
-                    flaeche.verschiebe(oben, QRect(0, 0, breite, BildScheibe));
-                    d.Wurzel->zeichne(0, -oben, breite, BildScheibe);
-                    flaeche.endeVerschiebung();
+                    // A band of a PNG walks only the slices that reach it.
+                    if (!flaeche.zeigtZeilen(oben, oben + BildScheibe)) continue;
+                    for (std::int32_t links = 0; links < breite; links += spalte) {
+                        flaeche.verschiebe(oben, QRect(0, 0, spalte, BildScheibe), links);
+                        d.Wurzel->zeichne(-links, -oben, spalte, BildScheibe);
+                        flaeche.endeVerschiebung();
+                    }
                 }
             }
             seite.zeichneWie(TQtCanvas());

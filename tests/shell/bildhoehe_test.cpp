@@ -6,8 +6,10 @@
 
 #include <QFile>
 #include <QImage>
+
 #include <QTemporaryDir>
 #include <QtTest>
+#include <iterator>
 
 #include <algorithm>
 #include <fstream>
@@ -16,6 +18,7 @@ class BildhoeheTest : public QObject {
     Q_OBJECT
   private slots:
     void dieLinienReichenBisZumFussDesBildes();
+    void dieArmeReichenBisZumRandDesBildes();
     void inBaendernMitVorausGemessenenTextenEntstehtDasselbeBild_data();
     void inBaendernMitVorausGemessenenTextenEntstehtDasselbeBild();
 };
@@ -31,6 +34,15 @@ std::string hoherBlock() {
     for (int i = 0; i < 3; ++i)
         s += "  while a < 10 do\r\n    a := a + 1;\r\n";
     return s + "end.\r\n";
+}
+
+// A case of 300 arms side by side: about 51,000 pixels wide unfolded.
+std::string breiterFall() {
+    std::string s = "program Breit;\r\nbegin\r\n  case k of\r\n";
+    for (int i = 0; i < 300; ++i)
+        s += "    " + std::to_string(i) + ": Arm" + std::to_string(i) + " := " + std::to_string(i) +
+             ";\r\n";
+    return s + "  end;\r\nend.\r\n";
 }
 
 bool weiss(QRgb p) {
@@ -73,6 +85,41 @@ void BildhoeheTest::dieLinienReichenBisZumFussDesBildes() {
     for (int y = bild.height() - 400; y < bild.height(); ++y)
         linien += laengsterLauf(bild, y) >= 60;
     QVERIFY2(linien >= 6, qPrintable(QString::number(linien)));
+}
+
+// Far right of column 32000 the arms still have their boxes: every arm's
+// vertical edges stand where the arms are, instead of piling at 32000.
+void BildhoeheTest::dieArmeReichenBisZumRandDesBildes() {
+    QTemporaryDir ordner;
+    const std::string quelle = ordner.filePath(QStringLiteral("breit.pas")).toStdString();
+    std::ofstream(quelle, std::ios::binary) << breiterFall();
+    TQtCanvas seite;
+    std::optional<TDokument> geladen =
+        ladeDokument(quelle, {.Regeln = Regelwerk::modern, .PaintBox = &seite, .Aufklappen = true});
+    QVERIFY(geladen);
+    const std::string svg = ordner.filePath(QStringLiteral("breit.svg")).toStdString();
+    const std::string png = ordner.filePath(QStringLiteral("breit.png")).toStdString();
+    QCOMPARE(schreibeDiagrammbild(*geladen, seite, svg), std::string());
+    QCOMPARE(schreibeDiagrammbild(*geladen, seite, png, 1, TSvgWeg::Strom, 100), std::string());
+    QImage bild(QString::fromStdString(png));
+    QVERIFY2(bild.width() > 40000, qPrintable(QString::number(bild.width())));
+    // Along the row through the arms' texts, the arms' edges: dark columns
+    // that run down the arm. Count them right of the clamp's reach.
+    const int y = bild.height() / 2 + 20;
+    int kanten = 0;
+    for (int x = static_cast<int>(bild.width() * 0.75); x < bild.width() - 1; ++x)
+        kanten += !weiss(bild.pixel(x, y)) && !weiss(bild.pixel(x, y + 3)) &&
+                  weiss(bild.pixel(x + 1, y)) && weiss(bild.pixel(x + 1, y + 3));
+    QVERIFY2(kanten >= 40, qPrintable(QString::number(kanten)));
+    // The SVG writes each arm's text once.
+    std::ifstream ein(svg, std::ios::binary);
+    const std::string inhalt((std::istreambuf_iterator<char>(ein)),
+                             std::istreambuf_iterator<char>());
+    for (const char* arm : {"Arm0 :=", "Arm150 :=", "Arm299 :="}) {
+        const std::size_t erst = inhalt.find(arm);
+        QVERIFY2(erst != std::string::npos, arm);
+        QVERIFY2(inhalt.find(arm, erst + 1) == std::string::npos, arm);
+    }
 }
 
 void BildhoeheTest::inBaendernMitVorausGemessenenTextenEntstehtDasselbeBild_data() {

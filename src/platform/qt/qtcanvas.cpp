@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <type_traits>
 
 QColor alsQColor(TFarbe c) {
@@ -124,6 +125,10 @@ void TQtCanvas::lineTo(int x, int y) {
     posX_ = x;
     posY_ = y;
     if (x0 == x && y0 == y) return;
+    // Wholly outside the slice being drawn: its clip would hide it.
+    if (ausserhalbDesAusschnitts(std::min(y0, y), std::max(y0, y), penWidth()) ||
+        nebenDemAusschnitt(std::min(x0, x), std::max(x0, x), penWidth()))
+        return;
     if (svg_)
         linie(*svg_, x0, y0, x, y);
     else if (maler_ && !ausserhalbDesBildes(std::min(y0, y), std::max(y0, y), penWidth()))
@@ -189,10 +194,18 @@ void TQtCanvas::feineLinie(int x0, int y0, int x1, int y1) {
 }
 
 void TQtCanvas::textOut(int x, int y, const std::string& s) {
-    if (s.empty()) return;
+    if (s.empty() || (!svg_ && !maler_)) return;
+    // Wholly outside the slice being drawn, its clip would hide it; only a
+    // text that starts left of the slice needs its width for that.
+    const int h = static_cast<int>(schrift().hoehe) + 1;
+    if (ausserhalbDesAusschnitts(y, y + h, h) ||
+        nebenDemAusschnitt(x, std::numeric_limits<int>::max() / 2, h) ||
+        (nebenDemAusschnitt(x, x, h) &&
+         nebenDemAusschnitt(x, x + static_cast<int>(qtTextbreite(schrift(), s)), h)))
+        return;
     if (svg_)
         text(*svg_, x, y, s);
-    else if (maler_)
+    else
         text(*maler_, x, y, s);
 }
 
@@ -224,6 +237,22 @@ namespace {
 thread_local std::uint64_t ausschnittStand = 1;
 } // namespace
 
+namespace {
+// The rows of the slice being drawn, before its move, while verschiebe holds
+// one: an SVG file has no clip that would drop what lies outside it.
+thread_local bool imAusschnitt = false;
+thread_local int ausschnittOben = 0, ausschnittUnten = 0, ausschnittLinks = 0, ausschnittRechts = 0;
+} // namespace
+
+bool TQtCanvas::nebenDemAusschnitt(int links, int rechts, int rand) {
+    return imAusschnitt &&
+           (rechts + rand + 2 < ausschnittLinks || links - rand - 2 > ausschnittRechts);
+}
+
+bool TQtCanvas::ausserhalbDesAusschnitts(int oben, int unten, int rand) {
+    return imAusschnitt && (unten + rand + 2 < ausschnittOben || oben - rand - 2 > ausschnittUnten);
+}
+
 bool TQtCanvas::ausserhalbDesBildes(double oben, double unten, double rand) const {
     const QTransform& t = maler_->transform();
     if (sicht_.maler != maler_ || sicht_.stand != ausschnittStand || sicht_.t != t) {
@@ -251,6 +280,9 @@ void TQtCanvas::rectangle(int x1, int y1, int x2, int y2) {
     letzterKasten_ = r;
     letzterKastenRand_ = std::max(1, penWidth());
     if (r.isEmpty()) return;
+    if (ausserhalbDesAusschnitts(r.top(), r.top() + r.height(), penWidth()) ||
+        nebenDemAusschnitt(r.left(), r.left() + r.width(), penWidth()))
+        return;
     if (svg_)
         kasten(*svg_, r);
     else if (maler_ && !ausserhalbDesBildes(r.top(), r.top() + r.height(), penWidth()))
@@ -281,6 +313,9 @@ template <class Maler> void TQtCanvas::kasten(Maler& m, const QRect& r) {
 void TQtCanvas::roundRect(int x1, int y1, int x2, int y2, int w, int h) {
     QRect r = normiert(x1, y1, x2, y2);
     if (r.isEmpty()) return;
+    if (ausserhalbDesAusschnitts(r.top(), r.top() + r.height(), penWidth() + h) ||
+        nebenDemAusschnitt(r.left(), r.left() + r.width(), penWidth() + w))
+        return;
     if (svg_)
         runderKasten(*svg_, r, w, h);
     else if (maler_)
@@ -313,27 +348,36 @@ void TQtCanvas::floodFill(int x, int y, TFarbe) {
     if ((!maler_ && !svg_) || !pinselFuellt() || !kastenEnthaelt(x, y)) return;
     int rand = letzterKastenRand_;
     const QRect innen = letzterKasten_.adjusted(rand, rand, -rand, -rand);
+    if (ausserhalbDesAusschnitts(innen.top(), innen.top() + innen.height(), 0) ||
+        nebenDemAusschnitt(innen.left(), innen.left() + innen.width(), 0))
+        return;
     if (svg_)
         svg_->fillRect(innen, alsQColor(brushColor()));
     else
         maler_->fillRect(innen, alsQColor(brushColor()));
 }
 
-void TQtCanvas::verschiebe(int dy, const QRect& ausschnitt) {
+void TQtCanvas::verschiebe(int dy, const QRect& ausschnitt, int dx) {
     ++ausschnittStand;
+    imAusschnitt = true;
+    ausschnittOben = ausschnitt.top();
+    ausschnittUnten = ausschnitt.top() + ausschnitt.height();
+    ausschnittLinks = ausschnitt.left();
+    ausschnittRechts = ausschnitt.left() + ausschnitt.width();
     if (svg_) {
         svg_->save();
-        svg_->translate(0, dy);
+        svg_->translate(dx, dy);
         svg_->setClipRect(ausschnitt);
     } else if (maler_) {
         maler_->save();
-        maler_->translate(0, dy);
+        maler_->translate(dx, dy);
         maler_->setClipRect(ausschnitt, Qt::IntersectClip);
     }
 }
 
 void TQtCanvas::endeVerschiebung() {
     ++ausschnittStand;
+    imAusschnitt = false;
     if (svg_)
         svg_->restore();
     else if (maler_)

@@ -129,10 +129,16 @@ class TQtCanvas : public TQtCanvasBasis {
         svg_ = anderer.svg_;
         sicht_.maler = nullptr;
     }
-    // Until endeVerschiebung(), what is drawn lands dy rows lower and only
-    // inside ausschnitt (given before the move). One level deep.
-    void verschiebe(int dy, const QRect& ausschnitt);
+    // Until endeVerschiebung(), what is drawn lands dy rows lower (and dx
+    // columns further right) and only inside ausschnitt (given before the
+    // move). One level deep.
+    void verschiebe(int dy, const QRect& ausschnitt, int dx = 0);
     void endeVerschiebung();
+    // False when rows oben .. unten lie wholly outside the picture (or the
+    // band of it) being painted, so that nothing drawn there could show.
+    bool zeigtZeilen(double oben, double unten) const {
+        return !maler_ || svg_ || !ausserhalbDesBildes(oben, unten, 0);
+    }
 
     void lineTo(int x, int y) override;
     void textOut(int x, int y, const std::string& s) override;
@@ -158,6 +164,13 @@ class TQtCanvas : public TQtCanvasBasis {
     // drawing operation sets the painter state it draws with, so one passed
     // over leaves none behind. Widgets and vector outputs draw everything.
     bool ausserhalbDesBildes(double oben, double unten, double rand) const;
+    // The same for an SVG file drawn in slices (see verschiebe): what lies
+    // wholly outside the slice's rows, beyond rand, is not written, so that
+    // each slice writes only its own shapes and the file grows with the
+    // diagram, not with the slices times the diagram. False outside a slice.
+    static bool ausserhalbDesAusschnitts(int oben, int unten, int rand);
+    // The same across the columns of the slice.
+    static bool nebenDemAusschnitt(int links, int rechts, int rand);
     // The rows being painted, in canvas units, as ausserhalbDesBildes last
     // worked them out, for this painter, transform and clip. The clip
     // changes only before a painter is attached and by verschiebe and
