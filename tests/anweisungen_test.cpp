@@ -115,6 +115,10 @@ const TFall Faelle[] = {
      "  TParallel.&For(1, N, Proc);\n  &Begin;\n  Last;\n",
      "'implementation' proc( 'procedure P;' block( 'begin' 'TParallel.&For(1, N, Proc);' "
      "'&Begin;' 'Last;' 'end;' ) ) 'end.' "},
+    {"an until without ';' right before the outer loop's until ends the inner loop",
+     "  repeat\n    repeat\n      X;\n    until A\n  until B;\n  Last;\n",
+     "'implementation' proc( 'procedure P;' block( 'begin' repeat( 'Repeat until B;' repeat( "
+     "'Repeat until A' 'X;' ) ) 'Last;' 'end;' ) ) 'end.' "},
     {"an except part of plain statements holds their figures",
      "  try\n    X;\n  except\n    if A then B;\n    C;\n  end;\n",
      "'implementation' proc( 'procedure P;' block( 'begin' try( 'try' 'X;' 'except' if( 'if A' "

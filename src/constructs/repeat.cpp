@@ -5,7 +5,7 @@
 
 namespace {
 // The token codes at which the lines below stop.
-constexpr TMenge FussEndeModern{sySemikolon, syEnd, syElse, syExcept, syFinally};
+constexpr TMenge FussEndeModern{sySemikolon, syEnd, syElse, syExcept, syFinally, syUntil};
 constexpr TMenge FussEnde{sySemikolon};
 constexpr TMenge UntilEnde{syUntil};
 } // namespace
@@ -13,8 +13,10 @@ constexpr TMenge UntilEnde{syUntil};
 void tRepeatFussZeile::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenNr,
                                TMemo* mem, TParser* parser, Canvas* paintBox) {
     tkompZeile::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);
+    Schleifensymbol = code;
     // Under the modern rules a condition without ";" ends before the "end",
-    // "else", "except" or "finally" of the construct around the loop.
+    // "else", "except", "finally" or "until" of the construct around the
+    // loop.
     if (parser && parser->regelwerk() == Regelwerk::modern)
         EndeSymbole = festeMenge(FussEndeModern);
     else
@@ -28,9 +30,23 @@ std::uint8_t tRepeatFussZeile::beendeZeile(std::int32_t& index, std::int32_t& la
     return tkompZeile::beendeZeile(index, last, continued, atEnd);
 }
 
+std::uint8_t tRepeatFussZeile::erfasseZeile(std::int32_t start, std::int32_t& last, bool& continued,
+                                            bool& atEnd) {
+    // The foot's own until, which its first line starts with, does not end
+    // it; only a second one does.
+    // (The chain takes a line's own keyword as its Anfangssymbol.)
+    if (!(KettenNr == 1 && codeBei(*Parser, start) == syUntil &&
+          Parser->regelwerk() == Regelwerk::modern))
+        return tkompZeile::erfasseZeile(start, last, continued, atEnd);
+    Anfangssymbol = syUntil;
+    const std::uint8_t r = tkompZeile::erfasseZeile(start, last, continued, atEnd);
+    Anfangssymbol = Schleifensymbol;
+    return r;
+}
+
 void tRepeatFussZeile::initNaechster() {
     Naechster =
-        erzeugeNeu<tRepeatFussZeile>(Anfangssymbol, Tiefe, KettenNr, nullptr, Parser, PaintBox);
+        erzeugeNeu<tRepeatFussZeile>(Schleifensymbol, Tiefe, KettenNr, nullptr, Parser, PaintBox);
 }
 
 void tRepeatFussZeile::holeText() {

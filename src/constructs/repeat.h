@@ -13,10 +13,16 @@ class tRepeatFussZeile : public tkompZeile {
     void initNaechster() override;
     // The first line of the chain begins with "Repeat ".
     void holeText() override;
+    // The first line starts with the foot's own until, which does not end it.
+    std::uint8_t erfasseZeile(std::int32_t start, std::int32_t& last, bool& continued,
+                              bool& atEnd) override;
     // Takes the closing ";"; any other terminator is left to what follows.
     std::uint8_t beendeZeile(std::int32_t& index, std::int32_t& last, bool& continued,
                              bool& atEnd) override;
     const char* Klassenname() const override { return "tRepeatFussZeile"; }
+
+  private:
+    std::uint8_t Schleifensymbol = 0; // the code the line was made with (repeat)
 };
 
 // A body line that ends the body before "until", leaving it to the footer.
