@@ -72,9 +72,13 @@ void TFrameForm::sitzungAnwenden() {
     // original size. Either is made smaller where the screen is smaller (a
     // small screen, or a large scale factor), and centred.
     QSize groesse(731, 640);
+    bool fuellen = false;
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         const QRect frei = s->availableGeometry();
-        if (Regeln != Regelwerk::klassisch) groesse = ersteRahmengroesse(frei.size());
+        if (Regeln != Regelwerk::klassisch) {
+            groesse = ersteRahmengroesse(frei.size());
+            fuellen = groesse == frei.size();
+        }
         // The window manager puts its title bar and border around the size
         // set here; keep room for them, or a large scale factor pushes the
         // status bar off the screen.
@@ -87,7 +91,9 @@ void TFrameForm::sitzungAnwenden() {
     } else {
         resize(groesse);
     }
-    if (Sitzung.Maximiert) setWindowState(windowState() | Qt::WindowMaximized);
+    // A small screen is filled the way its desktop fills a window: maximised,
+    // so that the size given back on leaving maximised is still the one set.
+    if (Sitzung.Maximiert || fuellen) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TFrameForm::zustandAnwenden() {

@@ -173,10 +173,12 @@ void GedaechtnisTest::ohneOderMitKaputterDateiDieVorgaben() {
     QVERIFY(meldungen.Texte.empty());
     QCOMPARE(rahmen.FontDialog1.Name, TAnzeigeschrift{}.Name);
     QCOMPARE(rahmen.FontDialog1.Hoehe, TAnzeigeschrift{}.Hoehe);
-    QVERIFY(!rahmen.isMaximized());
     QVERIFY(rahmen.Sitzung.Zuletzt.empty());
-    // The first size fits the screen.
+    // The first size fits the screen, and a small screen is filled by
+    // maximising the frame.
     const QRect frei = rahmen.screen()->availableGeometry();
+    QCOMPARE(rahmen.isMaximized(),
+             frei.width() < KleinerSchirm.width() || frei.height() < KleinerSchirm.height());
     QVERIFY(rahmen.width() <= frei.width() && rahmen.height() <= frei.height());
     rahmen.Ende1->trigger();
     // The end writes a good file in its place.
