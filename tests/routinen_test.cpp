@@ -78,4 +78,8 @@ TEST(Routinen, ANameIsReadFromTheHeading) {
     EXPECT_EQ(RoutinennameAus("procedure { a comment } Run; overload;"), "Run");
     EXPECT_EQ(RoutinennameAus("procedure(x: Integer)"), "");
     EXPECT_EQ(RoutinennameAus("procedure begin"), "");
+    EXPECT_EQ(RoutinennameAus("operator ** (bas,expo : float) e: float; inline;"), "operator **");
+    EXPECT_EQ(RoutinennameAus("operator := (const s: string) r: TFoo;"), "operator :=");
+    EXPECT_EQ(RoutinennameAus("class operator TFoo.Implicit(a: Integer): TFoo;"),
+              "TFoo.operator Implicit");
 }

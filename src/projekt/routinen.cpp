@@ -11,6 +11,7 @@
 #include "source/symbole.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -211,7 +212,48 @@ std::string Anzeigename(const std::vector<TRoutinenEintrag>& routinen, std::size
     return name;
 }
 
+namespace {
+
+// An operator's name: "operator" and its symbol or word, with the class
+// before it for a class operator ("operator **", "TFoo.operator +").
+std::string operatorname(std::string_view rest) {
+    const std::size_t ende = rest.find_first_of("(;");
+    std::string_view s = rest.substr(0, ende == std::string_view::npos ? rest.size() : ende);
+    while (!s.empty() &&
+           (s.front() == ' ' || s.front() == '\t' || s.front() == '\r' || s.front() == '\n'))
+        s.remove_prefix(1);
+    while (!s.empty() &&
+           (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+        s.remove_suffix(1);
+    if (s.empty()) return {};
+    const std::size_t punkt = s.find('.');
+    // A class operator names its class first: TFoo.+ or TFoo.Implicit.
+    if (punkt != std::string_view::npos && punkt > 0 && punkt + 1 < s.size() &&
+        (std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_'))
+        return std::string(s.substr(0, punkt)) + ".operator " + std::string(s.substr(punkt + 1));
+    return "operator " + std::string(s);
+}
+
+} // namespace
+
 std::string RoutinennameAus(std::string_view kopf) {
+    // An operator is named by its symbol, which is no word.
+    {
+        std::size_t nach = std::string_view::npos;
+        bool erstes = true, fertig = false;
+        zerlegeWoerter(kopf, [&](const TWort& w) {
+            if (fertig) return;
+            const std::string s = Suchname(kopf.substr(w.Anfang, w.Laenge));
+            if (s == "operator") {
+                nach = w.Anfang + w.Laenge;
+                fertig = true;
+            } else if (!(erstes && s == "class")) {
+                fertig = true;
+            }
+            erstes = false;
+        });
+        if (nach != std::string_view::npos) return operatorname(kopf.substr(nach));
+    }
     // The words up to the first "(", ":", ";" or "=" after the routine
     // keyword, joined by their points; "<...>" of generics is passed over.
     std::size_t i = 0;
