@@ -7,6 +7,8 @@
 #include "source/browserzeilen.h"
 #include "source/parser.h"
 
+#include <QScrollBar>
+
 #include <algorithm>
 #include <string>
 #include <unordered_set>
@@ -64,7 +66,15 @@ void TEditForm::neueSchriftAnwenden() {
     neueSchrift = false;
     const bool struktur = gibSchrift(Leinwand1());
     const bool text = gibSchrift(Leinwand2());
-    if (struktur) messeTexteVoraus();
-    if (struktur) StrukturBereiche();
+    if (struktur) {
+        const TStelle stelle = Blickpunkt();
+        const int x = HorizontalBar->value();
+        messeTexteVoraus();
+        StrukturBereiche();
+        if (stelle.Zeile) {
+            gemerktX = x;
+            stelleWieder(stelle);
+        }
+    }
     if (text) TextBereiche();
 }

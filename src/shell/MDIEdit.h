@@ -262,6 +262,19 @@ class TEditForm : public QWidget {
     bool Doppelklick2(int x, int y);
     // Sets the bars at the end of weg and below; keeps the view.
     void LeistenSetzen(const TWeg& weg, bool gefaltet);
+    // A place of the structure page: a line and how far its top lies below
+    // the page's top edge.
+    struct TStelle {
+        tZeile* Zeile = nullptr;
+        std::int32_t Abstand = 0;
+    };
+    // Under the default rules the page keeps the reader's place through
+    // folding and a change of font: the line looked at (the marked one where
+    // the page shows it, else the line at its top; none under the classic
+    // rules), and after the change that line, or the construct that now
+    // hides it, put back where it stood by the next paint.
+    TStelle Blickpunkt();
+    void stelleWieder(const TStelle& stelle);
     void PaintBox1Paint(QPainter& p);
     void PaintBox2Paint(QPainter& p);
     // Gives the canvas the display font; true when its font changed.

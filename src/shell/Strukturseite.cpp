@@ -134,24 +134,6 @@ bool TEditForm::Doppelklick1(int x, int y) {
 }
 
 namespace {
-// A place of the structure page: a line and how far its top lies below the
-// page's top edge.
-struct TStelle {
-    tZeile* Zeile = nullptr;
-    std::int32_t Abstand = 0;
-};
-
-// The line the reader looks at: the marked one where the page shows it, else
-// the line at the page's top; none when the page shows no line.
-TStelle blickpunkt(TStruk& wurzel, tZeile* markiert, int breite, int hoehe) {
-    if (markiert && markiert->Zeichenstand == Zeichenlauf) {
-        const TRechteck r = zeilenRechteck(*markiert);
-        if (r.Unten > 0 && r.Oben < hoehe) return {markiert, r.Oben};
-    }
-    if (tZeile* z = obersteZeile(wurzel, breite)) return {z, zeilenRechteck(*z).Oben};
-    return {};
-}
-
 // What shows the line now: the line itself, or the outermost construct whose
 // bar now hides it.
 TWeg sichtbarerWeg(TStruk& wurzel, tZeile* z) {
@@ -167,25 +149,35 @@ TWeg sichtbarerWeg(TStruk& wurzel, tZeile* z) {
 }
 } // namespace
 
+TEditForm::TStelle TEditForm::Blickpunkt() {
+    if (klassisch() || !Wurzel) return {};
+    if (Markiert && Markiert->Zeichenstand == Zeichenlauf) {
+        const TRechteck r = zeilenRechteck(*Markiert);
+        if (r.Unten > 0 && r.Oben < Struktur->Sichthoehe()) return {Markiert, r.Oben};
+    }
+    if (tZeile* z = obersteZeile(*Wurzel, Struktur->Sichtbreite()))
+        return {z, zeilenRechteck(*z).Oben};
+    return {};
+}
+
+void TEditForm::stelleWieder(const TStelle& stelle) {
+    if (!stelle.Zeile || !Wurzel) return;
+    std::int32_t y = 0;
+    // 0 asks for no restore; the top is where the bars stand after
+    // StrukturBereiche anyway.
+    if (findeLage(*Wurzel, sichtbarerWeg(*Wurzel, stelle.Zeile), Struktur->Sichtbreite(),
+                  Struktur->Sichthoehe(), y))
+        gemerktY = std::max(0, y - stelle.Abstand);
+}
+
 void TEditForm::LeistenSetzen(const TWeg& weg, bool gefaltet) {
     if (!Wurzel) return;
-    // Under the default rules the page keeps the reader's place: the line
-    // looked at stays where it stood, or the construct it went into.
-    const TStelle stelle = klassisch() ? TStelle{}
-                                       : blickpunkt(*Wurzel, Markiert, Struktur->Sichtbreite(),
-                                                    Struktur->Sichthoehe());
+    const TStelle stelle = Blickpunkt();
     if (!setzeLeisten(weg, gefaltet)) return;
     gemerktX = HorizontalBar->value();
     gemerktY = VertikalBar->value();
     StrukturBereiche();
-    if (stelle.Zeile) {
-        std::int32_t y = 0;
-        if (findeLage(*Wurzel, sichtbarerWeg(*Wurzel, stelle.Zeile), Struktur->Sichtbreite(),
-                      Struktur->Sichthoehe(), y))
-            gemerktY = std::max(0, y - stelle.Abstand);
-        // 0 asks for no restore; the top is where the bars stand after
-        // StrukturBereiche anyway.
-    }
+    stelleWieder(stelle);
     PaintBox1->update();
 }
 

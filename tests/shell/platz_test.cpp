@@ -1,6 +1,6 @@
 // The structure page keeps the reader's place under the default rules when
-// Fold all and Unfold all change what it shows; the classic rules' Fold all
-// still shows the diagram from its start.
+// Fold all, Unfold all or a new font change what it shows; the classic
+// rules' Fold all still shows the diagram from its start.
 #include "constructs/programm.h"
 #include "model/navigation.h"
 #include "model/programmwerte.h"
@@ -76,6 +76,32 @@ class PlatzTest : public QObject {
         const tZeile* danach = zeileZu(*d->Wurzel, obenNr);
         QVERIFY(danach && danach->Zeichenstand == Zeichenlauf);
         QCOMPARE(zeilenRechteck(*danach).Oben, obenAbstand);
+    }
+
+    // A new display font keeps the marked line where it stood on the page.
+    void neueSchriftBehaeltDenPlatz() {
+        QTemporaryDir ordner;
+        const QString pfad = schreibe(ordner, QStringLiteral("viele.pas"), programm(300));
+        TFrameForm rahmen(startwerte(Regelwerk::modern));
+        rahmen.show();
+        TEditForm* d = rahmen.oeffneDokument(pfad);
+        QVERIFY(QTest::qWaitForWindowExposed(d->PaintBox1));
+        d->Ansicht.AllesAuf->trigger();
+        d->PaintBox1->grab();
+        d->GeheZuZeile(4 + 4 * 200);
+        d->PaintBox1->grab();
+        QVERIFY(d->Markiert);
+        const int abstand = zeilenRechteck(*d->Markiert).Oben;
+        rahmen.Schriftwahl = [](TAnzeigeschrift& s) {
+            s.Hoehe = -20;
+            return true;
+        };
+        QVERIFY(rahmen.FontDialog());
+        rahmen.SchriftAnwenden();
+        d->PaintBox1->repaint();
+        QCOMPARE(d->Leinwand1().fontHeight(), -20);
+        QVERIFY(d->Markiert && d->Markiert->Zeichenstand == Zeichenlauf);
+        QCOMPARE(zeilenRechteck(*d->Markiert).Oben, abstand);
     }
 
     void klassischFaltetZumAnfang() {
