@@ -12,7 +12,8 @@
 # installed when missing), CPU time (user + system) and peak memory of the
 # whole process; the in-process figures come from the Google benchmarks.
 # SPEED_ROWS selects rows (default: "cli scanner capture fold reload window
-# image pdf growth"; "many" times --image OUTDIR/ over 5,000 to 40,000 tiny
+# image pdf growth"; "imagegrowth" times --image PNG and SVG of 6, 16 and
+# 32 MB; "many" times --image OUTDIR/ over 5,000 to 40,000 tiny
 # units, where the time per source must stay flat); the window row starts each
 # build's desktop program (which wants
 # its installation files, demo.pas and quorbix.hlp, beside it) on the unit of
@@ -303,6 +304,42 @@ for i in range(n):
             done
         done
         rm -rf "$arbeit/viele-aus"
+        ;;
+    imagegrowth)
+        # Prefixes of 6, 16 and 32 MB of the fpc sources (the units in the same
+        # order as BIG, beyond its 6 MB), unfolded into a PNG and an SVG: the
+        # CPU per MB should stay about the same (linear growth).
+        python3 - "$arbeit" <<'EOF2'
+import os, sys
+dateien = []
+for basis in sorted(os.listdir("/usr/share/fpcsrc")):
+    for wurzel in ("rtl", "packages"):
+        ordner = os.path.join("/usr/share/fpcsrc", basis, wurzel)
+        for d, _, namen in os.walk(ordner):
+            for n in namen:
+                p = os.path.join(d, n)
+                if n.endswith((".pp", ".pas")) and os.path.isfile(p):
+                    dateien.append(p)
+dateien.sort(key=lambda p: p.split("/"))
+t = bytearray()
+for p in dateien:
+    if len(t) >= 32000000:
+        break
+    b = open(p, "rb").read()
+    t += b if b"\r" in b else b.replace(b"\n", b"\r\n")
+for mb in (6, 16, 32):
+    open(os.path.join(sys.argv[1], "gross%d.pas" % mb), "wb").write(t[:mb * 1000000])
+EOF2
+        echo "== image growth: --image PNG and SVG --unfold of 6, 16, 32 MB (CPU ms, peak MiB; one run)"
+        for mb in 6 16 32; do
+            for art in png svg; do
+                for b in $(builds); do
+                    echo "  $mb MB $art  $b: $(laeufe 1 "$b/veltrano" $(regeln "$b") --image \
+                        "$arbeit/bild.$art" --unfold "$arbeit/gross$mb.pas")"
+                done
+                rm -f "$arbeit/bild.$art"
+            done
+        done
         ;;
     *) echo "unknown row $zeile" >&2; exit 2 ;;
     esac
