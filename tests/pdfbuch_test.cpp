@@ -69,6 +69,24 @@ TEST_F(VeltranoTest, PdfPagesAreLabelledAsTheirFootersAndEveryRoutineIsBookmarke
         alle(spur.Aus, "text -?[0-9]+ -?[0-9]+ \"((Table of contents: )?a\\.pas [0-9]+[A-Z])\"");
     ASSERT_GE(fuesse.size(), 2u);
     EXPECT_EQ(seitenmarken(Dir / "a.pdf"), fuesse);
+    // The contents list's entries are links to the pages before it where
+    // their elements begin, in the order of the list.
+    const std::string links = ausgabeVon(
+        "qpdf --json " + inAnfuehrung(Dir / "a.pdf") +
+        " | python3 -c 'import json, sys\n"
+        "d = json.load(sys.stdin)\n"
+        "o = d[\"qpdf\"][1]\n"
+        "seiten = [p[\"object\"] for p in d[\"pages\"]]\n"
+        "a = o[\"obj:\" + seiten[-1]][\"value\"].get(\"/Annots\", [])\n"
+        "print(len(seiten), *[seiten.index(o[\"obj:\" + x][\"value\"][\"/Dest\"][0]) + 1 "
+        "for x in a])'");
+    const std::vector<std::string> zahlen = alle(links, "([0-9]+)");
+    ASSERT_GE(zahlen.size(), 4u) << links;
+    const int letzte = std::stoi(zahlen[0]);
+    for (std::size_t i = 1; i < zahlen.size(); ++i) {
+        EXPECT_LT(std::stoi(zahlen[i]), letzte) << links;
+        if (i > 1) EXPECT_GE(std::stoi(zahlen[i]), std::stoi(zahlen[i - 1])) << links;
+    }
     // Bookmarks: the routines, the nested one below its routine.
     EXPECT_EQ(lesezeichen(Dir / "a.pdf"), "4: procedure TFoo.Bar; ...\n  5: procedure Inner; ...\n"
                                           "11: function Twice(x: integer): integer; ...\n");

@@ -5,6 +5,7 @@
 #include "platform/meldung.h"
 
 #include <QCoreApplication>
+#include <QPageLayout>
 #include <QPainter>
 
 #include <algorithm>
@@ -181,6 +182,9 @@ void TPdfDrucker::beginDoc() {
     if (laeuft_ || vorlauf_) return;
     fehler_.clear(); // one job after the other
     Beschriftungen.clear();
+    verweise_.clear();
+    teilAnfang_.clear();
+    gefuegt_ = 0;
     teile_ = 0;
     datei_ = std::make_unique<TErsetzung>(pfad_);
     if (!datei_->oeffne()) {
@@ -250,6 +254,7 @@ void TPdfDrucker::gibAb(bool mehrMaler) {
     if (lauf_.empty()) return;
     auto teil = std::make_shared<TTeil>();
     teil->Seiten = std::move(lauf_);
+    teil->Seitenzahl = teil->Seiten.size();
     lauf_.clear();
     {
         std::lock_guard<std::mutex> sperre(m_);
@@ -310,10 +315,13 @@ void TPdfDrucker::fuegeAn(std::size_t offen) {
         std::string grund;
         const std::string_view pdf(vorne->Pdf.constData(),
                                    static_cast<std::size_t>(vorne->Pdf.size()));
-        if (ganz_->fuegeAn(pdf, grund) < 0) {
+        const int teil = ganz_->fuegeAn(pdf, grund, verweiseFuer(vorne->Seitenzahl));
+        if (teil < 0) {
             scheitere(grund.empty() ? datei_->fehler() : "Cannot write " + pfad_ + ": " + grund);
             return;
         }
+        teilAnfang_.push_back(gefuegt_);
+        gefuegt_ += ganz_->Seiten(teil);
         ++teile_;
     }
 }
@@ -345,4 +353,48 @@ void TPdfDrucker::scheitere(const std::string& meldung) {
     if (datei_) datei_->verwirf();
     canvas_.nimmAuf(nullptr);
     canvas_.setzeGeraet(nullptr, &messer_);
+}
+
+void TPdfDrucker::verweiseAuf(const TSeitenverweis& v) {
+    if (!laeuft_ || vorlauf_ || seiten_ == 0) return;
+    if (verweise_.size() < seiten_) verweise_.resize(seiten_);
+    verweise_[seiten_ - 1].push_back(v);
+}
+
+std::vector<std::vector<TPdfZusammenfuehrung::TVerweis>>
+TPdfDrucker::verweiseFuer(std::size_t seiten) const {
+    std::vector<std::vector<TPdfZusammenfuehrung::TVerweis>> r(seiten);
+    // Print units are tenths of a millimetre from the printable area's top
+    // left corner; PDF points count from the page's bottom left corner.
+    const QPageLayout layout = TQtDrucker::pdfSeite();
+    const QMarginsF rand = layout.margins(QPageLayout::Millimeter);
+    const double hoehe = layout.fullRect(QPageLayout::Point).height();
+    const double punkt = 72.0 / 25.4;
+    for (std::size_t j = 0; j < seiten; ++j) {
+        const std::size_t blatt = gefuegt_ + j;
+        if (blatt >= verweise_.size()) break;
+        for (const TSeitenverweis& v : verweise_[blatt]) {
+            // The page that carries the number first, in a part joined before.
+            std::size_t ziel = 0;
+            while (ziel < Beschriftungen.size() && Beschriftungen[ziel].Seite != v.Seite)
+                ++ziel;
+            if (ziel >= gefuegt_ + seiten) continue;
+            if (ziel >= gefuegt_) { // a page of this part
+                r[j].push_back({(rand.left() + v.Links / 10.0) * punkt,
+                                hoehe - (rand.top() + v.Unten / 10.0) * punkt,
+                                (rand.left() + v.Rechts / 10.0) * punkt,
+                                hoehe - (rand.top() + v.Oben / 10.0) * punkt, -1, ziel - gefuegt_});
+                continue;
+            }
+            std::size_t t = teilAnfang_.size() - 1;
+            while (teilAnfang_[t] > ziel)
+                --t;
+            r[j].push_back({(rand.left() + v.Links / 10.0) * punkt,
+                            hoehe - (rand.top() + v.Unten / 10.0) * punkt,
+                            (rand.left() + v.Rechts / 10.0) * punkt,
+                            hoehe - (rand.top() + v.Oben / 10.0) * punkt, static_cast<int>(t),
+                            ziel - teilAnfang_[t]});
+        }
+    }
+    return r;
 }

@@ -13,6 +13,7 @@
 // Failures do not throw: the job's first one is kept in fehler() (a message
 // for the user that names the file), and the rest of the job is skipped.
 #include "export/pdfgliederung.h"
+#include "export/pdfzusammen.h"
 #include "platform/drucker.h"
 #include "platform/qt/qtdrucker.h"
 
@@ -56,6 +57,8 @@ class TPdfDrucker : public TDrucker {
     void messeVor(const std::function<void()>& druck);
 
     const std::string& fehler() const override { return fehler_; }
+    // Entries of the contents list become links to their pages.
+    void verweiseAuf(const TSeitenverweis& v) override;
     // The outline of the file, asked for when the job ends with the page
     // number each page carries, in page order; none by default.
     void setzeGliederung(
@@ -68,6 +71,7 @@ class TPdfDrucker : public TDrucker {
   private:
     struct TTeil {
         std::vector<TDruckseite> Seiten;
+        std::size_t Seitenzahl = 0; // of Seiten, kept when they are painted
         QByteArray Pdf;
         bool Fertig = false, Ok = false;
     };
@@ -87,6 +91,8 @@ class TPdfDrucker : public TDrucker {
     // Drops the parts not joined yet once no painter works on this job.
     void halteAn();
     void scheitere(const std::string& meldung);
+    // The links of the next part to be joined, of so many pages.
+    std::vector<std::vector<TPdfZusammenfuehrung::TVerweis>> verweiseFuer(std::size_t seiten) const;
 
     std::string pfad_, titel_, fehler_;
     std::function<std::vector<TGliederungspunkt>(const std::vector<std::int32_t>&)> gliederung_;
@@ -97,9 +103,12 @@ class TPdfDrucker : public TDrucker {
     std::unique_ptr<TErsetzung> datei_;
     std::unique_ptr<TPdfZusammenfuehrung> ganz_;
     TDruckseite seite_;
-    std::vector<TDruckseite> lauf_; // pages for the next part
-    std::size_t seiten_ = 0;        // pages of the job so far
-    int teile_ = 0;                 // parts joined into the file
+    std::vector<TDruckseite> lauf_;                     // pages for the next part
+    std::size_t seiten_ = 0;                            // pages of the job so far
+    std::vector<std::vector<TSeitenverweis>> verweise_; // the links of each page of the job
+    std::vector<std::size_t> teilAnfang_;               // the first page of each part joined
+    std::size_t gefuegt_ = 0;                           // pages joined into the file
+    int teile_ = 0;                                     // parts joined into the file
     bool laeuft_ = false;
     bool vorlauf_ = false; // in messeVor: the job's begin, pages and end do nothing
 

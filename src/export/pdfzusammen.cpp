@@ -47,9 +47,13 @@ int TPdfZusammenfuehrung::fuegeAn(std::string_view pdf, std::string& fehler,
     for (std::size_t j = 0; j < verweise.size() && j < datei.Seiten.size(); ++j) {
         std::string liste;
         for (const TVerweis& v : verweise[j]) {
-            if (v.Teil < 0 || static_cast<std::size_t>(v.Teil) >= teile_.size()) continue;
+            if (v.Teil >= 0 && static_cast<std::size_t>(v.Teil) >= teile_.size()) continue;
+            std::vector<std::uint64_t> eigene;
+            if (v.Teil < 0)
+                for (std::uint64_t s : datei.Seiten)
+                    eigene.push_back(s + versatz);
             const std::vector<std::uint64_t>& ziel =
-                teile_[static_cast<std::size_t>(v.Teil)].Seiten;
+                v.Teil < 0 ? eigene : teile_[static_cast<std::size_t>(v.Teil)].Seiten;
             if (v.Seite >= ziel.size()) continue;
             char rechteck[160];
             std::snprintf(rechteck, sizeof rechteck, "[%.2f %.2f %.2f %.2f]", v.Links, v.Unten,

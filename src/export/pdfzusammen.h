@@ -19,7 +19,8 @@ class TPdfZusammenfuehrung {
         : schreibe_(std::move(schreibe)) {}
 
     // A link on a page: its box in PDF points (from the bottom left corner of
-    // the page) and the page it leads to, of a part added before.
+    // the page) and the page it leads to, of a part added before or, Teil -1,
+    // of the part itself.
     struct TVerweis {
         double Links = 0, Unten = 0, Rechts = 0, Oben = 0;
         int Teil = 0;

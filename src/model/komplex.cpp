@@ -1,6 +1,7 @@
 #include "model/komplex.h"
 
 #include "model/erfassungslauf.h"
+#include "platform/drucker.h"
 #include "platform/einstellungen.h"
 #include "platform/farbvorlagen.h"
 #include "platform/kodierung.h"
@@ -242,4 +243,7 @@ void TKomplex::InhaltDrucken(std::int32_t x, std::int32_t y, std::int32_t right,
     Canvas& c = Druckerflaeche();
     c.setFontColor(Tiefenfarbe(Tiefe));
     c.textOut(x + 5, -(y + 5), Inhaltszeile.alsString());
+    // The entry leads to the page where the element begins.
+    if (Seite > 0)
+        if (TDrucker* d = Printer()) d->verweiseAuf({x, y, right, bottom, Seite});
 }

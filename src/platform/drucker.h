@@ -18,6 +18,14 @@ struct TSeitenbeschriftung {
     std::string Text;
 };
 
+// A place on the page being composed that leads to a page of the job: its
+// box in print units (tenths of a millimetre from the printable area's top
+// left corner, y down) and the page number it names.
+struct TSeitenverweis {
+    std::int32_t Links = 0, Oben = 0, Rechts = 0, Unten = 0;
+    std::int32_t Seite = 0;
+};
+
 class TDrucker {
   public:
     // The footers of the pages of the job, in page order, as the footer
@@ -28,6 +36,10 @@ class TDrucker {
     // prints on another one hands it on with the page, or drops it with a
     // page it does not print.
     virtual void beschrifteSeite(const TSeitenbeschriftung& b) { Beschriftungen.push_back(b); }
+    // A place on the page being composed that leads to another page (an
+    // entry of the contents list); a printer that writes files may make it a
+    // link. Handed on and dropped with the page as beschrifteSeite.
+    virtual void verweiseAuf(const TSeitenverweis&) {}
 
     virtual ~TDrucker() = default;
     virtual void setTitle(const std::string& titel) = 0;

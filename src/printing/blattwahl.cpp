@@ -69,6 +69,8 @@ void TBlattwahl::beginDoc() {
 void TBlattwahl::schliesseBlatt() {
     std::vector<TSeitenbeschriftung> fuesse;
     fuesse.swap(Offen);
+    std::vector<TSeitenverweis> verweise;
+    verweise.swap(OffeneVerweise);
     if (Verworfen) return;
     ++Gezaehlt;
     if (!Bereich.enthaelt(Gezaehlt)) return;
@@ -82,6 +84,8 @@ void TBlattwahl::schliesseBlatt() {
     spieleAb();
     for (const TSeitenbeschriftung& f : fuesse)
         Ziel.beschrifteSeite(f);
+    for (const TSeitenverweis& v : verweise)
+        Ziel.verweiseAuf(v);
 }
 
 void TBlattwahl::newPage() {

@@ -38,6 +38,7 @@ class TBlattwahl : public TDrucker {
     void abortDoc() override;
     // Handed on with the sheet when it is printed.
     void beschrifteSeite(const TSeitenbeschriftung& b) override { Offen.push_back(b); }
+    void verweiseAuf(const TSeitenverweis& v) override { OffeneVerweise.push_back(v); }
     Canvas& canvas() override { return Flaeche; }
     int horzSizeMM() const override { return Ziel.horzSizeMM(); }
     int vertSizeMM() const override { return Ziel.vertSizeMM(); }
@@ -143,6 +144,7 @@ class TBlattwahl : public TDrucker {
     int PosX = 0, PosY = 0;
     std::int64_t FeldX = 0, FeldY = 0;
     bool Laeuft = false, Neues = false, Verworfen = false, ZielLaeuft = false;
-    std::vector<TSeitenbeschriftung> Offen; // the footers of the sheet being composed
+    std::vector<TSeitenbeschriftung> Offen;     // the footers of the sheet being composed
+    std::vector<TSeitenverweis> OffeneVerweise; // and its links
     std::int32_t Gezaehlt = 0, Gedruckt = 0;
 };

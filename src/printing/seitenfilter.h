@@ -66,6 +66,7 @@ class TSeitendrucker : public TDrucker {
     void endDoc() override { Ziel.endDoc(); }
     void abortDoc() override { Ziel.abortDoc(); }
     void beschrifteSeite(const TSeitenbeschriftung& b) override { Ziel.beschrifteSeite(b); }
+    void verweiseAuf(const TSeitenverweis& v) override { Ziel.verweiseAuf(v); }
     Canvas& canvas() override { return Filter; }
     int horzSizeMM() const override { return Ziel.horzSizeMM(); }
     int vertSizeMM() const override { return Ziel.vertSizeMM(); }
