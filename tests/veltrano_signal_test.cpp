@@ -274,15 +274,17 @@ TEST_F(SignalTest, ABrokenPipeOnStderrLeavesNothingBehind) {
 }
 
 // A run that was killed outright (SIGKILL, a power cut) leaves its work
-// folder in /dev/shm: the next run removes it, but not that of a run that
-// still goes on.
+// folder in /dev/shm or the temporary folder: the next run removes it, but
+// not that of a run that still goes on.
 TEST_F(SignalTest, WorkFoldersOfRunsThatEndedAreRemovedByTheNextRun) {
     const pid_t tot = ::fork();
     if (tot == 0) ::_exit(0);
     ::waitpid(tot, nullptr, 0);
     const fs::path alt = "/dev/shm/veltrano-pdf-" + std::to_string(tot) + "-abcdef";
     const fs::path lebt = "/dev/shm/veltrano-pdf-" + std::to_string(::getpid()) + "-abcdef";
-    for (const fs::path& o : {alt, lebt}) {
+    const fs::path altTmp =
+        fs::temp_directory_path() / ("veltrano-pdf-" + std::to_string(tot) + "-abcdef");
+    for (const fs::path& o : {alt, lebt, altTmp}) {
         fs::create_directories(o);
         schreibeBytes((o / "0.pdf").string(), "part");
     }
@@ -292,6 +294,7 @@ TEST_F(SignalTest, WorkFoldersOfRunsThatEndedAreRemovedByTheNextRun) {
         const pid_t pid = starte({"--pdf", Dir / "a.pdf", Dir / "q"}, modern);
         EXPECT_EQ(ende(pid), 0) << liesBytes(Dir / "fehler");
         EXPECT_FALSE(fs::exists(alt));
+        EXPECT_FALSE(fs::exists(altTmp));
         EXPECT_TRUE(fs::exists(lebt / "0.pdf"));
     }
     fs::remove_all(lebt);

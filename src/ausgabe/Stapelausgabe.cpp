@@ -148,6 +148,9 @@ class TArbeitsordner {
 class TTeilablage {
   public:
     TTeilablage() : speicher_(std::make_unique<TArbeitsordner>("/dev/shm")) {
+        // What dead runs left in the temporary folder goes as well, even
+        // when this run needs no folder there.
+        entferneVerwaisteOrdner(platz());
         if (speicher_->Pfad.empty()) weicheAus();
     }
 
@@ -171,11 +174,12 @@ class TTeilablage {
     }
 
   private:
-    void weicheAus() {
+    static std::filesystem::path platz() {
         std::error_code ec;
         const std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
-        platte_ = std::make_unique<TArbeitsordner>(ec ? "/tmp" : tmp);
+        return ec ? "/tmp" : tmp;
     }
+    void weicheAus() { platte_ = std::make_unique<TArbeitsordner>(platz()); }
     TArbeitsordner* aktiv() { return platte_ ? platte_.get() : speicher_.get(); }
 
     std::mutex m_;
