@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 
 #include <dlfcn.h>
@@ -58,7 +59,12 @@ template <class F> F naechste(const char* name) {
 
 extern "C" ssize_t write(int fd, const void* daten, size_t laenge) {
     static auto echt = naechste<ssize_t (*)(int, const void*, size_t)>("write");
-    if (laenge > 0 && rest() >= 0 && betroffen(fd)) {
+    if (laenge > 0 && betroffen(fd)) {
+        // Many threads write at once (the parts of a PDF of many sources):
+        // the budget is one for them all.
+        static std::mutex sperre;
+        const std::lock_guard<std::mutex> l(sperre);
+        if (rest() < 0) return echt(fd, daten, laenge);
         if (rest() == 0) {
             errno = ENOSPC;
             return -1;
