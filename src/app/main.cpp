@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -228,8 +229,13 @@ int main(int argc, char** argv) {
     if (!ersetztKeineQuelle(a) || !einstellungsdateiBrauchbar(a)) return 2;
     // The modes that write outputs leave nothing behind when a signal ends
     // them; taken before Qt or any worker starts a thread.
-    if (a.Modus == TModus::Pdf || a.Modus == TModus::Bild || a.Modus == TModus::Html)
+    if (a.Modus == TModus::Pdf || a.Modus == TModus::Bild || a.Modus == TModus::Html) {
         fangeAbbruchsignale();
+        // The PDF writers of many sources read the local time on many
+        // threads at once; the C library sets its time zone up on first use,
+        // which is done here, before any of them starts.
+        ::tzset();
+    }
     // The desktop program's frame loads the settings itself, where their
     // messages can be shown in a box.
     if (a.Modus != TModus::Hilfe && a.Modus != TModus::Version && a.Modus != TModus::Fenster)
