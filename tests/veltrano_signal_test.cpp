@@ -186,6 +186,9 @@ TEST_F(SignalTest, ASignalLeavesNothingBehindAndTheOlderOutputAsItWas) {
          [&](pid_t pid) {
              arbeiter = kinder(pid);
              if (arbeiter.size() < 3 || temporaere(aus).empty()) return false;
+             // A worker stopped in its first instants, before it has asked
+             // to die with its parent, could not die: let them begin.
+             std::this_thread::sleep_for(200ms);
              for (pid_t a : arbeiter)
                  ::kill(a, SIGSTOP);
              return true;
