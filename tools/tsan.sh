@@ -4,8 +4,9 @@
 # made on worker threads, with those of the work distribution, the signal
 # thread and the source lists. Any report fails the run: the tests that run
 # the program as a child see its exit status. tools/tsan.supp holds the
-# suppressions, each for a library that is not ours (Qt, fontconfig) and is
-# not built with the sanitizer, so that its own locking is not seen.
+# suppressions, each for code that is not ours (Qt, HarfBuzz, fontconfig, the
+# C library's time zone set-up that Qt calls) and is not built with the
+# sanitizer, so that its own locking is not seen.
 # usage: tools/tsan.sh [CTEST ARGS...]     (default: the many-source tests)
 # From scratch it takes about 5 to 10 minutes on 8 cores of a busy machine.
 set -euo pipefail
