@@ -303,6 +303,11 @@ class LangeSeiteEnde(LangeSeite):
         d = self.d
         d.get('file://' + self.datei)
         d.find_element(By.ID, 'alle-auf').click()
+        # The boxes the browser skips are estimated at once and laid out for
+        # their exact sizes in idle time; once that pass is through, one step
+        # to the end shows the last line.
+        WebDriverWait(d, 30).until(
+            lambda d: d.execute_script("return document.getElementById('diagramm').dataset.vermessen === 'ja'"))
         d.execute_script('window.scrollTo(0, document.documentElement.scrollHeight)')
         d.execute_script(
             'return new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))')
