@@ -44,19 +44,6 @@ std::string klein(std::string s) {
     return s;
 }
 
-void kodiere(std::string& z, std::uint32_t cp) {
-    if (cp < 0x80) {
-        z += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        z += static_cast<char>(0xC0 | (cp >> 6));
-        z += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        z += static_cast<char>(0xE0 | (cp >> 12));
-        z += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        z += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // A JSON string of source bytes: UTF-8 as it is when utf8, otherwise read as
 // Windows-1252; what XML forbids as U+FFFD; "<" escaped so that the data can
 // stand in a script element.
@@ -73,7 +60,7 @@ std::string json(std::string_view s, bool utf8) {
             ++i;
         } else if (b < 0x20 || b == 0x7F) {
             if (unzeigbar(b))
-                kodiere(z, Ersatzzeichen);
+                haengeUtf8An(z, Ersatzzeichen);
             else
                 z += b == '\t' ? "\\t" : b == '\n' ? "\\n" : b == '\r' ? "\\r" : "\\u007f";
             ++i;
@@ -83,14 +70,14 @@ std::string json(std::string_view s, bool utf8) {
         } else if (utf8) {
             const int n = utf8Zeichen(s, i);
             if (n <= 0) {
-                kodiere(z, Ersatzzeichen);
+                haengeUtf8An(z, Ersatzzeichen);
                 ++i;
             } else {
                 z.append(s, i, static_cast<std::size_t>(n));
                 i += static_cast<std::size_t>(n);
             }
         } else {
-            kodiere(z, cp1252Zeichen(b));
+            haengeUtf8An(z, cp1252Zeichen(b));
             ++i;
         }
     }

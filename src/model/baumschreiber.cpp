@@ -9,19 +9,6 @@
 
 namespace {
 
-void kodiere(std::string& z, std::uint32_t cp) {
-    if (cp < 0x80) {
-        z += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        z += static_cast<char>(0xC0 | (cp >> 6));
-        z += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        z += static_cast<char>(0xE0 | (cp >> 12));
-        z += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        z += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 class TBaumSchreiber {
   public:
     TBaumSchreiber(std::ostream& aus, bool utf8) : aus_(aus), utf8_(utf8) {}
@@ -49,7 +36,7 @@ class TBaumSchreiber {
             } else if (utf8_) {
                 const int n = utf8Zeichen(s, i);
                 if (n <= 0) {
-                    kodiere(z_, 0xFFFD);
+                    haengeUtf8An(z_, 0xFFFD);
                     ++i;
                 } else {
                     z_.append(s, i, static_cast<std::size_t>(n));
@@ -58,7 +45,7 @@ class TBaumSchreiber {
             } else {
                 // The bytes Windows-1252 leaves unassigned become U+FFFD.
                 const std::uint32_t cp = cp1252Zeichen(b);
-                kodiere(z_, cp >= 0x80 && cp < 0xA0 ? 0xFFFD : cp);
+                haengeUtf8An(z_, cp >= 0x80 && cp < 0xA0 ? 0xFFFD : cp);
                 ++i;
             }
         }

@@ -3,6 +3,7 @@
 // paper, the tree dump), they are read as UTF-8 when they are valid UTF-8 and
 // as Windows-1252 otherwise; these are the two readings.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,21 @@ inline char16_t cp1252Zeichen(unsigned char b) {
                                    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     return b >= 0x80 && b < 0xA0 ? Hoch[b - 0x80] : char16_t{b};
+}
+
+// Appends the UTF-8 form of a code point of the Basic Multilingual Plane
+// (every character that a decoded source byte or a replacement mark can be).
+inline void haengeUtf8An(std::string& z, std::uint32_t cp) {
+    if (cp < 0x80) {
+        z += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        z += static_cast<char>(0xC0 | (cp >> 6));
+        z += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        z += static_cast<char>(0xE0 | (cp >> 12));
+        z += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        z += static_cast<char>(0x80 | (cp & 0x3F));
+    }
 }
 
 // Appends s to aus as HTML or XML character data and attribute values: &, <,
