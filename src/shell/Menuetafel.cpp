@@ -194,6 +194,10 @@ bool gehoert(TBesitzer zeile, TBesitzer fuer) {
 }
 } // namespace
 
+bool zeigtZeile(const TMenuezeile& z, Regelwerk regeln) {
+    return !z.NurModern || regeln != Regelwerk::klassisch;
+}
+
 const std::vector<TMenuezeile>& Menuetafel() {
     static const std::vector<TMenuezeile> tafel = TTafel::baue();
     return tafel;
@@ -213,7 +217,7 @@ TMenues baueMenues(TBesitzer fuer, QWidget* eltern, TFrameForm& rahmen,
         if (g != static_cast<int>(TGruppe::Popup) || fuer == TBesitzer::Dokument)
             m.Gruppen[g] = new QMenu(eltern);
     for (const TMenuezeile& z : Menuetafel()) {
-        if (!gehoert(z.Besitzer, fuer)) continue;
+        if (!gehoert(z.Besitzer, fuer) || !zeigtZeile(z, rahmen.Regeln)) continue;
         QMenu* menue = m.menue(z.Gruppe);
         QAction* a = nullptr;
         switch (z.Art) {

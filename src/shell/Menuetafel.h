@@ -3,6 +3,8 @@
 // read by one builder. A row names its owner (the frame, the document window
 // or both), the menu it belongs to, its caption, hint, help context, keys and
 // the command it gives; each window answers the commands itself.
+#include "source/regelwerk.h"
+
 #include <QKeySequence>
 #include <QList>
 #include <QString>
@@ -79,7 +81,13 @@ struct TMenuezeile {
     QList<QKeySequence> Tasten;
     TBefehl Befehl = TBefehl::Keiner;
     THinweisart Hinweisart = THinweisart::Voll;
+    // Shown under the modern rules only: the classic rules' menus are those
+    // they always were.
+    bool NurModern = false;
 };
+
+// Whether the menus of a frame reading by regeln show row z.
+bool zeigtZeile(const TMenuezeile& z, Regelwerk regeln);
 
 // Every row, in the menus' order.
 const std::vector<TMenuezeile>& Menuetafel();

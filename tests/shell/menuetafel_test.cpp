@@ -17,8 +17,11 @@
 #include "rahmenhilfen.h"
 
 namespace {
+// The rules the frames of a test read by; the rows they show follow them.
+Regelwerk Regeln = Regelwerk::klassisch;
+
 bool gehoert(const TMenuezeile& z, TBesitzer fuer) {
-    return (static_cast<int>(z.Besitzer) & static_cast<int>(fuer)) != 0;
+    return (static_cast<int>(z.Besitzer) & static_cast<int>(fuer)) != 0 && zeigtZeile(z, Regeln);
 }
 
 // The item a row should have given: a repeated row shows the item of the
@@ -101,8 +104,16 @@ void tastenEinmal(const TMenues& m) {
 class MenuetafelTest : public QObject {
     Q_OBJECT
   private slots:
+    void rahmenUndDokumentWieDieTafel_data() {
+        QTest::addColumn<bool>("modern");
+        QTest::newRow("classic") << false;
+        QTest::newRow("modern") << true;
+    }
     void rahmenUndDokumentWieDieTafel() {
-        TFrameForm rahmen(startwerte());
+        QFETCH(bool, modern);
+        const Regelwerk regeln = modern ? Regelwerk::modern : Regelwerk::klassisch;
+        Regeln = regeln;
+        TFrameForm rahmen(startwerte(regeln));
         rahmen.show();
         vergleiche(rahmen.Menues, TBesitzer::Rahmen);
         tastenEinmal(rahmen.Menues);
