@@ -137,3 +137,66 @@ TEST_F(VeltranoTest, PdfOfManySourcesNamesEachByItsPathInFootersLabelsAndBookmar
         EXPECT_GT(std::stoi(bis[i]), std::stoi(oben[i]) + 4) << links << zeilen;
     }
 }
+
+TEST_F(VeltranoTest, PdfOfManySourcesLinksEachContentsEntryToThePageItNames) {
+    std::filesystem::create_directories(Dir.pfad() / "q/x");
+    std::filesystem::create_directories(Dir.pfad() / "q/y");
+    schreibeBytes(Dir / "q/x/same.pas", Einheit);
+    // y's routines fill several pages: its entries name pages after the first.
+    std::string lang = "unit b;\r\ninterface\r\nimplementation\r\n";
+    for (int r = 0; r < 30; ++r) {
+        lang += "procedure P" + std::to_string(r) + ";\r\nbegin\r\n";
+        for (int z = 0; z < 12; ++z)
+            lang += "  Step" + std::to_string(z) + ";\r\n";
+        lang += "end;\r\n";
+    }
+    schreibeBytes(Dir / "q/y/same.pas", lang + "end.\r\n");
+    ASSERT_EQ(lauf({"--pdf", Dir / "q.pdf", Dir / "q"}, {}, true).Status, 0);
+    // For each link on a contents page: that page's label, the page number
+    // its entry names (the first entry text at the top left of the link's
+    // box, which ends in "printpage:N") and the label of the page it leads to.
+    const std::string pdf = inAnfuehrung(Dir / "q.pdf");
+    const std::string links = ausgabeVon(
+        "qpdf --json " + pdf + " > " + inAnfuehrung(Dir / "q.json") + " && pdftotext -bbox " + pdf +
+        " - | python3 -c 'import json, re, sys\n"
+        "d = json.load(open(sys.argv[1]))\n"
+        "o = d[\"qpdf\"][1]\n"
+        "seiten = [p[\"object\"] for p in d[\"pages\"]]\n"
+        "marken = [l[\"label\"][\"/P\"][2:] for l in d[\"pagelabels\"]]\n"
+        "woerter = [[]]\n"
+        "for z in sys.stdin:\n"
+        "    if \"</page>\" in z: woerter.append([])\n"
+        "    w = re.search(r\"xMin=.([0-9.]+). yMin=.([0-9.]+).*printpage:([0-9]+)<\", z)\n"
+        "    if w: woerter[-1].append((float(w[1]), float(w[2]), w[3]))\n"
+        "for i, s in enumerate(seiten):\n"
+        "    if not marken[i].startswith(\"Table of contents: \"): continue\n"
+        "    print(\"page\", len(woerter[i]))\n"
+        "    a = o[\"obj:\" + s][\"value\"].get(\"/Annots\", [])\n"
+        "    for a in o[\"obj:\" + a][\"value\"] if isinstance(a, str) else a:\n"
+        "        v = o[\"obj:\" + a][\"value\"]\n"
+        "        x0, y0, x1, y1 = v[\"/Rect\"]\n"
+        "        innen = sorted((y - (842 - y1), x - x0, n) for x, y, n in woerter[i]\n"
+        "                       if x0 <= x <= x1 and 842 - y1 <= y <= 842 - y0)\n"
+        "        print(marken[i][19:] + \"|\" + (innen[0][2] if innen else \"?\") + \"|\" +\n"
+        "              marken[seiten.index(v[\"/Dest\"][0])])\n"
+        "' " +
+        inAnfuehrung(Dir / "q.json"));
+    // Each contents page has a link for each of its entries.
+    const std::vector<std::string> eintraege = alle(links, "page ([0-9]+)\n");
+    std::size_t verweise = 0;
+    for (const std::string& n : eintraege)
+        verweise += static_cast<std::size_t>(std::stoi(n));
+    ASSERT_EQ(eintraege.size(), 2u) << links;
+    const std::regex zeile("([^|\n]+) [0-9]+A\\|([0-9]+)\\|(.*)");
+    std::size_t gesehen = 0;
+    bool spaeter = false; // an entry of a later page than the first
+    for (auto it = std::sregex_iterator(links.begin(), links.end(), zeile);
+         it != std::sregex_iterator(); ++it, ++gesehen) {
+        const std::string datei = (*it)[1].str(), seite = (*it)[2].str();
+        EXPECT_EQ((*it)[3].str(), datei + " " + seite + "A") << links;
+        spaeter = spaeter || seite != "1";
+    }
+    EXPECT_GE(gesehen, 6u) << links;
+    EXPECT_EQ(gesehen, verweise) << links;
+    EXPECT_TRUE(spaeter) << links;
+}

@@ -364,12 +364,6 @@ void TPdfDrucker::verweiseAuf(const TSeitenverweis& v) {
 std::vector<std::vector<TPdfZusammenfuehrung::TVerweis>>
 TPdfDrucker::verweiseFuer(std::size_t seiten) const {
     std::vector<std::vector<TPdfZusammenfuehrung::TVerweis>> r(seiten);
-    // Print units are tenths of a millimetre from the printable area's top
-    // left corner; PDF points count from the page's bottom left corner.
-    const QPageLayout layout = TQtDrucker::pdfSeite();
-    const QMarginsF rand = layout.margins(QPageLayout::Millimeter);
-    const double hoehe = layout.fullRect(QPageLayout::Point).height();
-    const double punkt = 72.0 / 25.4;
     for (std::size_t j = 0; j < seiten; ++j) {
         const std::size_t blatt = gefuegt_ + j;
         if (blatt >= verweise_.size()) break;
@@ -380,21 +374,44 @@ TPdfDrucker::verweiseFuer(std::size_t seiten) const {
                 ++ziel;
             if (ziel >= gefuegt_ + seiten) continue;
             if (ziel >= gefuegt_) { // a page of this part
-                r[j].push_back({(rand.left() + v.Links / 10.0) * punkt,
-                                hoehe - (rand.top() + v.Unten / 10.0) * punkt,
-                                (rand.left() + v.Rechts / 10.0) * punkt,
-                                hoehe - (rand.top() + v.Oben / 10.0) * punkt, -1, ziel - gefuegt_});
+                r[j].push_back(pdfVerweis(v.Links, v.Oben, v.Rechts, v.Unten, -1, ziel - gefuegt_));
                 continue;
             }
             std::size_t t = teilAnfang_.size() - 1;
             while (teilAnfang_[t] > ziel)
                 --t;
-            r[j].push_back({(rand.left() + v.Links / 10.0) * punkt,
-                            hoehe - (rand.top() + v.Unten / 10.0) * punkt,
-                            (rand.left() + v.Rechts / 10.0) * punkt,
-                            hoehe - (rand.top() + v.Oben / 10.0) * punkt, static_cast<int>(t),
-                            ziel - teilAnfang_[t]});
+            r[j].push_back(pdfVerweis(v.Links, v.Oben, v.Rechts, v.Unten, static_cast<int>(t),
+                                      ziel - teilAnfang_[t]));
         }
     }
+    return r;
+}
+
+TPdfZusammenfuehrung::TVerweis pdfVerweis(std::int32_t links, std::int32_t oben,
+                                          std::int32_t rechts, std::int32_t unten, int teil,
+                                          std::size_t seite) {
+    const QPageLayout layout = TQtDrucker::pdfSeite();
+    const QMarginsF rand = layout.margins(QPageLayout::Millimeter);
+    const double hoehe = layout.fullRect(QPageLayout::Point).height();
+    const double punkt = 72.0 / 25.4;
+    return {(rand.left() + links / 10.0) * punkt,
+            hoehe - (rand.top() + unten / 10.0) * punkt,
+            (rand.left() + rechts / 10.0) * punkt,
+            hoehe - (rand.top() + oben / 10.0) * punkt,
+            teil,
+            seite};
+}
+
+std::vector<std::vector<TPdfZusammenfuehrung::TVerweis>>
+verweiseImTeil(const std::vector<std::vector<TSeitenverweis>>& verweise,
+               const std::vector<std::int32_t>& seiten) {
+    std::vector<std::vector<TPdfZusammenfuehrung::TVerweis>> r(verweise.size());
+    for (std::size_t j = 0; j < verweise.size(); ++j)
+        for (const TSeitenverweis& v : verweise[j]) {
+            const auto ziel = std::find(seiten.begin(), seiten.end(), v.Seite);
+            if (ziel != seiten.end())
+                r[j].push_back(pdfVerweis(v.Links, v.Oben, v.Rechts, v.Unten, -1,
+                                          static_cast<std::size_t>(ziel - seiten.begin())));
+        }
     return r;
 }

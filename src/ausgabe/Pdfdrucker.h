@@ -30,7 +30,22 @@
 #include <vector>
 
 class TErsetzung;
-class TPdfZusammenfuehrung;
+
+// A box on a printed page (print units: tenths of a millimetre from the
+// printable area's top left corner, y down) as a link's box on a page of
+// TQtDrucker::pdfSeite() (PDF points from the page's bottom left corner),
+// leading to page seite of part teil (-1: the part of the page itself).
+TPdfZusammenfuehrung::TVerweis pdfVerweis(std::int32_t links, std::int32_t oben,
+                                          std::int32_t rechts, std::int32_t unten, int teil,
+                                          std::size_t seite);
+
+// The links of a job printed into one PDF part, for each of its sheets:
+// verweise[j] the places of sheet j that lead to a page number, seiten[j] the
+// page number sheet j carries. Each leads to the first sheet of the part
+// that carries its number; a number no sheet carries leads nowhere.
+std::vector<std::vector<TPdfZusammenfuehrung::TVerweis>>
+verweiseImTeil(const std::vector<std::vector<TSeitenverweis>>& verweise,
+               const std::vector<std::int32_t>& seiten);
 
 class TPdfDrucker : public TDrucker {
   public:

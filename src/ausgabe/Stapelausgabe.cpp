@@ -1,6 +1,7 @@
 #include "ausgabe/Stapelausgabe.h"
 
 #include "ausgabe/Dateiausgabe.h"
+#include "ausgabe/Pdfdrucker.h"
 #include "constructs/laden.h"
 #include "constructs/programm.h"
 #include "export/arbeit.h"
@@ -22,8 +23,6 @@
 #include "source/symbole.h"
 
 #include <QGuiApplication>
-#include <QPageLayout>
-#include <QRectF>
 
 #include <atomic>
 #include <cerrno>
@@ -208,6 +207,28 @@ struct TGedruckt {
     std::vector<std::int32_t> Seitenliste;   // the page number on each sheet
     std::vector<std::string> Beschriftungen; // the footer of each sheet
     std::vector<TGliederungspunkt> Routinen; // sheets counted from the part's first
+    // The links of each sheet (the contents list's entries), to sheets of the part.
+    std::vector<std::vector<TPdfZusammenfuehrung::TVerweis>> Verweise;
+};
+
+// A source's PDF part, which notes the places of each sheet that lead to a
+// page (the entries of the contents list) so that they can become links.
+class TVerweisdrucker : public TQtDrucker {
+  public:
+    using TQtDrucker::TQtDrucker;
+    std::vector<std::vector<TSeitenverweis>> Verweise; // by sheet of the job
+
+    void beginDoc() override {
+        Verweise.assign(1, {});
+        TQtDrucker::beginDoc();
+    }
+    void newPage() override {
+        TQtDrucker::newPage();
+        Verweise.emplace_back();
+    }
+    void verweiseAuf(const TSeitenverweis& v) override {
+        if (!Verweise.empty()) Verweise.back().push_back(v);
+    }
 };
 
 // Messages of capture do not say which source they are about: among those of
@@ -231,7 +252,7 @@ void druckeQuelle(const std::string& quelle, const std::string& titel, Regelwerk
         if (!d->Wurzel->K->erster) {
             ziel.zeige(TMeldungsArt::Fehler, quelle + " holds nothing to print");
         } else {
-            TQtDrucker drucker(teil);
+            TVerweisdrucker drucker(teil);
             TDruckergebnis gedruckt = drucke(*d, drucker, titel);
             e.Ok = gedruckt.Ok;
             e.Seitenliste = std::move(gedruckt.Seiten);
@@ -242,6 +263,7 @@ void druckeQuelle(const std::string& quelle, const std::string& titel, Regelwerk
                 e.Schreibfehler = true;
             }
             e.Routinen = Routinengliederung(*d->Wurzel, *d->Parser, e.Seitenliste);
+            e.Verweise = verweiseImTeil(drucker.Verweise, e.Seitenliste);
             for (const TSeitenbeschriftung& b : drucker.Beschriftungen)
                 e.Beschriftungen.push_back(b.Text);
         }
@@ -252,11 +274,11 @@ void druckeQuelle(const std::string& quelle, const std::string& titel, Regelwerk
 // The overview pages as a PDF file of their own at pfad, in the print font
 // of the documents; a message for the user when it could not be made.
 // Its pages' footers go to beschriftungen, and where each line stands on
-// which of its pages, in PDF points, to felder.
+// which of its pages to felder.
 std::string uebersichtsPdf(const std::string& pfad, const std::string& kopf,
                            const std::vector<TUebersichtszeile>& zeilen,
                            std::vector<std::string>& beschriftungen,
-                           std::vector<std::pair<std::int32_t, QRectF>>& felder) {
+                           std::vector<TUebersichtsfeld>& felder) {
     TQtDrucker drucker(pfad);
     const TDruckerWahl wahl(drucker);
     TQtCanvas seite;
@@ -264,17 +286,7 @@ std::string uebersichtsPdf(const std::string& pfad, const std::string& kopf,
     drucker.beginDoc();
     druckeUebersicht(kopf, zeilen, &seite);
     drucker.endDoc();
-    // Print units are tenths of a millimetre from the printable area's top
-    // left corner; PDF points count from the page's bottom left corner.
-    const QPageLayout layout = TQtDrucker::pdfSeite();
-    const QMarginsF rand = layout.margins(QPageLayout::Millimeter);
-    const double hoehe = layout.fullRect(QPageLayout::Point).height();
-    const double punkt = 72.0 / 25.4;
-    for (const TUebersichtsfeld& f : Uebersichtsfelder(zeilen.size()))
-        felder.push_back({f.Blatt, QRectF(QPointF((rand.left() + f.Links / 10.0) * punkt,
-                                                  hoehe - (rand.top() + f.Unten / 10.0) * punkt),
-                                          QPointF((rand.left() + f.Rechts / 10.0) * punkt,
-                                                  hoehe - (rand.top() + f.Oben / 10.0) * punkt))});
+    felder = Uebersichtsfelder(zeilen.size());
     for (const TSeitenbeschriftung& b : drucker.Beschriftungen)
         beschriftungen.push_back(b.Text);
     return drucker.fehler();
@@ -382,7 +394,7 @@ int schreibePdfStapel(int& argc, char** argv, const TStapelauftrag& auftrag) {
                 }
                 if (e.Ok && !schreibfehler) {
                     std::string grund;
-                    const int teil = pdf.fuegeAn(bytes, grund);
+                    const int teil = pdf.fuegeAn(bytes, grund, e.Verweise);
                     if (teil >= 0) {
                         gute.push_back(i);
                         teile.push_back(teil);
@@ -431,7 +443,7 @@ int schreibePdfStapel(int& argc, char** argv, const TStapelauftrag& auftrag) {
     const std::string dateien = mitTausendern(static_cast<std::int64_t>(gute.size())) + " files";
     const std::string kopf = "Overview: " + dateien + ", " + mitTausendern(blatt) + " pages";
     std::vector<std::string> beschriftungen;
-    std::vector<std::pair<std::int32_t, QRectF>> felder;
+    std::vector<TUebersichtsfeld> felder;
     std::string grund = uebersichtsPdf(uebersichtsteil, kopf, zeilen, beschriftungen, felder);
     if (!grund.empty()) {
         const std::string neu = ordner.ausweichen(uebersichtsteil, n);
@@ -455,12 +467,12 @@ int schreibePdfStapel(int& argc, char** argv, const TStapelauftrag& auftrag) {
     // Each line of the overview leads to the first page of its file.
     std::vector<std::vector<TPdfZusammenfuehrung::TVerweis>> verweise;
     for (std::size_t k = 0; k < felder.size() && k < teile.size(); ++k) {
-        const auto& [b, r] = felder[k];
-        if (b < 0) continue;
-        if (verweise.size() <= static_cast<std::size_t>(b))
-            verweise.resize(static_cast<std::size_t>(b) + 1);
-        verweise[static_cast<std::size_t>(b)].push_back(
-            {r.left(), r.top(), r.right(), r.bottom(), teile[k], 0});
+        const TUebersichtsfeld& f = felder[k];
+        if (f.Blatt < 0) continue;
+        if (verweise.size() <= static_cast<std::size_t>(f.Blatt))
+            verweise.resize(static_cast<std::size_t>(f.Blatt) + 1);
+        verweise[static_cast<std::size_t>(f.Blatt)].push_back(
+            pdfVerweis(f.Links, f.Oben, f.Rechts, f.Unten, teile[k], 0));
     }
     const int teil = pdf.fuegeAn(uebersicht, grund, verweise);
     std::vector<int> reihenfolge{teil};
