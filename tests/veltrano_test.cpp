@@ -445,7 +445,9 @@ TEST_F(VeltranoTest, HtmlWritesTheWholePageOrLeavesTheOldFile) {
 }
 
 // The page embeds the tree that --tree writes, read by the same rule set, and
-// takes the display settings of the settings file, as the screen does.
+// takes the display settings of the settings file, as the screen does. The
+// page names the source by its file name alone, where --tree names it as
+// given.
 TEST_F(VeltranoTest, HtmlEmbedsTheTreeOfTreeUnderTheSameRulesAndSettings) {
     // A class body with a nested section: the rule sets capture it apart.
     schreibeBytes(Dir / "a.pas", "unit A;\r\ninterface\r\ntype\r\n  TA = class\r\n  type\r\n"
@@ -476,8 +478,11 @@ TEST_F(VeltranoTest, HtmlEmbedsTheTreeOfTreeUnderTheSameRulesAndSettings) {
         baum.insert(baum.end(), {"--tree", Dir / "a.pas"});
         ASSERT_EQ(lauf(html, {}, f.modern).Status, 0);
         baeume.push_back(lauf(baum, {}, f.modern).Aus);
-        const std::string& erwartet = baeume.back();
+        std::string erwartet = baeume.back();
         ASSERT_GT(erwartet.size(), 100u);
+        const std::string gegeben = "{\"file\":\"" + (Dir / "a.pas") + "\",";
+        ASSERT_EQ(erwartet.rfind(gegeben, 0), 0u);
+        erwartet.replace(0, gegeben.size(), "{\"file\":\"a.pas\",");
         const std::string seite = liesBytes(Dir / "a.html");
         const std::size_t a = seite.find(anfang);
         ASSERT_NE(a, std::string::npos);
@@ -493,6 +498,28 @@ TEST_F(VeltranoTest, HtmlEmbedsTheTreeOfTreeUnderTheSameRulesAndSettings) {
     EXPECT_EQ(offen.find("\"folded\":true"), std::string::npos);
     EXPECT_NE(baeume[1].find("\"folded\":true"), std::string::npos);
     EXPECT_EQ(baeume[2].find("\"folded\":true"), std::string::npos) << "gefBeiStart=0";
+}
+
+// A page is passed on: it names the source by its file name, never by the
+// folders it was read from (given absolute or relative), and it stands alone,
+// with no file beside it to load.
+TEST_F(VeltranoTest, HtmlPageNamesTheSourceByItsFileNameAloneAndStandsAlone) {
+    std::filesystem::create_directories(Dir.pfad() / "geheim/ordner");
+    schreibeBytes(Dir / "geheim/ordner/a.pas", KleineUnit);
+    const std::string absolut = Dir / "geheim/ordner/a.pas";
+    for (const std::string& quelle :
+         {absolut, std::filesystem::path(absolut)
+                       .lexically_relative(std::filesystem::current_path())
+                       .string()}) {
+        SCOPED_TRACE(quelle);
+        ASSERT_EQ(lauf({"--html", Dir / "a.html", quelle}).Status, 0);
+        const std::string seite = liesBytes(Dir / "a.html");
+        EXPECT_NE(seite.find("{\"file\":\"a.pas\","), std::string::npos);
+        EXPECT_EQ(seite.find("geheim"), std::string::npos);
+        EXPECT_EQ(seite.find(Dir.pfad().filename().string()), std::string::npos);
+        EXPECT_EQ(seite.find(" src="), std::string::npos);
+        EXPECT_EQ(seite.find("<link"), std::string::npos);
+    }
 }
 
 // The modes that do not draw with Qt start without loading it; the others

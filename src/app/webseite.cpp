@@ -17,10 +17,12 @@ int schreibeWebseite(const std::string& pfad, Regelwerk regeln, bool aufklappen,
         ladeDokument(pfad, {.Regeln = regeln, .PaintBox = &leinwand, .Aufklappen = aufklappen});
     if (!d) return 1;
 
+    // The page names its source by the file name alone: a page is passed
+    // on, and the folders the source was read from are the reader's own.
     THtmlInhalt inhalt;
     inhalt.Titel = std::filesystem::path(pfad).filename().string();
     std::ostringstream baum, quelle;
-    schreibeBaum(baum, pfad, *d);
+    schreibeBaum(baum, inhalt.Titel, *d);
     schreibeQuelltext(quelle, *d->Parser);
     inhalt.Baum = std::move(baum).str();
     inhalt.Quelltext = std::move(quelle).str();
