@@ -1,5 +1,6 @@
 // Command bars and composites: fold boxes at the corners, clicks, folding
 // from a corner with the extent to scroll back, and the contents entry.
+#include "model/baumgang.h"
 #include "modell.h"
 
 namespace {
@@ -125,6 +126,55 @@ TEST_F(Komplex, ABlockFoldsFromItsFarCornerAndTheDocumentShrinks) {
     D.Wurzel->Maus(l.Links + 1, l.Oben + 1, dx, dy);
     EXPECT_FALSE(l.gefaltet);
     EXPECT_EQ(geometrie().Hoehe, offen.Hoehe);
+}
+
+// Tall composites with corner boxes, drawn with line numbers: under the
+// modern rules no fold box covers a number. Under the classic ones a block's
+// bottom-left box is drawn over its last line's number.
+TEST_F(Komplex, NoFoldBoxCoversALineNumberUnderTheModernRules) {
+    Einstellungen.Zeilennummerierung = true;
+    std::string zeilen;
+    for (int i = 0; i < 20; ++i)
+        zeilen += "a" + std::to_string(i) + ";\n";
+    const std::string block = "begin\n" + zeilen + "end";
+    struct Fall {
+        std::string quelle;
+        int klassischBedeckt; // numbers covered under the classic rules
+    };
+    const Fall faelle[] = {
+        {block + ".\n", 1},
+        {"begin\nwhile x do\n" + block + ";\nend.\n", 1},
+        {"begin\nif x then\n" + block + "\nelse\ny;\nend.\n", 1},
+        {"unit u;\ninterface\nimplementation\ninitialization\n" + zeilen + "end.\n", 0},
+        {"unit u;\ninterface\nimplementation\ninitialization\na;\nfinalization\n" + zeilen +
+             "end.\n",
+         0},
+    };
+    for (Regelwerk r : {Regelwerk::modern, Regelwerk::klassisch})
+        for (const Fall& f : faelle) {
+            Regeln = r;
+            erfasse(f.quelle);
+            oeffneAlleLeisten(*D.Wurzel);
+            const TGroesse g = geometrie();
+            D.Wurzel->zeichne(0, 0, static_cast<std::int32_t>(g.Breite), g.Hoehe);
+            std::vector<const TLeiste*> ecken;
+            std::vector<const tZeile*> nummern;
+            besucheAlle(*D.Wurzel, [&](TStruk& e) {
+                if (TKomplex* k = e.alsKomplex();
+                    k && k->BefehlLeiste && k->BefehlLeiste->KnopfLinksUnten)
+                    ecken.push_back(k->BefehlLeiste.get());
+                if (tZeile* z = e.alsZeile(); z && z->MitNummer) nummern.push_back(z);
+            });
+            ASSERT_FALSE(ecken.empty()) << f.quelle;
+            int bedeckt = 0;
+            for (const TLeiste* l : ecken)
+                for (const tZeile* z : nummern)
+                    if (z->Links < l->Links + l->Kastengroesse &&
+                        z->Links + z->NummernBreite > l->Links && z->Oben < l->Unten &&
+                        z->Oben + Leinwand.textHeight("1") > l->Unten - l->Kastengroesse)
+                        ++bedeckt;
+            EXPECT_EQ(bedeckt, r == Regelwerk::modern ? 0 : f.klassischBedeckt) << f.quelle;
+        }
 }
 
 } // namespace

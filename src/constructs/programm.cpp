@@ -126,8 +126,10 @@ void TBlock::erzeuge(std::uint8_t code, std::uint8_t tiefe, std::int32_t kettenN
     TRumpf::erzeuge(code, tiefe, kettenNr, mem, parser, paintBox);
     // Under the modern rules the block's own begin opens it, so that a begin
     // met while it is open is a block inside it.
-    Blockmodus = !(code == syBegin && parser && parser->regelwerk() == Regelwerk::modern);
+    const bool modern = parser && parser->regelwerk() == Regelwerk::modern;
+    Blockmodus = !(code == syBegin && modern);
     BefehlLeiste = erzeugeLeiste("begin...end", PaintBox, Tiefe, true);
+    BefehlLeiste->EckenUnterDemInhalt = modern;
 }
 
 void TBlock::geoBerechnen(TGroesse& groesse) {
@@ -135,8 +137,12 @@ void TBlock::geoBerechnen(TGroesse& groesse) {
         BefehlLeiste->geoBerechnen(groesse);
         return;
     }
+    const std::int32_t vorher = groesse.Hoehe;
     TRumpf::geoBerechnen(groesse);
-    if (BefehlLeiste) addiereHoehe(groesse.Hoehe, BefehlLeiste->gibHoehe());
+    if (BefehlLeiste) {
+        addiereHoehe(groesse.Hoehe, BefehlLeiste->gibHoehe());
+        addiereHoehe(groesse.Hoehe, BefehlLeiste->raumFuerEcken(groesse.Hoehe - vorher));
+    }
 }
 
 void TBlock::zeichne(std::int32_t x, std::int32_t y, std::int32_t right, std::int32_t bottom) {

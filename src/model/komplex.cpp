@@ -39,6 +39,11 @@ void TLeiste::geoBerechnen(TGroesse& groesse) {
     if (breiter(Breite, groesse.Breite)) groesse.Breite = static_cast<std::uint32_t>(Breite);
 }
 
+std::int32_t TLeiste::raumFuerEcken(std::int32_t inhaltHoehe) {
+    Eckstreifen = EckenUnterDemInhalt && Eckknoepfe && inhaltHoehe > 200 ? Kastengroesse : 0;
+    return Eckstreifen;
+}
+
 // One fold box: the rectangle, the yellow interior up to the border drawn in
 // the pen colour, and the minus stroke.
 void TLeiste::eckkasten(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
@@ -77,7 +82,7 @@ void TLeiste::zeichne(std::int32_t x, std::int32_t y, std::int32_t right, std::i
         c.setBrushColor(pinsel);
         return;
     }
-    if (Unten - Oben > 200) {
+    if (EckenUnterDemInhalt ? Eckstreifen > 0 : Unten - Oben > 200) {
         eckkasten(Links, Unten, Links + S, Unten - S, Links + 1, Unten - 2, Links + 2,
                   Links + S - 2, Unten - S / 2, stift);
         KnopfLinksUnten = true;

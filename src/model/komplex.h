@@ -23,6 +23,13 @@ class TLeiste {
     // Which corner boxes the last drawing drew.
     bool KnopfLinksUnten = false, KnopfRechtsOben = false, KnopfRechtsUnten = false;
     bool Eckknoepfe = false; // corner boxes allowed
+    // Where the bottom corner boxes go. Without it they are drawn over the
+    // bottom corners of a composite taller than 200, where its last line's
+    // number may stand. With it (the modern rules) the composite leaves a
+    // strip of Eckstreifen below its content for them, and they are drawn
+    // exactly when it does.
+    bool EckenUnterDemInhalt = false;
+    std::int32_t Eckstreifen = 0; // from the last raumFuerEcken
     std::uint16_t Kastengroesse = 15;
     TFarbe Fuellfarbe = 0x00FFFF;
     std::string Beschriftung;
@@ -36,6 +43,10 @@ class TLeiste {
     virtual void zeichne(std::int32_t x, std::int32_t y, std::int32_t right, std::int32_t bottom);
     void geoBerechnen(TGroesse& groesse);
     std::int32_t gibHoehe() const { return Kastengroesse; }
+    // The height the composite adds below its open content, inhaltHoehe
+    // high with the bar, for the bottom corner boxes: a box's height when
+    // they go below the content of a composite taller than 200, else 0.
+    std::int32_t raumFuerEcken(std::int32_t inhaltHoehe);
 
   private:
     void eckkasten(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
