@@ -92,6 +92,37 @@ TEST_F(VeltranoTest, PdfPagesAreLabelledAsTheirFootersAndEveryRoutineIsBookmarke
                                           "11: function Twice(x: integer): integer; ...\n");
 }
 
+// A program's and an include file's routines stand at the top of the file:
+// their contents entries name the pages their print noted, and each has its
+// bookmark, nested as the routines are.
+TEST_F(VeltranoTest, PdfOfAProgramOrAnIncludeFileBookmarksItsRoutinesAndListsTheirPages) {
+    struct Fall {
+        const char* datei;
+        const char* text;
+        const char* lesezeichen;
+    };
+    for (const Fall& f : std::vector<Fall>{
+             {"p.pas",
+              "program p;\r\nprocedure A;\r\n  procedure B;\r\n  begin\r\n  end;\r\n"
+              "begin\r\n  B;\r\nend;\r\nfunction F: integer;\r\nbegin\r\nend;\r\n"
+              "begin\r\n  A;\r\nend.\r\n",
+              "2: procedure A; ...\n  3: procedure B; ...\n9: function F: integer; ...\n"},
+             {"i.inc",
+              "procedure I1;\r\nbegin\r\nend;\r\nfunction I2: integer;\r\nbegin\r\nend;\r\n",
+              "1: procedure I1; ...\n4: function I2: integer; ...\n"}}) {
+        SCOPED_TRACE(f.datei);
+        schreibeBytes(Dir / f.datei, f.text);
+        ASSERT_EQ(lauf({"--pdf", Dir / "a.pdf", Dir / f.datei}, {}, true).Status, 0);
+        EXPECT_EQ(lesezeichen(Dir / "a.pdf"), f.lesezeichen);
+        const std::string text = ausgabeVon("pdftotext " + inAnfuehrung(Dir / "a.pdf") + " -");
+        const std::vector<std::string> seiten =
+            alle(text, "(?:procedure|function) [^\n]*printpage:([0-9]+)");
+        ASSERT_EQ(seiten.size(), 2u) << text;
+        for (const std::string& s : seiten)
+            EXPECT_EQ(s, "1") << text;
+    }
+}
+
 TEST_F(VeltranoTest, PdfOfManySourcesNamesEachByItsPathInFootersLabelsAndBookmarks) {
     std::filesystem::create_directories(Dir.pfad() / "q/x");
     std::filesystem::create_directories(Dir.pfad() / "q/y");

@@ -1,4 +1,5 @@
 // Page composition: a collection's elements distributed over printed pages.
+#include "model/baumgang.h"
 #include "model/kollection.h"
 #include "model/seitenmasse.h"
 #include "platform/drucker.h"
@@ -231,7 +232,18 @@ void tKollection::Druck(const std::string& titel, bool inhalt, Canvas* paintBox)
     TGroesse groesse{0, 0};
     if (inhalt) {
         if (InhaltMitDruckgroesse) {
+            // Measuring a routine's printed figure forgets the page its print
+            // noted, which its entry names: the pages are kept across.
+            std::vector<std::pair<TKomplex*, std::int32_t>> seiten;
+            for (tKnoten* k = erster; k; k = k->weiter)
+                if (k->Objekt)
+                    besucheAlle(*k->Objekt, [&](TStruk& e) {
+                        if (TKomplex* c = e.alsKomplex(); c && c->Seite != 0)
+                            seiten.emplace_back(c, c->Seite);
+                    });
             DruckBerechnen(groesse);
+            for (const auto& [c, seite] : seiten)
+                c->Seite = seite;
             groesse = TGroesse{0, 0};
         }
         InhaltBerechnen(groesse);
