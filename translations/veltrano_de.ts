@@ -361,6 +361,30 @@
         <source>Opens one of the files opened last.</source>
         <translation>Öffnet eine der zuletzt geöffneten Dateien.</translation>
     </message>
+    <message>
+        <source>Go to &amp;definition</source>
+        <translation>Gehe zur De&amp;finition</translation>
+    </message>
+    <message>
+        <source>Goes to the routine or unit of the name clicked last (Ctrl+click goes at once).</source>
+        <translation>Geht zur Routine oder Unit des zuletzt angeklickten Namens (Strg+Klick geht sofort).</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>Zur&amp;ück</translation>
+    </message>
+    <message>
+        <source>Goes back to the place before the last jump.</source>
+        <translation>Geht zurück an die Stelle vor dem letzten Sprung.</translation>
+    </message>
+    <message>
+        <source>For&amp;ward</source>
+        <translation>Vorw&amp;ärts</translation>
+    </message>
+    <message>
+        <source>Goes forward again to the place left by Back.</source>
+        <translation>Geht wieder vor an die Stelle, die Zurück verlassen hat.</translation>
+    </message>
 </context>
 <context>
     <name>TDarstellungDialog</name>
@@ -532,6 +556,30 @@ Trotzdem zeigen?</translation>
         <source>%1 changed on disk and is shown anew.</source>
         <translation>%1 wurde auf der Platte geändert und wird neu gezeigt.</translation>
     </message>
+    <message>
+        <source>There is no name here to go to.</source>
+        <translation>Hier steht kein Name, zu dem es gehen könnte.</translation>
+    </message>
+    <message>
+        <source>Click a name first, or Ctrl+click it.</source>
+        <translation>Erst einen Namen anklicken, oder ihn mit Strg anklicken.</translation>
+    </message>
+    <message>
+        <source>No definition of "%1" found</source>
+        <translation>Keine Definition von "%1" gefunden</translation>
+    </message>
+    <message>
+        <source>%1 (%2, line %3)</source>
+        <translation>%1 (%2, Zeile %3)</translation>
+    </message>
+    <message>
+        <source>Unit %1</source>
+        <translation>Unit %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, Zeile %2</translation>
+    </message>
 </context>
 <context>
     <name>TFarbDialog</name>
@@ -637,6 +685,14 @@ Trotzdem zeigen?</translation>
     <message>
         <source>Directory can not be set.</source>
         <translation>Der Programmordner kann nicht zum aktuellen Ordner gemacht werden.</translation>
+    </message>
+    <message>
+        <source>There is no place to go back to.</source>
+        <translation>Es gibt keine Stelle, zu der es zurückgeht.</translation>
+    </message>
+    <message>
+        <source>There is no place to go forward to.</source>
+        <translation>Es gibt keine Stelle, zu der es vorwärts geht.</translation>
     </message>
 </context>
 <context>

@@ -361,6 +361,30 @@
         <source>Opens one of the files opened last.</source>
         <translation>Opens one of the files opened last.</translation>
     </message>
+    <message>
+        <source>Go to &amp;definition</source>
+        <translation>Go to d&amp;efinition</translation>
+    </message>
+    <message>
+        <source>Goes to the routine or unit of the name clicked last (Ctrl+click goes at once).</source>
+        <translation>Goes to the routine or unit of the name clicked last (Ctrl+click goes at once).</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>Goes back to the place before the last jump.</source>
+        <translation>Goes back to the place before the last jump.</translation>
+    </message>
+    <message>
+        <source>For&amp;ward</source>
+        <translation>For&amp;ward</translation>
+    </message>
+    <message>
+        <source>Goes forward again to the place left by Back.</source>
+        <translation>Goes forward again to the place left by Back.</translation>
+    </message>
 </context>
 <context>
     <name>TDarstellungDialog</name>
@@ -532,6 +556,30 @@ Show it anyway?</translation>
         <source>%1 changed on disk and is shown anew.</source>
         <translation>%1 changed on disk and is shown anew.</translation>
     </message>
+    <message>
+        <source>There is no name here to go to.</source>
+        <translation>There is no name here to go to.</translation>
+    </message>
+    <message>
+        <source>Click a name first, or Ctrl+click it.</source>
+        <translation>Click a name first, or Ctrl+click it.</translation>
+    </message>
+    <message>
+        <source>No definition of "%1" found</source>
+        <translation>No definition of "%1" found</translation>
+    </message>
+    <message>
+        <source>%1 (%2, line %3)</source>
+        <translation>%1 (%2, line %3)</translation>
+    </message>
+    <message>
+        <source>Unit %1</source>
+        <translation>Unit %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, line %2</translation>
+    </message>
 </context>
 <context>
     <name>TFarbDialog</name>
@@ -637,6 +685,14 @@ Show it anyway?</translation>
     <message>
         <source>Directory can not be set.</source>
         <translation>The program's folder cannot be made the current one.</translation>
+    </message>
+    <message>
+        <source>There is no place to go back to.</source>
+        <translation>There is no place to go back to.</translation>
+    </message>
+    <message>
+        <source>There is no place to go forward to.</source>
+        <translation>There is no place to go forward to.</translation>
     </message>
 </context>
 <context>

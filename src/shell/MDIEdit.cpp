@@ -112,6 +112,9 @@ void TEditForm::createPages() {
     PaintBox1->OnMouseDown = [this](Qt::MouseButton k, int x, int y) {
         PaintBox1MouseDown(k, x, y);
     };
+    PaintBox2->OnMouseDown = [this](Qt::MouseButton k, int x, int y) {
+        QuelltextMausDown(k, x, y);
+    };
     PaintBox1->OnDoubleClick = [this](int x, int y) { return Doppelklick1(x, y); };
     PaintBox2->OnDoubleClick = [this](int x, int y) { return Doppelklick2(x, y); };
 }
@@ -198,6 +201,12 @@ void TEditForm::ausfuehren(TBefehl b) {
         return HierSetzen(false);
     case TBefehl::HierZu:
         return HierSetzen(true);
+    case TBefehl::Definition:
+        return DefinitionClick();
+    case TBefehl::Zurueck:
+        return Rahmen.Zurueck();
+    case TBefehl::Vor:
+        return Rahmen.Vor();
     case TBefehl::Keiner:
         return;
     }

@@ -5,7 +5,9 @@
 // the diagram.
 #include "constructs/quelldokument.h"
 #include "model/navigation.h"
+#include "model/verlauf.h"
 #include "platform/groesse.h"
+#include "projekt/definition.h"
 #include "shell/Ansicht.h"
 #include "shell/Menuetafel.h"
 #include "shell/Seite.h"
@@ -191,6 +193,18 @@ class TEditForm : public QWidget {
     void InStrukturClick();
     void InStrukturZeigen(std::int32_t nr);
 
+    // Go to definition (shell/Definition.cpp): of the name at (x, y) of the
+    // structure or the source page (paint-box pixels), of the name clicked
+    // last on the page shown ("Go to &definition", F12), or of the name
+    // under the popup. The target is shown on the page shown; several give
+    // a list to choose from, none a message.
+    void DefinitionAmPunkt(bool aufStruktur, int x, int y);
+    void DefinitionClick();
+    void GeheZuDefinition(const TNamensstelle& name, std::int32_t von, std::int32_t bis);
+    // The place shown now, and showing a place again (Back and Forward).
+    TOrt Ort() const;
+    void stelleOrt(const TOrt& ort);
+
     // The view scale of both pages, 0.25 .. 4; 1 is the actual size. The
     // diagram, the scroll positions and the printed output keep their own
     // units; only the painting and the mouse are scaled. um: a point of the
@@ -258,6 +272,20 @@ class TEditForm : public QWidget {
     // Scrolls the source lines into view and marks them.
     void zeigeQuellzeilen(std::int32_t erste, std::int32_t letzte);
     void Meldung(const QString& text);
+    // The name at a point of a page, with the source lines it stands on;
+    // no name when there is none.
+    struct TKlickname {
+        TNamensstelle Name;
+        std::int32_t Von = 0, Bis = 0;
+        bool AufStruktur = false;
+    };
+    TKlickname NameAmPunkt(bool aufStruktur, int x, int y);
+    // The name a plain click on either page hit last: F12 goes there.
+    TKlickname Klickname;
+    void QuelltextMausDown(Qt::MouseButton knopf, int x, int y);
+    // The mouse's back and forward buttons, and Ctrl+click, under the modern
+    // rules; true when the press was one of them.
+    bool Sprungknopf(Qt::MouseButton knopf, bool aufStruktur, int x, int y);
     bool Doppelklick1(int x, int y);
     bool Doppelklick2(int x, int y);
     // Sets the bars at the end of weg and below; keeps the view.

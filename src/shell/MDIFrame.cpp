@@ -321,6 +321,8 @@ void TFrameForm::BefehleFreigeben(bool alle) {
     }
     for (QAction* a : Ansicht.alle())
         a->setEnabled(e);
+    for (TBefehl b : {TBefehl::Definition, TBefehl::Zurueck, TBefehl::Vor})
+        if (QAction* a = Menues.aktion(TGruppe::Ansicht, b)) a->setEnabled(e);
 }
 
 void TFrameForm::dokumentAktiviert(QMdiSubWindow* fenster) {

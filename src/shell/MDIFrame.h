@@ -2,9 +2,11 @@
 // The frame window: the multiple-document area with the tool bar, progress
 // bar and status bar, the menus shown while no document is active, the
 // start-up checks and the commands that act on all or the active document.
+#include "model/verlauf.h"
 #include "platform/canvas.h"
 #include "platform/seitenbereich.h"
 #include "platform/sitzung.h"
+#include "projekt/definition.h"
 #include "shell/Ansicht.h"
 #include "shell/Menuetafel.h"
 #include "source/regelwerk.h"
@@ -172,11 +174,24 @@ class TFrameForm : public QMainWindow {
     // leaves the list.
     void ZuletztOeffnen(const QString& pfad);
 
+    // Going through the code: the units read for go to definition, the
+    // places visited for Back and Forward (see shell/Definition.cpp).
+    TEinheitenvorrat Einheitenvorrat;
+    TVerlauf Verlauf;
+    // The window of the file: the open one raised (a file is never open
+    // twice), else a new one; none when it cannot be shown.
+    TEditForm* DateiZeigen(const QString& pfad);
+    // Back and Forward over the places visited.
+    void Zurueck();
+    void Vor();
+    void geheZuOrt(const TOrt& ort);
+
     // The dialogs that ask the user; tests put their own answers here.
     std::function<QString()> Dateiwahl;                       // empty: cancelled
     std::function<int(int aktuell, int hoechste)> Zeilenwahl; // 0: cancelled
     std::function<bool(TAnzeigeschrift&)> Schriftwahl;        // false: cancelled
     std::function<bool(const QString& frage)> Binaerfrage;    // show a binary file?
+    std::function<int(const QStringList& ziele)> Zielwahl;    // which target; -1: none
 
   protected:
     void closeEvent(QCloseEvent* e) override;

@@ -59,6 +59,11 @@ std::vector<TMenuezeile> TTafel::baue() {
     const auto wieder = [](G g, B befehl) {
         return TMenuezeile{D, g, Z::Wiederholung, {}, {}, 0, {}, befehl, THinweisart::Voll};
     };
+    // A row of the modern rules' menus alone.
+    const auto modern = [](TMenuezeile z) {
+        z.NurModern = true;
+        return z;
+    };
     const QList<QKeySequence> schliessen = {QKeySequence(Qt::CTRL | Qt::Key_W),
                                             QKeySequence(Qt::CTRL | Qt::Key_F4)};
     const char* vorschau = QT_TR_NOOP("Print pre&view...");
@@ -132,6 +137,16 @@ std::vector<TMenuezeile> TTafel::baue() {
         punkt(A, G::Ansicht, QT_TR_NOOP("&Go to line..."),
               QT_TR_NOOP("Shows a line of the source on both pages."), B::GeheZu,
               {QKeySequence(Qt::CTRL | Qt::Key_G)}),
+        modern(punkt(A, G::Ansicht, QT_TR_NOOP("Go to &definition"),
+                     QT_TR_NOOP("Goes to the routine or unit of the name clicked last (Ctrl+click "
+                                "goes at once)."),
+                     B::Definition, {QKeySequence(Qt::Key_F12)})),
+        modern(punkt(A, G::Ansicht, QT_TR_NOOP("&Back"),
+                     QT_TR_NOOP("Goes back to the place before the last jump."), B::Zurueck,
+                     {QKeySequence(Qt::ALT | Qt::Key_Left)})),
+        modern(punkt(A, G::Ansicht, QT_TR_NOOP("For&ward"),
+                     QT_TR_NOOP("Goes forward again to the place left by Back."), B::Vor,
+                     {QKeySequence(Qt::ALT | Qt::Key_Right)})),
         trenner(A, G::Ansicht),
         punkt(A, G::Ansicht, QT_TR_NOOP("Show in &source"),
               QT_TR_NOOP("Shows the source lines of the element on the page Source code."),
@@ -177,6 +192,7 @@ std::vector<TMenuezeile> TTafel::baue() {
         wieder(G::Popup, B::Vorschau),
         trenner(D, G::Popup),
         wieder(G::Popup, B::ImQuelltext),
+        modern(wieder(G::Popup, B::Definition)),
         nurStatus(QT_TR_NOOP("Unfold here"),
                   QT_TR_NOOP("Unfolds all levels of the construct under the mouse."), B::HierAuf),
         nurStatus(QT_TR_NOOP("Fold here"),

@@ -48,6 +48,9 @@ enum class TBefehl : std::uint8_t {
     Originalgroesse,
     HierAuf,
     HierZu,
+    Definition,
+    Zurueck,
+    Vor,
 };
 
 // Who shows a row: the frame while no document is active, the document

@@ -19,6 +19,7 @@ void TPaintBox::paintEvent(QPaintEvent*) {
 void TPaintBox::mousePressEvent(QMouseEvent* e) {
     setFocus(Qt::MouseFocusReason);
     const QPoint punkt = e->position().toPoint();
+    Umschalter = e->modifiers();
     if (OnMouseDown) OnMouseDown(e->button(), punkt.x(), punkt.y());
     QWidget::mousePressEvent(e);
 }

@@ -14,6 +14,8 @@ class TPaintBox : public QWidget {
     // Runs inside the paint event; the painter is active on the box.
     std::function<void(QPainter&)> OnPaint;
     std::function<void(Qt::MouseButton, int x, int y)> OnMouseDown;
+    // The keys held at the last press, for OnMouseDown to read.
+    Qt::KeyboardModifiers Umschalter;
     std::function<void(QWheelEvent*)> OnWheel;
     std::function<bool(QKeyEvent*)> OnKey; // true: handled
     // A double click; false leaves it to be a second press, as without it.

@@ -101,6 +101,8 @@ void TEditForm::PaintBox1Paint(QPainter& p) {
 }
 
 void TEditForm::PaintBox1MouseDown(Qt::MouseButton knopf, int x, int y) {
+    // Ctrl+click goes to a definition instead of folding.
+    if (Sprungknopf(knopf, true, x, y)) return;
     gemerktX = HorizontalBar->value();
     gemerktY = VertikalBar->value();
     if (Wurzel) {

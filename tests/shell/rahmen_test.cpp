@@ -82,6 +82,7 @@ class RahmenTest : public QObject {
     void befehlszeilendateiMitBytesAusserhalbVonUtf8();
     void sichtbarerRahmenMitDokumentenVergeht();
     void menuesDesAktivenDokuments();
+    void menuesDerHeutigenRegeln();
     void hinweise();
     void fensterliste();
     void kacheln();
@@ -318,6 +319,24 @@ void RahmenTest::menuesDesAktivenDokuments() {
     leiste = menueleiste();
     for (int g = 0; g < 4; ++g)
         QCOMPARE(leiste[g], rahmen.MainMenu1[g]->menuAction());
+}
+
+// The modern rules' menus hold the classic items and the new ones.
+void RahmenTest::menuesDerHeutigenRegeln() {
+    TStartwerte s = startwerte(QStringLiteral(DATA_DIR));
+    s.Regeln = Regelwerk::modern;
+    TFrameForm rahmen(s);
+    rahmen.show();
+    const QStringList ansicht = {
+        "&Find...",  "Find &next", "Find &previous",  "&Go to line...",     "Go to &definition",
+        "&Back",     "For&ward",   "Show in &source", "Show in s&tructure", "&Unfold all",
+        "&Fold all", "Zoom &in",   "Zoom &out",       "&Actual size"};
+    QCOMPARE(punkte(rahmen.Ansicht1), ansicht);
+    TEditForm* d = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    QCOMPARE(punkte(d->Ansicht1), ansicht);
+    QCOMPARE(punkte(d->PopupMenu1),
+             (QStringList{"&Monitor depiction", "Print &options", "&Print", "Print pre&view...",
+                          "Show in &source", "Go to &definition", "Unfold here", "Fold here"}));
 }
 
 void RahmenTest::hinweise() {
