@@ -36,6 +36,10 @@ inline TFarbe Nummernfarbe() {
 }
 // The tree's stem on the dark page (a light blue in place of pure blue).
 inline constexpr TFarbe DunklerStamm = 0xFFB478;
+// The source page follows the structure page onto the dark page: its text
+// and numbers (about 11:1 against it) and its number column's separator.
+inline constexpr TFarbe DunklerText = 0xD4D4D4;
+inline constexpr TFarbe DunklerTrenner = 0x6E6E6E;
 
 // The contrast ratio of two colours (1 .. 21), from their relative
 // luminances as the accessibility guidelines define them.

@@ -1,5 +1,7 @@
 // The source page of a document window: the numbered lines, painted with
 // the lines marked, and a double click that shows a line's element.
+#include "platform/einstellungen.h"
+#include "platform/farbvorlagen.h"
 #include "platform/qt/qtcanvas.h"
 #include "shell/MDIEdit.h"
 #include "shell/PaintBox.h"
@@ -24,6 +26,11 @@ void TEditForm::PaintBox2Paint(QPainter& p) {
     neueSchriftAnwenden();
     if (!Textansicht) return;
     Programmtext->Seitenschritte(Leinwand2());
+    // The page is dark when the structure page is (light depth colours, not
+    // under the classic rules): the text, the marked lines' band and the
+    // number column's separator follow.
+    const bool dunkel = !klassisch() && brauchtDunkleSeite(Einstellungen.Farben);
+    if (dunkel) p.fillRect(PaintBox2->rect(), alsQColor(Dunkelseite));
     p.scale(Massstab_, Massstab_);
     // A match on this page is shown by itself, over its text.
     QRect fund;
@@ -50,9 +57,20 @@ void TEditForm::PaintBox2Paint(QPainter& p) {
         const int oben = (QuellmarkeErste - 1) * zh - ProgTVScrollBar->value();
         const int hoehe = (QuellmarkeLetzte - QuellmarkeErste + 1) * zh;
         if (oben < Programmtext->Sichthoehe() && oben + hoehe > 0)
-            p.fillRect(QRect(0, oben, Programmtext->Sichtbreite(), hoehe), QColor(255, 236, 160));
+            p.fillRect(QRect(0, oben, Programmtext->Sichtbreite(), hoehe),
+                       dunkel ? QColor(84, 70, 24) : QColor(255, 236, 160));
     }
     Textleinwand->setzeMaler(&p);
+    const TFarbe schrift = Textleinwand->fontColor();
+    const TFarbe stift = Textleinwand->penColor();
+    const TPinselStil pinsel = Textleinwand->brushStyle();
+    // The texts have no ground of their own (not under the classic rules),
+    // so the marked lines' band runs on behind them.
+    if (!klassisch()) Textleinwand->setBrushStyle(TPinselStil::clear);
+    if (dunkel) {
+        Textleinwand->setFontColor(DunklerText);
+        Textleinwand->setPenColor(DunklerTrenner);
+    }
     const int breite = Programmtext->Sichtbreite();
     const int hoehe = Programmtext->Sichthoehe();
     if (klassisch() || ProgTHScrollBar->value() == 0) {
@@ -67,6 +85,9 @@ void TEditForm::PaintBox2Paint(QPainter& p) {
         Textansicht->zeichne(0, -ProgTVScrollBar->value(), breite, hoehe);
         p.setClipping(false);
     }
+    Textleinwand->setFontColor(schrift);
+    Textleinwand->setPenColor(stift);
+    Textleinwand->setBrushStyle(pinsel);
     Textleinwand->setzeMaler(nullptr);
     if (!fund.isNull()) FundZeichnen(p, fund);
 }

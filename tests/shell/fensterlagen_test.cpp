@@ -117,6 +117,17 @@ void FensterlagenTest::dunkleFarbenAufDunklerSeite() {
         // Far right and low, below and beside the diagram.
         const QColor leer = bild.pixelColor(bild.width() - 40, bild.height() - 40);
         QCOMPARE(leer, r == Regelwerk::modern ? QColor(0x1E, 0x1E, 0x1E) : QColor(Qt::white));
+        // The source page follows: its page dark, its text light (and the
+        // other way round on the white page).
+        d->PageControl1->setCurrentWidget(d->Programmtext);
+        const QImage text = d->PaintBox2->grab().toImage();
+        QCOMPARE(text.pixelColor(text.width() - 40, text.height() - 40), leer);
+        int hell = 0, dunkel = 0;
+        for (int y = 0; y < text.height(); ++y)
+            for (int x = 0; x < text.width(); ++x)
+                (text.pixelColor(x, y).lightness() > 128 ? hell : dunkel) += 1;
+        QVERIFY2(r == Regelwerk::modern ? hell > 0 && hell < dunkel : dunkel > 0 && dunkel < hell,
+                 qPrintable(QStringLiteral("%1 light, %2 dark pixels").arg(hell).arg(dunkel)));
     }
     QVERIFY(!AufDunklerSeite);
     Einstellungen = vorher;
