@@ -128,6 +128,17 @@ void FensterlagenTest::dunkleFarbenAufDunklerSeite() {
                 (text.pixelColor(x, y).lightness() > 128 ? hell : dunkel) += 1;
         QVERIFY2(r == Regelwerk::modern ? hell > 0 && hell < dunkel : dunkel > 0 && dunkel < hell,
                  qPrintable(QStringLiteral("%1 light, %2 dark pixels").arg(hell).arg(dunkel)));
+        // A marked line's band runs on behind its texts (under the classic
+        // rules each text keeps the page's colour behind it).
+        d->GeheZuZeile(8);
+        d->PageControl1->setCurrentWidget(d->Programmtext);
+        const QImage band = d->PaintBox2->grab().toImage();
+        const int zh = d->Textansicht->Zeilenhoehe;
+        int grund = 0; // pixels of a ground of the texts' own: the page's or white
+        for (int y = 7 * zh + 2; y < 8 * zh - 2; ++y)
+            for (int x = 0; x < 200; ++x)
+                grund += band.pixelColor(x, y) == leer || band.pixelColor(x, y) == Qt::white;
+        QCOMPARE(grund > 0, r == Regelwerk::klassisch);
     }
     QVERIFY(!AufDunklerSeite);
     Einstellungen = vorher;
