@@ -224,3 +224,22 @@ TEST(Kommandozeile, PdfAndImagesIntoAFolderTakeManySources) {
             << ::testing::PrintToString(woerter) << ": " << a.Fehler;
     }
 }
+
+TEST(Kommandozeile, TheDesktopProgramTakesALineAndANewWindow) {
+    const TAuswertung a = werteAus({"--line", "120", "a.pas"});
+    ASSERT_TRUE(a.Ok) << a.Fehler;
+    EXPECT_EQ(a.Aufruf.Modus, TModus::Fenster);
+    EXPECT_EQ(a.Aufruf.Zeile, 120);
+    EXPECT_FALSE(a.Aufruf.NeuesFenster);
+    const TAuswertung n = werteAus({"--new-window", "a.pas", "--line=3"});
+    ASSERT_TRUE(n.Ok) << n.Fehler;
+    EXPECT_TRUE(n.Aufruf.NeuesFenster);
+    EXPECT_EQ(n.Aufruf.Zeile, 3);
+    EXPECT_TRUE(werteAus({"--new-window"}).Ok);
+    for (const W& falsch :
+         {W{"--line", "0", "a.pas"}, W{"--line", "12x", "a.pas"},
+          W{"--line", "1234567890", "a.pas"}, W{"--line", "-3", "a.pas"}, W{"--line", "5"},
+          W{"--tree", "--line", "5", "a.pas"}, W{"--pdf", "o.pdf", "--new-window", "a.pas"},
+          W{"--line", "5", "--line", "6", "a.pas"}})
+        EXPECT_FALSE(werteAus(falsch).Ok) << falsch[0] << " " << falsch[1];
+}

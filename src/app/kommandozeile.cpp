@@ -23,7 +23,8 @@ const TOption Optionen[] = {
     {"--classic", std::nullopt, false},     {"--format", std::nullopt, true},
     {"--include-inc", std::nullopt, false}, {"--routines", TModus::Routinen, false},
     {"--csv", std::nullopt, false},         {"--pages", std::nullopt, true},
-    {"--scale", std::nullopt, true},
+    {"--scale", std::nullopt, true},        {"--line", std::nullopt, true},
+    {"--new-window", std::nullopt, false},
 };
 
 const TOption* findeOption(const std::string& name) {
@@ -77,7 +78,8 @@ TAuswertung werteAus(const std::vector<std::string>& woerter) {
     const char* modusName = nullptr;
     bool einstellungenGesehen = false, druckGesehen = false, aufklappenGesehen = false,
          klassischGesehen = false, formatGesehen = false, incGesehen = false, csvGesehen = false,
-         seitenGesehen = false, massstabGesehen = false;
+         seitenGesehen = false, massstabGesehen = false, zeileGesehen = false,
+         fensterGesehen = false;
     std::vector<std::string> quellen;
     bool nurQuellen = false;
 
@@ -108,6 +110,7 @@ TAuswertung werteAus(const std::vector<std::string>& woerter) {
             if (wert.empty())
                 return falsch(name == "--pages"   ? "--pages needs a list of pages such as 5-6,9"
                               : name == "--scale" ? "--scale needs a percentage such as 25"
+                              : name == "--line"  ? "--line needs a line number such as 120"
                                                   : name + " needs a file name");
         } else if (gleich != std::string::npos) {
             return falsch(name + " takes no value");
@@ -121,15 +124,17 @@ TAuswertung werteAus(const std::vector<std::string>& woerter) {
             auf.Modus = *o->Modus;
             auf.Ausgabe = wert;
         } else {
-            bool& gesehen = name == "--settings"  ? einstellungenGesehen
-                            : name == "--print"   ? druckGesehen
-                            : name == "--classic" ? klassischGesehen
-                            : name == "--format"  ? formatGesehen
-                            : name == "--unfold"  ? aufklappenGesehen
-                            : name == "--csv"     ? csvGesehen
-                            : name == "--pages"   ? seitenGesehen
-                            : name == "--scale"   ? massstabGesehen
-                                                  : incGesehen;
+            bool& gesehen = name == "--settings"     ? einstellungenGesehen
+                            : name == "--print"      ? druckGesehen
+                            : name == "--classic"    ? klassischGesehen
+                            : name == "--format"     ? formatGesehen
+                            : name == "--unfold"     ? aufklappenGesehen
+                            : name == "--csv"        ? csvGesehen
+                            : name == "--pages"      ? seitenGesehen
+                            : name == "--scale"      ? massstabGesehen
+                            : name == "--line"       ? zeileGesehen
+                            : name == "--new-window" ? fensterGesehen
+                                                     : incGesehen;
             if (gesehen) return falsch(name + " is given twice");
             gesehen = true;
             if (name == "--settings") auf.Einstellungen = wert;
@@ -147,6 +152,14 @@ TAuswertung werteAus(const std::vector<std::string>& woerter) {
                                   std::to_string(GroessterMassstab));
                 auf.Massstab = *massstab;
             }
+            if (name == "--line") {
+                const bool zahl =
+                    wert.size() <= 9 && std::all_of(wert.begin(), wert.end(),
+                                                    [](char c) { return c >= '0' && c <= '9'; });
+                auf.Zeile = zahl ? std::stoi(wert) : 0;
+                if (auf.Zeile < 1)
+                    return falsch("--line " + wert + ": give a line number from 1 on");
+            }
         }
     }
     auf.Druck = druckGesehen;
@@ -154,6 +167,7 @@ TAuswertung werteAus(const std::vector<std::string>& woerter) {
     if (klassischGesehen) auf.Regeln = Regelwerk::klassisch;
     auf.MitInc = incGesehen;
     auf.Csv = csvGesehen;
+    auf.NeuesFenster = fensterGesehen;
 
     const TModus m = auf.Modus;
     const bool ordner = m == TModus::Bild && schreibtInOrdner(auf.Ausgabe);
@@ -172,6 +186,10 @@ TAuswertung werteAus(const std::vector<std::string>& woerter) {
     if (auf.Csv && m != TModus::Routinen) return falsch("--csv belongs to --routines");
     if (seitenGesehen && (m != TModus::Pdf || quellen.size() > 1))
         return falsch("--pages belongs to --pdf OUT.pdf with one SOURCE");
+    if ((zeileGesehen || fensterGesehen) && m != TModus::Fenster)
+        return falsch(std::string(zeileGesehen ? "--line" : "--new-window") +
+                      " belongs to the desktop program");
+    if (zeileGesehen && quellen.empty()) return falsch("--line needs a SOURCE to show the line of");
     if (massstabGesehen && (m != TModus::Bild || ordner || !endetAuf(auf.Ausgabe, ".png")))
         return falsch("--scale belongs to --image OUT.png: an SVG keeps full size");
 
@@ -207,7 +225,9 @@ bool schreibtInOrdner(const std::string& ausgabe) {
 }
 
 const char* Gebrauch() {
-    return "usage: veltrano [--settings FILE] [--classic] [SOURCE]     the desktop program\n"
+    return "usage: veltrano [--settings FILE] [--classic] [--new-window] [--line N] [SOURCE]\n"
+           "                                                           the desktop program; a\n"
+           "                                                           running one takes SOURCE\n"
            "       veltrano --tokens SOURCE                            the token table\n"
            "       veltrano --tree SOURCE                              the element tree as JSON\n"
            "       veltrano --trace [--print] [--unfold] SOURCE        the drawing calls\n"

@@ -36,6 +36,8 @@ struct TAufruf {
     bool Csv = false;           // --csv: --routines writes comma-separated values
     TSeitenbereich Seiten;      // --pages LIST of --pdf; every sheet when none is given
     int Massstab = 0;           // --scale PERCENT of --image; 0: full size (within the cap)
+    int Zeile = 0;              // --line N of the desktop program; 0: none
+    bool NeuesFenster = false;  // --new-window: no hand-over to the program running
 };
 
 // The largest --scale: pictures are made larger four times at most.

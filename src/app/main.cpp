@@ -74,7 +74,7 @@ int laufeFenster(const TAufruf& a, int& argc, char** argv) {
     if (!qt) return NichtMoeglich;
     return qt->starte(argc, argv,
                       a.Einstellungen.empty() ? standardEinstellungsPfad() : a.Einstellungen,
-                      a.Quelle, a.Regeln);
+                      a.Quelle, a.Regeln, a.Zeile, a.NeuesFenster);
 }
 
 int laufeTokens(const TAufruf& a) {

@@ -13,9 +13,11 @@
 // (see the functions they point to: starteOberflaeche, schreibePdf,
 // schreibeBilddatei, schreibePdfStapel, schreibeBilderStapel).
 struct TQtModul {
-    // The desktop program: settings file, source opened first (may be empty).
+    // The desktop program: settings file, source opened first (may be
+    // empty), its line shown (0: none), whether to open a frame of its own
+    // rather than hand the source to the program running.
     int (*starte)(int& argc, char** argv, const std::string& einstellungsPfad,
-                  const std::string& quelle, Regelwerk regeln);
+                  const std::string& quelle, Regelwerk regeln, int zeile, bool neuesFenster);
     // --pdf OUT.pdf [--pages LIST] SOURCE: the printed document of one source.
     int (*pdf)(int& argc, char** argv, const std::string& quelle, Regelwerk regeln,
                const std::string& ausgabe, const TSeitenbereich& seiten);

@@ -107,6 +107,7 @@ void TFrameForm::FormCreate(const TStartwerte& start) {
         Programmverzeichnis += u'/';
     Einstellungsdatei = start.Einstellungsdatei;
     Quelldatei = start.Quelldatei;
+    Startzeile = start.Zeile;
     Regeln = start.Regeln;
     if (!Einstellungsdatei.isEmpty()) {
         const std::string einstellungen = dateinameAlsBytes(Einstellungsdatei);
@@ -270,7 +271,9 @@ void TFrameForm::FormActivate() {
     BefehleFreigeben(true);
     if (!ersteAktivierung) return;
     ersteAktivierung = false;
-    if (!Quelldatei.isEmpty()) oeffneDokument(Quelldatei);
+    if (Quelldatei.isEmpty()) return;
+    QPointer<TEditForm> d = oeffneDokument(Quelldatei);
+    if (d && !d->Geschlossen && Startzeile > 0) d->GeheZuZeile(Startzeile);
 }
 
 void TFrameForm::closeEvent(QCloseEvent* e) {

@@ -31,12 +31,14 @@ class TEditForm;
 class TFarbDialog;
 class TGliederung;
 class TStrukDruckDialog;
+struct TUebergabe;
 
 // What the program entry hands to the frame.
 struct TStartwerte {
     QString Programmverzeichnis;          // the installation files' folder, ending in "/"
     QString Einstellungsdatei;            // read at creation, written at close
     QString Quelldatei;                   // opened on the first activation; empty: none
+    int Zeile = 0;                        // the line of Quelldatei shown then; 0: none
     Regelwerk Regeln = Regelwerk::modern; // the rule set every document is read by
 };
 
@@ -185,6 +187,9 @@ class TFrameForm : public QMainWindow {
     void Zurueck();
     void Vor();
     void geheZuOrt(const TOrt& ort);
+    // What a second start handed over: its files opened (or raised), the
+    // line shown in the first, the frame brought to the front.
+    void Uebernimm(const TUebergabe& u);
 
     // The dialogs that ask the user; tests put their own answers here.
     std::function<QString()> Dateiwahl;                       // empty: cancelled
@@ -226,6 +231,7 @@ class TFrameForm : public QMainWindow {
     QString Einstellungsdatei;
     QString Sitzungsdatei; // empty: nothing is remembered (no settings file)
     QString Quelldatei;
+    int Startzeile = 0;
     bool Installiert_ = true;
     bool ersteAktivierung = true;
     std::unique_ptr<QPrinter> Drucker_;

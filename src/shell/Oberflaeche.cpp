@@ -4,8 +4,10 @@
 #include "platform/qt/dateiname.h"
 #include "platform/qt/qtmeldung.h"
 #include "shell/Hilfe.h"
+#include "shell/MDIEdit.h"
 #include "shell/MDIFrame.h"
 #include "shell/Sprache.h"
+#include "shell/Uebergabe.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -17,7 +19,7 @@
 #include <cstdlib>
 
 int starteOberflaeche(int& argc, char** argv, const std::string& einstellungsPfad,
-                      const std::string& quelle, Regelwerk regeln) {
+                      const std::string& quelle, Regelwerk regeln, int zeile, bool neuesFenster) {
     QApplication anwendung(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VTN"));
     TQtMeldungsziel meldungen;
@@ -48,9 +50,27 @@ int starteOberflaeche(int& argc, char** argv, const std::string& einstellungsPfa
     // The demo printout changes the current directory; the command-line file
     // keeps meaning the file it named at the start.
     if (!quelle.empty()) start.Quelldatei = QFileInfo(dateinameAusBytes(quelle)).absoluteFilePath();
+    start.Zeile = zeile;
+
+    // The program running already takes the file (the classic rules keep
+    // one program per start).
+    const bool uebergeben = regeln != Regelwerk::klassisch && !neuesFenster;
+    const QString name = Uebergabename(start.Einstellungsdatei);
+    if (uebergeben) {
+        TUebergabe u;
+        if (!start.Quelldatei.isEmpty()) u.Dateien << start.Quelldatei;
+        u.Zeile = zeile;
+        if (uebergib(name, u)) return 0;
+    }
 
     TFrameForm rahmen(start);
     if (!rahmen.Installiert()) return 1;
+    TUebergabestelle stelle;
+    if (uebergeben) {
+        QObject::connect(&stelle, &TUebergabestelle::empfangen, &rahmen,
+                         [&rahmen](const TUebergabe& u) { rahmen.Uebernimm(u); });
+        stelle.lausche(name);
+    }
     installiereHilfetaste();
     rahmen.show();
     const int status = QApplication::exec();
@@ -60,4 +80,18 @@ int starteOberflaeche(int& argc, char** argv, const std::string& einstellungsPfa
     // so the process ends here, its output flushed.
     std::fflush(nullptr);
     std::_Exit(status);
+}
+
+void TFrameForm::Uebernimm(const TUebergabe& u) {
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+    for (qsizetype i = 0; i < u.Dateien.size(); ++i) {
+        const TOrt von = aktivesDokument() ? aktivesDokument()->Ort() : TOrt{};
+        TEditForm* d = DateiZeigen(u.Dateien[i]);
+        if (!d || i > 0 || u.Zeile <= 0) continue;
+        d->GeheZuZeile(u.Zeile);
+        // A jump like any other: Back returns to where the reader was.
+        if (!von.Pfad.empty()) Verlauf.springe(von, d->Ort());
+    }
 }
