@@ -16,6 +16,7 @@ TSitzung verstellt() {
     s.Schrifthoehe = -15;
     s.Schriftstil = 3;
     s.Zuletzt = {"/home/a/b.pas", "/x y/\xE4.pp", "c:=d.inc"};
+    s.Projekte = {"/home/a/lcl", "/x y/p\xE4.lpi"};
     s.Zoom = 250;
     s.Druckdatei = "/tmp/out.pdf";
     s.Oeffnungsordner = "/usr/share/fpcsrc";

@@ -54,6 +54,22 @@
 <context>
     <name>Menuetafel</name>
     <message>
+        <source>Opens one of the folders and projects opened last.</source>
+        <translation>Öffnet einen der zuletzt geöffneten Ordner und Projekte.</translation>
+    </message>
+    <message>
+        <source>Recent projects</source>
+        <translation>Zuletzt geöffnete &amp;Projekte</translation>
+    </message>
+    <message>
+        <source>Opens a folder and lists its Pascal sources in the dock Project.</source>
+        <translation>Öffnet einen Ordner und zeigt seine Pascal-Quellen im Fenster Projekt.</translation>
+    </message>
+    <message>
+        <source>Open fol&amp;der...</source>
+        <translation>O&amp;rdner öffnen...</translation>
+    </message>
+    <message>
         <source>Print pre&amp;view...</source>
         <translation>Druck&amp;vorschau...</translation>
     </message>
@@ -627,6 +643,22 @@ Trotzdem zeigen?</translation>
 <context>
     <name>TFrameForm</name>
     <message>
+        <source>Shows or hides the sources of the project opened.</source>
+        <translation>Zeigt oder verbirgt die Quellen des geöffneten Projekts.</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists; it is removed from the recent projects.</source>
+        <translation>%1 gibt es nicht mehr; es wird aus den zuletzt geöffneten Projekten entfernt.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>%1 Pascal sources in %2</source>
+        <translation>%1 Pascal-Quellen in %2</translation>
+    </message>
+    <message>
         <source>Shows or hides the routines of the active document.</source>
         <translation>Zeigt oder verbirgt die Routinen des aktiven Dokuments.</translation>
     </message>
@@ -837,6 +869,25 @@ Trotzdem zeigen?</translation>
     <message>
         <source>(anonymous)</source>
         <translation>(anonym)</translation>
+    </message>
+</context>
+<context>
+    <name>TProjektdock</name>
+    <message>
+        <source>Skipped (%1)</source>
+        <translation>Übersprungen (%1)</translation>
+    </message>
+    <message>
+        <source>Project: %1</source>
+        <translation>Projekt: %1</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
     </message>
 </context>
 </TS>

@@ -54,6 +54,22 @@
 <context>
     <name>Menuetafel</name>
     <message>
+        <source>Opens one of the folders and projects opened last.</source>
+        <translation>Opens one of the folders and projects opened last.</translation>
+    </message>
+    <message>
+        <source>Recent projects</source>
+        <translation>Recent &amp;projects</translation>
+    </message>
+    <message>
+        <source>Opens a folder and lists its Pascal sources in the dock Project.</source>
+        <translation>Opens a folder and lists its Pascal sources in the dock Project.</translation>
+    </message>
+    <message>
+        <source>Open fol&amp;der...</source>
+        <translation>Open fol&amp;der...</translation>
+    </message>
+    <message>
         <source>Print pre&amp;view...</source>
         <translation>Print pre&amp;view...</translation>
     </message>
@@ -627,6 +643,22 @@ Show it anyway?</translation>
 <context>
     <name>TFrameForm</name>
     <message>
+        <source>Shows or hides the sources of the project opened.</source>
+        <translation>Shows or hides the sources of the project opened.</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists; it is removed from the recent projects.</source>
+        <translation>%1 no longer exists; it is removed from the recent projects.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>%1 Pascal sources in %2</source>
+        <translation>%1 Pascal sources in %2</translation>
+    </message>
+    <message>
         <source>Shows or hides the routines of the active document.</source>
         <translation>Shows or hides the routines of the active document.</translation>
     </message>
@@ -837,6 +869,25 @@ Show it anyway?</translation>
     <message>
         <source>(anonymous)</source>
         <translation>(anonymous)</translation>
+    </message>
+</context>
+<context>
+    <name>TProjektdock</name>
+    <message>
+        <source>Skipped (%1)</source>
+        <translation>Skipped (%1)</translation>
+    </message>
+    <message>
+        <source>Project: %1</source>
+        <translation>Project: %1</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Project</translation>
     </message>
 </context>
 </TS>

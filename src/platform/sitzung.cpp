@@ -10,6 +10,7 @@ namespace {
 constexpr const char* Fenster = "Window";
 constexpr const char* Schrift = "Font";
 constexpr const char* Dateien = "Recent";
+constexpr const char* Projekte = "RecentProjects";
 constexpr const char* Ansicht = "View";
 constexpr const char* Ordner = "Folders";
 
@@ -63,6 +64,10 @@ TSitzung ladeSitzung(const std::string& pfad) {
         const std::string datei = ini.liesString(Dateien, std::to_string(i), "");
         if (!datei.empty()) merkeDatei(s.Zuletzt, datei);
     }
+    for (std::size_t i = MaxProjekte; i >= 1; --i) {
+        const std::string projekt = ini.liesString(Projekte, std::to_string(i), "");
+        if (!projekt.empty()) merkeDatei(s.Projekte, projekt);
+    }
     s.Zoom = std::clamp(ini.liesInteger(Ansicht, "Zoom", 100), MinZoom, MaxZoom);
     s.Druckdatei = ini.liesString(Ordner, "PrinterOutputFile", "");
     s.Oeffnungsordner = ini.liesString(Ordner, "Open", "");
@@ -86,6 +91,12 @@ bool speichereSitzung(const std::string& pfad, const TSitzung& s) {
         if (speicherbar(d) && dateien.size() < MaxZuletzt) dateien.push_back(d);
     for (std::size_t i = 1; i <= MaxZuletzt; ++i)
         ini.schreibeString(Dateien, std::to_string(i), i <= dateien.size() ? dateien[i - 1] : "");
+    std::vector<std::string> projekte;
+    for (const std::string& d : s.Projekte)
+        if (speicherbar(d) && projekte.size() < MaxProjekte) projekte.push_back(d);
+    for (std::size_t i = 1; i <= MaxProjekte; ++i)
+        ini.schreibeString(Projekte, std::to_string(i),
+                           i <= projekte.size() ? projekte[i - 1] : "");
     ini.schreibeInteger(Ansicht, "Zoom", s.Zoom);
     schreibe(ini, Ordner, "PrinterOutputFile", s.Druckdatei);
     schreibe(ini, Ordner, "Open", s.Oeffnungsordner);

@@ -16,6 +16,8 @@ struct TSitzung {
     std::int32_t Schrifthoehe = 0;    // as the canvas takes it: > 0 cell, < 0 character height
     std::int32_t Schriftstil = 0;     // fsBold | fsItalic | ...
     std::vector<std::string> Zuletzt; // the files opened last, the latest first
+    // The projects (folders and project files) opened last, the latest first.
+    std::vector<std::string> Projekte;
     std::int32_t Zoom = 100;          // percent of the view scale
     std::string Druckdatei;           // the printer's output file; empty: none
     std::string Oeffnungsordner;      // where the open dialog starts; empty: the current one
@@ -29,6 +31,9 @@ constexpr std::size_t MaxZuletzt = 8;
 // The view scale's bounds in percent.
 constexpr std::int32_t MinZoom = 25;
 constexpr std::int32_t MaxZoom = 400;
+
+// How many projects the recent list keeps.
+constexpr std::size_t MaxProjekte = 8;
 
 // pfad becomes the latest entry of the list; an earlier entry of it goes, and
 // the list keeps its MaxZuletzt latest.

@@ -5,6 +5,7 @@
 #include "projekt/routinen.h"
 #include "shell/MDIEdit.h"
 #include "shell/MDIFrame.h"
+#include "shell/Projekt.h"
 #include "source/parser.h"
 
 #include <QAction>
@@ -147,4 +148,10 @@ void TFrameForm::createDocks() {
     zeigen->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     zeigen->setStatusTip(tr("Shows or hides the routines of the active document."));
     addAction(zeigen);
+    if (Regeln == Regelwerk::klassisch) return;
+    Projektdock = new TProjektdock(*this);
+    addDockWidget(Qt::LeftDockWidgetArea, Projektdock);
+    Projektdock->hide();
+    Projektdock->toggleViewAction()->setStatusTip(
+        tr("Shows or hides the sources of the project opened."));
 }

@@ -175,6 +175,8 @@ void TEditForm::ausfuehren(TBefehl b) {
         return Rahmen.InhaltClick();
     case TBefehl::Demo:
         return Rahmen.DemoClick();
+    case TBefehl::OrdnerOeffnen:
+        return Rahmen.OrdnerOeffnen();
     case TBefehl::Suchen:
         return SuchenClick();
     case TBefehl::WeiterSuchen:

@@ -13,6 +13,7 @@
 #include "shell/Hilfe.h"
 #include "shell/Hinweis.h"
 #include "shell/MDIEdit.h"
+#include "shell/Projekt.h"
 #include "shell/StrukturDruckDialog.h"
 #include "shell/Symbolbilder.h"
 #include "source/fehlermeldung.h"
@@ -206,6 +207,8 @@ void TFrameForm::ausfuehren(TBefehl b) {
         return InhaltClick();
     case TBefehl::Demo:
         return DemoClick();
+    case TBefehl::OrdnerOeffnen:
+        return OrdnerOeffnen();
     default:
         // The frame shows its own "&View" only while no document is active;
         // its items hand the command to the active document all the same.
@@ -271,7 +274,23 @@ void TFrameForm::FormActivate() {
     BefehleFreigeben(true);
     if (!ersteAktivierung) return;
     ersteAktivierung = false;
+    // The dock Project shown at the end of the last run shows the project
+    // opened last again, unless the command line names another.
+    const bool projektGenannt =
+        !Quelldatei.isEmpty() &&
+        (istProjekt(Quelldatei) ||
+         Projektart(dateinameAlsBytes(Quelldatei)) == TProjektart::Programm);
+    if (Projektdock && !Projektdock->isHidden() && !projektGenannt &&
+        (Sitzung.Projekte.empty() ||
+         !QFileInfo::exists(dateinameAusBytes(Sitzung.Projekte.front())) ||
+         !oeffneProjekt(dateinameAusBytes(Sitzung.Projekte.front()))))
+        Projektdock->hide();
     if (Quelldatei.isEmpty()) return;
+    // A program opens as a project and as a source.
+    if (istProjekt(Quelldatei) ||
+        (Projektdock && Projektart(dateinameAlsBytes(Quelldatei)) == TProjektart::Programm))
+        oeffneProjekt(Quelldatei);
+    if (istProjekt(Quelldatei)) return;
     QPointer<TEditForm> d = oeffneDokument(Quelldatei);
     if (d && !d->Geschlossen && Startzeile > 0) d->GeheZuZeile(Startzeile);
 }

@@ -30,6 +30,7 @@ class TDarstellungDialog;
 class TEditForm;
 class TFarbDialog;
 class TGliederung;
+class TProjektdock;
 class TStrukDruckDialog;
 struct TUebergabe;
 
@@ -191,8 +192,25 @@ class TFrameForm : public QMainWindow {
     // line shown in the first, the frame brought to the front.
     void Uebernimm(const TUebergabe& u);
 
+    // The dock "Project" (modern rules only; null under the classic ones).
+    TProjektdock* Projektdock = nullptr;
+    // Asks for a folder and lists its sources in the dock Project.
+    void OrdnerOeffnen();
+    // Lists the sources of a folder or project file (.lpi .lpk .dpr .lpr
+    // .dproj) in the dock Project and remembers it with the recent
+    // projects; false when there is nothing of that name (reported) or no
+    // dock.
+    bool oeffneProjekt(const QString& pfad);
+    // Opens a project of the recent list; one that is gone is reported and
+    // leaves the list.
+    void ProjektZuletztOeffnen(const QString& pfad);
+    // Whether pfad is opened as a project rather than as a source: a folder,
+    // or a project file that is no Pascal source (.lpi .lpk .dproj).
+    bool istProjekt(const QString& pfad) const;
+
     // The dialogs that ask the user; tests put their own answers here.
     std::function<QString()> Dateiwahl;                       // empty: cancelled
+    std::function<QString()> Ordnerwahl;                      // empty: cancelled
     std::function<int(int aktuell, int hoechste)> Zeilenwahl; // 0: cancelled
     std::function<bool(TAnzeigeschrift&)> Schriftwahl;        // false: cancelled
     std::function<bool(const QString& frage)> Binaerfrage;    // show a binary file?

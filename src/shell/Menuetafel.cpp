@@ -3,6 +3,7 @@
 #include "shell/Hilfe.h"
 #include "shell/Hinweis.h"
 #include "shell/MDIFrame.h"
+#include "shell/Projekt.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -87,7 +88,11 @@ std::vector<TMenuezeile> TTafel::baue() {
               {QKeySequence(Qt::CTRL | Qt::Key_O)}),
         punkt(D, G::Datei, QT_TR_NOOP("&Open"), QT_TR_NOOP("Opens a file."), B::Oeffnen,
               {QKeySequence(Qt::CTRL | Qt::Key_O)}),
+        modern(punkt(A, G::Datei, QT_TR_NOOP("Open fol&der..."),
+                     QT_TR_NOOP("Opens a folder and lists its Pascal sources in the dock Project."),
+                     B::OrdnerOeffnen)),
         stelle(A, G::Datei, Z::Zuletzt),
+        modern(stelle(A, G::Datei, Z::Projekte)),
         punkt(D, G::Datei, QT_TR_NOOP("&Reload"),
               QT_TR_NOOP("Reads the file again and rebuilds the diagram."), B::Neuladen,
               {QKeySequence(Qt::Key_F5)}),
@@ -248,6 +253,10 @@ TMenues baueMenues(TBesitzer fuer, QWidget* eltern, TFrameForm& rahmen,
         case TZeilenart::Zuletzt:
             m.Zuletzt = neuesZuletztMenue(menue, rahmen);
             a = m.Zuletzt->menuAction();
+            break;
+        case TZeilenart::Projekte:
+            m.Projekte = neuesProjekteMenue(menue, rahmen);
+            a = m.Projekte->menuAction();
             break;
         case TZeilenart::Wiederholung:
             for (const auto& [frueher, b] : m.Aktionen)

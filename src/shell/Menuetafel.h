@@ -51,6 +51,7 @@ enum class TBefehl : std::uint8_t {
     Definition,
     Zurueck,
     Vor,
+    OrdnerOeffnen,
 };
 
 // Who shows a row: the frame while no document is active, the document
@@ -67,6 +68,7 @@ enum class TZeilenart : std::uint8_t {
     Punkt,       // an item giving Befehl
     Trenner,     // a separator line
     Zuletzt,     // the "Recent files" submenu
+    Projekte,    // the "Recent projects" submenu
     Wiederholung // the item built before for Befehl in this window, shown here again
 };
 
@@ -99,6 +101,7 @@ const std::vector<TMenuezeile>& Menuetafel();
 struct TMenues {
     QMenu* Gruppen[Gruppenzahl] = {}; // the popup is built for the document only
     QMenu* Zuletzt = nullptr;         // the "Recent files" submenu
+    QMenu* Projekte = nullptr;        // the "Recent projects" submenu; none under the classic rules
     // The action built for each row of the owner, in table order; the
     // separators', titles' and submenus' ones too.
     std::vector<std::pair<const TMenuezeile*, QAction*>> Aktionen;

@@ -87,6 +87,10 @@ void TFrameForm::Uebernimm(const TUebergabe& u) {
     raise();
     activateWindow();
     for (qsizetype i = 0; i < u.Dateien.size(); ++i) {
+        if (istProjekt(u.Dateien[i])) {
+            oeffneProjekt(u.Dateien[i]);
+            continue;
+        }
         const TOrt von = aktivesDokument() ? aktivesDokument()->Ort() : TOrt{};
         TEditForm* d = DateiZeigen(u.Dateien[i]);
         if (!d || i > 0 || u.Zeile <= 0) continue;

@@ -1,10 +1,12 @@
 // Opening files in document windows: the open dialog and its filters, files
 // dropped on the frame, and the window each file opens in.
+#include "platform/dateikennung.h"
 #include "platform/qt/dateiname.h"
 #include "platform/sitzung.h"
 #include "shell/Gliederung.h"
 #include "shell/MDIEdit.h"
 #include "shell/MDIFrame.h"
+#include "shell/Projekt.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -49,8 +51,38 @@ QString Dateifilter() {
            QStringLiteral(";;Pascal sources (*.pas *.pp *.p *.dpr *.lpr *.inc);;All files (*)");
 }
 
+bool TFrameForm::istProjekt(const QString& pfad) const {
+    if (!Projektdock) return false;
+    const std::string bytes = dateinameAlsBytes(pfad);
+    const TProjektart art = Projektart(bytes);
+    std::error_code ec;
+    return art == TProjektart::Lazarus || art == TProjektart::Paket || art == TProjektart::Delphi ||
+           std::filesystem::is_directory(bytes, ec);
+}
+
 TEditForm* TFrameForm::oeffneDokument(const QString& pfad) {
     const QList<QMdiSubWindow*> vorige = Unterfenster();
+    // Under the modern rules a file is open once: its window is raised
+    // (whatever way leads to it: another spelling, a link).
+    // An editor that saves by renaming gives the file a new inode: the same
+    // path counts too.
+    TDateiKennung neu;
+    std::error_code ec;
+    const std::filesystem::path echt =
+        std::filesystem::weakly_canonical(dateinameAlsBytes(pfad), ec);
+    if (Regeln != Regelwerk::klassisch && dateiKennung(dateinameAlsBytes(pfad), neu))
+        for (QMdiSubWindow* s : vorige) {
+            auto* offen = static_cast<TEditForm*>(s->widget());
+            const std::string bytes = dateinameAlsBytes(offen->Dateiname);
+            TDateiKennung k;
+            const bool gleich = (dateiKennung(bytes, k) && k == neu) ||
+                                (!ec && std::filesystem::weakly_canonical(bytes, ec) == echt);
+            if (!offen->Wurzel || !gleich) continue;
+            if (s->isMinimized()) s->showNormal();
+            ClientArea->setActiveSubWindow(s);
+            merkeDatei(Sitzung.Zuletzt, dateinameAlsBytes(QFileInfo(pfad).absoluteFilePath()));
+            return offen;
+        }
     auto* d = new TEditForm(*this);
     QMdiSubWindow* fenster = ClientArea->addSubWindow(d);
     fenster->setAttribute(Qt::WA_DeleteOnClose);
@@ -88,7 +120,10 @@ void TFrameForm::OpenChild() {
     if (const qsizetype n = filter.indexOf(gewaehlt); n >= 0)
         Sitzung.Oeffnungsfilter = static_cast<std::int32_t>(n);
     Sitzung.Oeffnungsordner = QFileInfo(pfad).absolutePath().toStdString();
-    oeffneDokument(pfad);
+    if (istProjekt(pfad))
+        oeffneProjekt(pfad);
+    else
+        oeffneDokument(pfad);
 }
 
 void TFrameForm::dragEnterEvent(QDragEnterEvent* e) {
@@ -109,7 +144,10 @@ void TFrameForm::dropEvent(QDropEvent* e) {
                 QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1())
                     .toStdString();
             std::error_code ec;
-            if (std::filesystem::is_regular_file(pfad, ec)) oeffneDokument(dateinameAusBytes(pfad));
+            if (istProjekt(dateinameAusBytes(pfad)))
+                oeffneProjekt(dateinameAusBytes(pfad));
+            else if (std::filesystem::is_regular_file(pfad, ec))
+                oeffneDokument(dateinameAusBytes(pfad));
         }
     e->acceptProposedAction();
 }

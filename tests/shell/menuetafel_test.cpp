@@ -66,6 +66,11 @@ void vergleiche(const TMenues& m, TBesitzer fuer) {
                 QCOMPARE(a->text(), QStringLiteral("Recent files"));
                 continue;
             }
+            if (z.Art == TZeilenart::Projekte) {
+                QVERIFY2(a->menu() && a->menu() == m.Projekte, qPrintable(wo));
+                QCOMPARE(a->text(), QStringLiteral("Recent projects"));
+                continue;
+            }
             QCOMPARE(a->text(), z.Text);
             if (z.Hinweisart == THinweisart::NurStatus) {
                 QCOMPARE(a->statusTip(), z.Hinweis);
