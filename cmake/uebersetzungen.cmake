@@ -21,4 +21,13 @@ foreach(ts ${VELTRANO_TS})
 endforeach()
 add_custom_target(uebersetzungen ALL DEPENDS ${VELTRANO_QM})
 install(FILES ${VELTRANO_QM} DESTINATION ${CMAKE_INSTALL_DATADIR}/veltrano/translations)
+# The help in other languages (translations/quorbix_<language>.hlp) goes
+# beside the compiled translations; the program takes the one of the
+# language it loads.
+file(GLOB VELTRANO_HILFEN CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/translations/*.hlp)
+foreach(h ${VELTRANO_HILFEN})
+  get_filename_component(n ${h} NAME)
+  configure_file(${h} ${CMAKE_BINARY_DIR}/translations/${n} COPYONLY)
+endforeach()
+install(FILES ${VELTRANO_HILFEN} DESTINATION ${CMAKE_INSTALL_DATADIR}/veltrano/translations)
 find_program(VELTRANO_LUPDATE lupdate HINTS "${VELTRANO_QT_BIN}" /usr/lib/qt6/bin NO_DEFAULT_PATH)

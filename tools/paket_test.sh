@@ -38,7 +38,8 @@ dpkg-deb -x "$deb" "$wurzel"
 for f in usr/bin/veltrano usr/share/veltrano/demo.pas usr/share/veltrano/quorbix.hlp \
     usr/share/man/man1/veltrano.1 usr/share/bash-completion/completions/veltrano \
     usr/share/applications/veltrano.desktop usr/share/metainfo/org.veltrano.Veltrano.metainfo.xml \
-    usr/share/veltrano/translations/veltrano_de.qm usr/share/veltrano/translations/veltrano_en.qm; do
+    usr/share/veltrano/translations/veltrano_de.qm usr/share/veltrano/translations/veltrano_en.qm \
+    usr/share/veltrano/translations/quorbix_de.hlp usr/share/veltrano/translations/quorbix_en.hlp; do
     [ -e "$wurzel/$f" ] || { echo "paket_test: the package lacks /$f" >&2; exit 1; }
 done
 

@@ -45,8 +45,9 @@ int starteOberflaeche(int& argc, char** argv, const std::string& einstellungsPfa
     start.Programmverzeichnis = findeProgrammverzeichnis(QApplication::applicationDirPath());
     start.Einstellungsdatei = dateinameAusBytes(einstellungsPfad);
     start.Regeln = regeln;
-    ladeUebersetzungen(anwendung, QLocale::system(), regeln,
-                       Uebersetzungsordner(start.Programmverzeichnis));
+    const QString uebersetzungen = Uebersetzungsordner(start.Programmverzeichnis);
+    const QString sprache =
+        ladeUebersetzungen(anwendung, QLocale::system(), regeln, uebersetzungen);
     // The demo printout changes the current directory; the command-line file
     // keeps meaning the file it named at the start.
     if (!quelle.empty()) start.Quelldatei = QFileInfo(dateinameAusBytes(quelle)).absoluteFilePath();
@@ -65,6 +66,8 @@ int starteOberflaeche(int& argc, char** argv, const std::string& einstellungsPfa
 
     TFrameForm rahmen(start);
     if (!rahmen.Installiert()) return 1;
+    // The help speaks the language of the window texts where it can.
+    Hilfe().setzeDatei(Hilfedatei(Hilfe().datei(), sprache, uebersetzungen));
     TUebergabestelle stelle;
     if (uebergeben) {
         QObject::connect(&stelle, &TUebergabestelle::empfangen, &rahmen,

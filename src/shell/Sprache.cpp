@@ -56,6 +56,14 @@ QString ladeUebersetzungen(QCoreApplication& anwendung, const QLocale& ort, Rege
     return sprache;
 }
 
+QString Hilfedatei(const QString& original, const QString& sprache, const QString& ordner) {
+    if (sprache.isEmpty()) return original;
+    const QFileInfo datei(original);
+    const QString uebersetzt =
+        QDir(ordner).filePath(datei.completeBaseName() + u'_' + sprache + u'.' + datei.suffix());
+    return QFileInfo::exists(uebersetzt) ? uebersetzt : original;
+}
+
 QString Uebersetzungsordner(const QString& programmverzeichnis) {
     return QDir(programmverzeichnis).filePath(QStringLiteral("translations"));
 }

@@ -23,5 +23,10 @@ QString Sprachwahl(const QLocale& ort, Regelwerk regeln, const QString& ordner);
 QString ladeUebersetzungen(QCoreApplication& anwendung, const QLocale& ort, Regelwerk regeln,
                            const QString& ordner);
 
+// The help file for the language loaded (sprache, empty: none): the
+// translations' folder's <name>_<sprache>.<suffix> of the original help
+// file when the folder holds one, else the original itself.
+QString Hilfedatei(const QString& original, const QString& sprache, const QString& ordner);
+
 // The folder of the translations beside the installation files.
 QString Uebersetzungsordner(const QString& programmverzeichnis);

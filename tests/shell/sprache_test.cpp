@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -44,6 +45,19 @@ QList<TEintrag> lies(const QString& pfad) {
             if (art != u"vanished" && art != u"obsolete") alle << e;
         }
     }
+    return alle;
+}
+
+// The anchors (name="...") and the links within the file (href="#...") of
+// a help file.
+QSet<QString> hilfeMarken(const QString& pfad, const char* art) {
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QRegularExpression muster(QStringLiteral("%1=\"#?([^\"]*)\"").arg(QLatin1String(art)));
+    QSet<QString> alle;
+    for (const auto& m : muster.globalMatch(QString::fromUtf8(f.readAll())))
+        if (QLatin1String(art) != QLatin1String("href") || m.captured(0).contains(u'#'))
+            alle << m.captured(1);
     return alle;
 }
 
@@ -80,6 +94,9 @@ class SpracheTest : public QObject {
     void uebersetzungenSindVollstaendig_data();
     void uebersetzungenSindVollstaendig();
     void jederTextIstUebersetzt();
+    void hilfeInDerSprache_data();
+    void hilfeInDerSprache();
+    void uebersetzteHilfeKenntAlleAnker();
 
   private:
     const QString Ordner = QStringLiteral(UEBERSETZUNGEN_DIR);
@@ -184,6 +201,52 @@ void SpracheTest::jederTextIstUebersetzt() {
     for (const TEintrag& e : lies(ts))
         if (!e.Fertig) neu << e.Kontext + u' ' + e.Quelle;
     QVERIFY2(neu.isEmpty(), qPrintable(neu.join(u'\n')));
+}
+
+void SpracheTest::hilfeInDerSprache_data() {
+    QTest::addColumn<QLocale>("ort");
+    QTest::addColumn<bool>("klassisch");
+    QTest::addColumn<QString>("hilfe");
+    const QString deutsch = Ordner + QStringLiteral("/quorbix_de.hlp");
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << false << deutsch;
+    QTest::newRow("de_CH") << QLocale(QLocale::German, QLocale::Switzerland) << false << deutsch;
+    QTest::newRow("en_US: the mended texts") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                             << false << Ordner + QStringLiteral("/quorbix_en.hlp");
+    QTest::newRow("de_DE --classic: the original")
+        << QLocale(QLocale::German, QLocale::Germany) << true << "";
+}
+
+// The help file follows the language loaded; the original is the fallback.
+void SpracheTest::hilfeInDerSprache() {
+    QFETCH(QLocale, ort);
+    QFETCH(bool, klassisch);
+    QFETCH(QString, hilfe);
+    const QString original = QStringLiteral(DATA_DIR "/quorbix.hlp");
+    const QString sprache = ladeUebersetzungen(
+        *qApp, ort, klassisch ? Regelwerk::klassisch : Regelwerk::modern, Ordner);
+    QCOMPARE(Hilfedatei(original, sprache, Ordner), hilfe.isEmpty() ? original : hilfe);
+    // A folder without the translated help leaves the original.
+    QTemporaryDir leer;
+    QCOMPARE(Hilfedatei(original, sprache, leer.path()), original);
+}
+
+// Every translated help has every anchor of the original (the topics and
+// contexts the program opens it at), and its own links lead somewhere.
+void SpracheTest::uebersetzteHilfeKenntAlleAnker() {
+    const QSet<QString> original = hilfeMarken(QStringLiteral(DATA_DIR "/quorbix.hlp"), "name");
+    QVERIFY(original.contains(QStringLiteral("context-114")));
+    const QStringList hilfen = QDir(Ordner).entryList({QStringLiteral("quorbix_*.hlp")});
+    QVERIFY(hilfen.contains(QStringLiteral("quorbix_de.hlp")));
+    QVERIFY(hilfen.contains(QStringLiteral("quorbix_en.hlp")));
+    for (const QString& h : hilfen) {
+        const QSet<QString> anker = hilfeMarken(Ordner + u'/' + h, "name");
+        for (const QString& a : original)
+            QVERIFY2(anker.contains(a), qPrintable(h + u' ' + a));
+        const QSet<QString> links = hilfeMarken(Ordner + u'/' + h, "href");
+        QVERIFY(links.size() > 5);
+        for (const QString& l : links)
+            QVERIFY2(anker.contains(l), qPrintable(h + u' ' + l));
+    }
 }
 
 QTEST_MAIN(SpracheTest)
