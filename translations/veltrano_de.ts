@@ -456,14 +456,6 @@
 <context>
     <name>TDruckfortschritt</name>
     <message>
-        <source>Veltrano</source>
-        <translation>Veltrano</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>%1: page %2</source>
         <translation>%1: Seite %2</translation>
     </message>
@@ -595,6 +587,41 @@ Trotzdem zeigen?</translation>
     <message>
         <source>%1, line %2</source>
         <translation>%1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>%1 wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading %1 again</source>
+        <translation>%1 wird neu gelesen</translation>
+    </message>
+    <message>
+        <source>Measuring %1</source>
+        <translation>%1 wird vermessen</translation>
+    </message>
+    <message>
+        <source>Opening %1 was cancelled.</source>
+        <translation>Das Öffnen von %1 wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Unfolding all levels of the diagram</source>
+        <translation>Alle Ebenen des Diagramms werden aufgeklappt</translation>
+    </message>
+    <message>
+        <source>Unfolding was cancelled.</source>
+        <translation>Das Aufklappen wurde abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>TFortschrittsdialog</name>
+    <message>
+        <source>Veltrano</source>
+        <translation>Veltrano</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

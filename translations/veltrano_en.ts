@@ -456,14 +456,6 @@
 <context>
     <name>TDruckfortschritt</name>
     <message>
-        <source>Veltrano</source>
-        <translation>Veltrano</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>%1: page %2</source>
         <translation>%1: page %2</translation>
     </message>
@@ -595,6 +587,41 @@ Show it anyway?</translation>
     <message>
         <source>%1, line %2</source>
         <translation>%1, line %2</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Reading %1</translation>
+    </message>
+    <message>
+        <source>Reading %1 again</source>
+        <translation>Reading %1 again</translation>
+    </message>
+    <message>
+        <source>Measuring %1</source>
+        <translation>Measuring %1</translation>
+    </message>
+    <message>
+        <source>Opening %1 was cancelled.</source>
+        <translation>Opening %1 was cancelled.</translation>
+    </message>
+    <message>
+        <source>Unfolding all levels of the diagram</source>
+        <translation>Unfolding all levels of the diagram</translation>
+    </message>
+    <message>
+        <source>Unfolding was cancelled.</source>
+        <translation>Unfolding was cancelled.</translation>
+    </message>
+</context>
+<context>
+    <name>TFortschrittsdialog</name>
+    <message>
+        <source>Veltrano</source>
+        <translation>Veltrano</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -1,18 +1,16 @@
 #include "shell/Druckfortschritt.h"
 
-#include <QCoreApplication>
-#include <QProgressDialog>
+#include "platform/qt/qtcanvas.h"
 
-namespace {
-// The job runs this long before the dialog shows, and the dialog's events
-// run at most this often (milliseconds).
-constexpr qint64 Bedenkzeit = 300;
-constexpr qint64 Takt = 50;
-} // namespace
+#include <QCoreApplication>
+
+#include <algorithm>
 
 TDruckfortschritt::TDruckfortschritt(TDrucker& ziel, QWidget* eltern, QString was)
-    : Ziel(ziel), Eltern(eltern), Was(std::move(was)) {
-    Uhr.start();
+    : Ziel(ziel), Was(std::move(was)), Dialog(eltern) {
+    if (auto* leinwand = dynamic_cast<TQtCanvasBasis*>(&Ziel.canvas()))
+        Messen = std::make_unique<TMessfortschritt>(
+            *leinwand, Dialog, [this] { return Text(); }, false);
 }
 
 TDruckfortschritt::~TDruckfortschritt() = default;
@@ -29,25 +27,13 @@ void TDruckfortschritt::newPage() {
     melde();
 }
 
+QString TDruckfortschritt::Text() const {
+    return QCoreApplication::translate("TDruckfortschritt", "%1: page %2")
+        .arg(Was)
+        .arg(std::max(Blaetter, 1));
+}
+
 void TDruckfortschritt::melde() {
-    const qint64 jetzt = Uhr.elapsed();
-    if (jetzt < Bedenkzeit || (Zuletzt >= 0 && jetzt - Zuletzt < Takt)) return;
-    Zuletzt = jetzt;
-    if (!Dialog) {
-        Dialog = std::make_unique<QProgressDialog>(Eltern);
-        Dialog->setWindowTitle(QCoreApplication::translate("TDruckfortschritt", "Veltrano"));
-        Dialog->setCancelButtonText(QCoreApplication::translate("TDruckfortschritt", "Cancel"));
-        // The number of sheets is known only at the end: a busy bar.
-        Dialog->setRange(0, 0);
-        Dialog->setMinimumDuration(0);
-        Dialog->setWindowModality(Qt::ApplicationModal);
-        Dialog->setAutoClose(false);
-        Dialog->setAutoReset(false);
-        Dialog->show();
-        Gezeigt = true;
-    }
-    Dialog->setLabelText(
-        QCoreApplication::translate("TDruckfortschritt", "%1: page %2").arg(Was).arg(Blaetter));
-    QCoreApplication::processEvents();
-    if (Dialog->wasCanceled()) throw TDruckAbbruch{};
+    if (Dialog.faellig()) Dialog.zeige(Text());
+    if (Dialog.abgebrochen()) throw TDruckAbbruch{};
 }

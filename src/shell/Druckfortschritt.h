@@ -1,16 +1,17 @@
 #pragma once
 // The progress of a long print job, preview or page count: a printer that
 // passes everything on to another and, once the job has run for 0.3 s, shows
-// a progress dialog with "Cancel". Cancel ends the job at its next sheet:
-// newPage throws TDruckAbbruch, and the caller calls abortDoc on its printer.
+// a progress dialog with "Cancel" (see TFortschrittsdialog), also while the
+// job measures the diagram before a sheet. Cancel ends the job at its next
+// sheet: newPage throws TDruckAbbruch, and the caller calls abortDoc on its
+// printer.
 #include "platform/drucker.h"
+#include "shell/Fortschrittsdialog.h"
 
-#include <QElapsedTimer>
 #include <QString>
 
 #include <memory>
 
-class QProgressDialog;
 class QWidget;
 
 class TDruckfortschritt : public TDrucker {
@@ -27,6 +28,8 @@ class TDruckfortschritt : public TDrucker {
     void newPage() override;
     void endDoc() override { Ziel.endDoc(); }
     void abortDoc() override { Ziel.abortDoc(); }
+    void beschrifteSeite(const TSeitenbeschriftung& b) override { Ziel.beschrifteSeite(b); }
+    void verweiseAuf(const TSeitenverweis& v) override { Ziel.verweiseAuf(v); }
     const std::string& fehler() const override { return Ziel.fehler(); }
     Canvas& canvas() override { return Ziel.canvas(); }
     int horzSizeMM() const override { return Ziel.horzSizeMM(); }
@@ -34,19 +37,20 @@ class TDruckfortschritt : public TDrucker {
 
     // Whether the dialog was shown during the job (for tests and callers
     // that say how it ended).
-    bool gezeigt() const { return Gezeigt; }
+    bool gezeigt() const { return Dialog.gezeigt(); }
 
   private:
-    // Shows how far the job is once it has taken 0.3 s, lets the dialog's
-    // events run, and throws TDruckAbbruch when Cancel was pressed.
+    // Shows how far the job is, lets the dialog's events run, and throws
+    // TDruckAbbruch when Cancel was pressed.
     void melde();
+    QString Text() const;
 
     TDrucker& Ziel;
-    QWidget* Eltern;
     QString Was;
-    std::unique_ptr<QProgressDialog> Dialog;
-    QElapsedTimer Uhr;
-    qint64 Zuletzt = -1;
+    TFortschrittsdialog Dialog;
+    // Reports the measuring between the sheets (the whole diagram before
+    // the first one, the contents list before its first) on the printer's
+    // canvas; a Cancel meanwhile takes effect at the sheet that follows.
+    std::unique_ptr<TMessfortschritt> Messen;
     int Blaetter = 0;
-    bool Gezeigt = false;
 };

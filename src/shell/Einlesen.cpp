@@ -4,6 +4,7 @@
 #include "platform/meldung.h"
 #include "platform/qt/dateiname.h"
 #include "platform/textart.h"
+#include "shell/Fortschrittsdialog.h"
 #include "shell/MDIEdit.h"
 #include "shell/MDIFrame.h"
 
@@ -14,7 +15,28 @@
 #include <QProgressBar>
 #include <QStatusBar>
 
-TQuelldokument::TLadung TEditForm::erfasse(bool neu) {
+namespace {
+// The frame's bar in the status bar's place, and the progress dialog once
+// the reading takes a while.
+class TLadeanzeige : public TFortschritt {
+  public:
+    TLadeanzeige(TFortschritt& balken, TFortschrittsdialog& dialog, QString text)
+        : Balken(balken), Dialog(dialog), Text(std::move(text)) {}
+    void setzePosition(int pos) override {
+        Balken.setzePosition(pos);
+        Dialog.melde(Text, pos);
+    }
+    void zeige() override { Balken.zeige(); }
+    void verberge() override { Balken.verberge(); }
+
+  private:
+    TFortschritt& Balken;
+    TFortschrittsdialog& Dialog;
+    QString Text;
+};
+} // namespace
+
+TQuelldokument::TLadung TEditForm::erfasse(bool neu, TFortschrittsdialog& dialog) {
     Rahmen.statusBar()->hide();
     // Loading runs to its end before any event is handled: the bar gets its
     // place now, so that its steps show while the file is read.
@@ -24,9 +46,11 @@ TQuelldokument::TLadung TEditForm::erfasse(bool neu) {
     if (QLayout* l = Rahmen.layout()) l->activate();
     TQuelldokument::TLadung ladung{};
     try {
-        TFortschritt* fortschritt = Rahmen.Fortschritt.get();
-        ladung = neu ? Datei.neuLaden(fortschritt)
-                     : Datei.lade(dateinameAlsBytes(Dateiname), fortschritt);
+        TLadeanzeige anzeige(*Rahmen.Fortschritt, dialog,
+                             neu ? tr("Reading %1 again").arg(Beschriftung)
+                                 : tr("Reading %1").arg(Beschriftung));
+        ladung =
+            neu ? Datei.neuLaden(&anzeige) : Datei.lade(dateinameAlsBytes(Dateiname), &anzeige);
     } catch (...) {
         Rahmen.ProgressBar1->hide();
         Rahmen.statusBar()->show();
@@ -40,14 +64,20 @@ TQuelldokument::TLadung TEditForm::erfasse(bool neu) {
 
 void TEditForm::Laden() {
     NavigationVergessen();
-    const TQuelldokument::TLadung ladung = erfasse(false);
+    // A large file takes a while: the progress dialog shows, and its Cancel
+    // (TArbeitsabbruch) closes the window. The capture runs to its end, so a
+    // Cancel while it runs takes effect once it is done.
+    TFortschrittsdialog dialog(this);
+    const TArbeit arbeit(*this);
+    const TQuelldokument::TLadung ladung = erfasse(false, dialog);
+    dialog.pruefe();
     if (ladung != TQuelldokument::TLadung::Gelesen) {
         // A window that vanishes without a word looks like a fault.
         if (ladung == TQuelldokument::TLadung::Leer) meldeLeer();
         schliessen();
         return;
     }
-    zeigeErfasst();
+    zeigeErfasst(dialog, true);
     beobachte();
     emit Gelesen();
 }

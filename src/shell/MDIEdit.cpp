@@ -9,6 +9,7 @@
 #include "printing/drucken.h"
 #include "shell/Dateiwache.h"
 #include "shell/Druckfortschritt.h"
+#include "shell/Fortschrittsdialog.h"
 #include "shell/Hilfe.h"
 #include "shell/MDIFrame.h"
 #include "shell/Markenzugang.h"
@@ -25,6 +26,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -52,13 +54,36 @@ TEditForm::TEditForm(TFrameForm& rahmen)
     createPages();
     createMenus();
     Wache = new TDateiwache(this);
-    connect(Wache, &TDateiwache::geaendert, this, [this] {
-        if (!Geschlossen) Neuladen(true);
-    });
+    connect(Wache, &TDateiwache::geaendert, this, &TEditForm::NeuladenWennFrei);
     connect(Wache, &TDateiwache::geloescht, this, &TEditForm::DateiGeloescht);
 }
 
 TEditForm::~TEditForm() = default;
+
+TEditForm::TArbeit::TArbeit(TEditForm& form) : Form(form) {
+    ++ArbeitenUeberall;
+    if (Form.Arbeiten++ > 0) return;
+    // Painted now, before the job changes anything.
+    Form.Standbild1 = Form.PaintBox1->isVisible() ? Form.PaintBox1->grab() : QPixmap();
+    Form.Standbild2 = Form.PaintBox2->isVisible() ? Form.PaintBox2->grab() : QPixmap();
+}
+
+TEditForm::TArbeit::~TArbeit() {
+    --ArbeitenUeberall;
+    if (--Form.Arbeiten > 0) return;
+    Form.Standbild1 = Form.Standbild2 = QPixmap();
+    Form.PaintBox1->update();
+    Form.PaintBox2->update();
+}
+
+void TEditForm::NeuladenWennFrei() {
+    if (Geschlossen) return;
+    if (ArbeitenUeberall > 0) {
+        QTimer::singleShot(100, this, &TEditForm::NeuladenWennFrei);
+        return;
+    }
+    Neuladen(true);
+}
 
 Canvas& TEditForm::Leinwand1() {
     return *Strukturleinwand;
@@ -235,6 +260,10 @@ void TEditForm::Open(const QString& dateiname) {
     }
     try {
         Laden();
+    } catch (const TArbeitsabbruch&) {
+        // Nothing of the file is kept: the window goes as it came.
+        schliessen();
+        Meldung(tr("Opening %1 was cancelled.").arg(Beschriftung));
     } catch (const TDateiZuGross& fehler) {
         // Nothing of it can be shown, as of an empty file: the window goes.
         Meldungsziel().zeige(TMeldungsArt::Fehler, fehler.what());
@@ -263,7 +292,10 @@ void TEditForm::DruckbarStellen() {
     if (!Geschlossen) Rahmen.BefehleFreigeben(true);
 }
 
-void TEditForm::zeigeErfasst() {
+void TEditForm::zeigeErfasst(TFortschrittsdialog& dialog, bool abbrechen) {
+    const auto text = [this] { return tr("Measuring %1").arg(Beschriftung); };
+    const TMessfortschritt struktur(*Strukturleinwand, dialog, text, abbrechen);
+    const TMessfortschritt quelltext(*Textleinwand, dialog, text, abbrechen);
     gibSchrift(Leinwand1());
     gibSchrift(Leinwand2());
     messeTexteVoraus();
@@ -343,6 +375,7 @@ void TEditForm::Drucken() {
     // one, the print says that there is none.
     std::string fehler;
     if (TDrucker* drucker = Printer()) {
+        const TArbeit arbeit(*this);
         TDruckfortschritt fortschritt(*drucker, this, tr("Printing"));
         try {
             fehler = drucke(*Wurzel, fortschritt, Druckname().toStdString(),

@@ -12,6 +12,7 @@
 #include "shell/Menuetafel.h"
 #include "shell/Seite.h"
 
+#include <QPixmap>
 #include <QRect>
 #include <QWidget>
 
@@ -30,6 +31,7 @@ class TFrameForm;
 class TPaintBox;
 class TQtCanvas;
 class TDateiwache;
+class TFortschrittsdialog;
 class TParser;
 class TProgrammRumpf;
 class TStruk;
@@ -219,6 +221,22 @@ class TEditForm : public QWidget {
     Canvas& Leinwand1();
     Canvas& Leinwand2();
 
+    // While a long job works on the diagram and lets the events of its
+    // progress dialog run (see TFortschrittsdialog), the two pages show the
+    // picture they had when it began: a paint would walk the tree, and use
+    // the canvases, under the job. A change of the file seen meanwhile is
+    // read once the job is done.
+    class TArbeit {
+      public:
+        explicit TArbeit(TEditForm& form);
+        ~TArbeit();
+        TArbeit(const TArbeit&) = delete;
+        TArbeit& operator=(const TArbeit&) = delete;
+
+      private:
+        TEditForm& Form;
+    };
+
   signals:
     // The file has been read (opened or reloaded) and is shown.
     void Gelesen();
@@ -229,14 +247,16 @@ class TEditForm : public QWidget {
 
   private:
     // Reads Dateiname into the document (anew: keeping its fold state), the
-    // progress bar in the status bar's place meanwhile. A file that cannot
-    // be read throws, leaving the document as it was.
-    TQuelldokument::TLadung erfasse(bool neu);
+    // progress bar in the status bar's place meanwhile, and the progress
+    // dialog once it takes a while (its Cancel is for the caller to take). A
+    // file that cannot be read throws, leaving the document as it was.
+    TQuelldokument::TLadung erfasse(bool neu, TFortschrittsdialog& dialog);
     // Why nothing was captured from a file that is empty.
     void meldeLeer() const;
     // Shows the document just captured: the display font on both pages and
-    // their ranges.
-    void zeigeErfasst();
+    // their ranges, the measuring reported to dialog (abbrechen: a Cancel
+    // throws TArbeitsabbruch).
+    void zeigeErfasst(TFortschrittsdialog& dialog, bool abbrechen);
     // Before the diagram of a large document whose lines mostly differ is
     // measured afresh (on opening, after a change of font): a first run on
     // guessed widths learns which texts there are, all cores measure them at
@@ -318,6 +338,16 @@ class TEditForm : public QWidget {
     void Zoomrad(QWheelEvent* e);
 
     bool Geschlossen = false;
+    // Jobs under way on this window's diagram (see TArbeit), and the
+    // pictures of its pages meanwhile.
+    int Arbeiten = 0;
+    QPixmap Standbild1, Standbild2;
+    // Jobs under way in any window. A capture (a file read again after a
+    // change on disk) waits for them: the capture of a file being opened
+    // would share the capture's state with it.
+    static inline int ArbeitenUeberall = 0;
+    // Reads the file again after a change on disk, once no job is under way.
+    void NeuladenWennFrei();
     QSize Grundgroesse;        // from FormCreate
     QPoint Popuppunkt;         // where the popup menu was asked for (diagram units)
     bool PopupGefragt = false; // the popup's "Show in source" takes the element there

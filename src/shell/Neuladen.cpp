@@ -3,6 +3,7 @@
 #include "model/navigation.h"
 #include "platform/meldung.h"
 #include "shell/Dateiwache.h"
+#include "shell/Fortschrittsdialog.h"
 #include "shell/MDIEdit.h"
 #include "shell/MDIFrame.h"
 #include "shell/PaintBox.h"
@@ -60,9 +61,13 @@ void TEditForm::Neuladen(bool vonSelbst) {
     const int textX = ProgTHScrollBar->value();
     const int textY = ProgTVScrollBar->value();
 
+    // The progress dialog of a large file offers no Cancel: once the file
+    // has been read the old diagram is gone.
+    TFortschrittsdialog dialog(this, false);
+    const TArbeit arbeit(*this);
     TQuelldokument::TLadung ladung{};
     try {
-        ladung = erfasse(true);
+        ladung = erfasse(true, dialog);
     } catch (const std::exception& fehler) {
         if (!vonSelbst) Meldungsziel().zeige(TMeldungsArt::Fehler, fehler.what());
         beobachte();
@@ -81,7 +86,7 @@ void TEditForm::Neuladen(bool vonSelbst) {
     // Matches and marks pointed into the old tree.
     NavigationVergessen();
     GeometrieVeraltet();
-    zeigeErfasst();
+    zeigeErfasst(dialog, false);
     // The line that was at the top comes there again, where it is still
     // shown (its own text may have moved down or up).
     if (obenNr > 0)

@@ -22,6 +22,10 @@ void TEditForm::TextBereiche() {
 }
 
 void TEditForm::PaintBox2Paint(QPainter& p) {
+    if (Arbeiten > 0) {
+        p.drawPixmap(0, 0, Standbild2);
+        return;
+    }
     BalkenLegen();
     neueSchriftAnwenden();
     if (!Textansicht) return;

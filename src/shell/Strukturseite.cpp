@@ -6,7 +6,9 @@
 #include "platform/einstellungen.h"
 #include "platform/farbvorlagen.h"
 #include "platform/qt/qtcanvas.h"
+#include "shell/Fortschrittsdialog.h"
 #include "shell/MDIEdit.h"
+#include "shell/MDIFrame.h"
 #include "shell/Markenzugang.h"
 #include "shell/PaintBox.h"
 #include "shell/Seite.h"
@@ -29,6 +31,10 @@ void TEditForm::StrukturBereiche() {
 }
 
 void TEditForm::PaintBox1Paint(QPainter& p) {
+    if (Arbeiten > 0) {
+        p.drawPixmap(0, 0, Standbild1);
+        return;
+    }
     BalkenLegen();
     neueSchriftAnwenden();
     if (!Wurzel) return;
@@ -184,7 +190,37 @@ void TEditForm::LeistenSetzen(const TWeg& weg, bool gefaltet) {
 }
 
 void TEditForm::AllesAufClick() {
-    if (Wurzel) LeistenSetzen(wegZu(*Wurzel, Wurzel.get()), false);
+    if (!Wurzel) return;
+    // A large diagram takes a while to measure with every level open: the
+    // progress dialog shows meanwhile, and Cancel leaves the diagram as it
+    // was, folded where it was folded and at the same place.
+    TFortschrittsdialog dialog(this);
+    std::vector<TLeiste*> gefaltet;
+    auto merke = [&gefaltet](TStruk& e, const TWeg&) {
+        if (TKomplex* k = e.alsKomplex(); k && k->BefehlLeiste && k->BefehlLeiste->gefaltet)
+            gefaltet.push_back(k->BefehlLeiste.get());
+        return TGang::Weiter;
+    };
+    TWeg weg;
+    durchlaufe(*Wurzel, weg, merke);
+    const int x = HorizontalBar->value();
+    const int y = VertikalBar->value();
+    try {
+        const TArbeit arbeit(*this);
+        const TMessfortschritt messen(*Strukturleinwand, dialog,
+                                      [] { return tr("Unfolding all levels of the diagram"); });
+        LeistenSetzen(wegZu(*Wurzel, Wurzel.get()), false);
+    } catch (const TArbeitsabbruch&) {
+        for (TLeiste* l : gefaltet)
+            l->gefaltet = true;
+        // Sizes measured before Cancel were for the open diagram.
+        GeometrieVeraltet();
+        gemerktX = x;
+        gemerktY = y;
+        StrukturBereiche();
+        PaintBox1->update();
+        Meldung(tr("Unfolding was cancelled."));
+    }
 }
 
 void TEditForm::AllesZuClick() {

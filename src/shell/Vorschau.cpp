@@ -30,6 +30,7 @@ int TEditForm::Seitenzahl() {
     {
         TStilleMeldungen still;
         const TMeldungszielWahl stille(still);
+        const TArbeit arbeit(*this);
         TDruckfortschritt fortschritt(zaehler, this, tr("Counting the pages"));
         TDruckerWahl wahl(fortschritt);
         try {
@@ -71,6 +72,7 @@ void TEditForm::Vorschau1Click() {
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* drucker) {
         TQtDrucker vorschau(*drucker);
         vorschau.fuerVorschau();
+        const TArbeit arbeit(*this);
         TDruckfortschritt fortschritt(vorschau, &dialog, tr("Preparing the preview"));
         TDruckerWahl wahl(fortschritt);
         try {

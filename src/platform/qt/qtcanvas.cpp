@@ -43,6 +43,7 @@ const TQtSchrift& TQtCanvasBasis::schrift() {
 }
 
 int TQtCanvasBasis::textWidth(const std::string& s) {
+    schlage();
     if (vorlauf_) {
         vorlauf_->merke(schrift(), Zustand.Schriftname, Zustand.Schriftstil, schrifthoeheGeraet(),
                         messgeraet_, s);
@@ -74,6 +75,7 @@ std::uint32_t TQtCanvasBasis::breitenStand() {
 }
 
 int TQtCanvasBasis::textHeight(const std::string&) {
+    schlage();
     return static_cast<int>(std::lround(schrift().hoehe / std::abs(fy_)));
 }
 

@@ -12,6 +12,8 @@
 #include <QRect>
 #include <QTransform>
 
+#include <functional>
+
 class QPainter;
 class QPaintDevice;
 class TSvgStrom;
@@ -55,6 +57,17 @@ class TQtCanvasBasis : public TZustandsCanvas {
     // no element keeps a guessed width. nullptr measures again. Not owned.
     void merkeVor(TBreitenVorlauf* vorlauf) { vorlauf_ = vorlauf; }
 
+    // Every walk that measures a whole diagram asks the canvas for the size
+    // of each text: a long one (a large diagram measured or printed) lets
+    // its caller show progress through takt, which is called after every
+    // TaktTexte texts measured; whatever takt throws leaves the walk. Empty:
+    // none.
+    void setzeTakt(std::function<void()> takt) {
+        takt_ = std::move(takt);
+        taktZaehler_ = 0;
+    }
+    static constexpr unsigned TaktTexte = 32;
+
   protected:
     TQtCanvasBasis() = default;
 
@@ -83,6 +96,11 @@ class TQtCanvasBasis : public TZustandsCanvas {
     double schrifthoeheGeraet() const;
     const TQtSchrift* schrift_ = nullptr;
     TBreitenVorlauf* vorlauf_ = nullptr;
+    void schlage() {
+        if (takt_ && ++taktZaehler_ % TaktTexte == 0) takt_();
+    }
+    std::function<void()> takt_;
+    unsigned taktZaehler_ = 0;
 };
 
 // Runs lauf with c noting its texts into vorlauf (see merkeVor) and c

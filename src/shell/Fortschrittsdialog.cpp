@@ -1,0 +1,68 @@
+#include "shell/Fortschrittsdialog.h"
+
+#include "platform/qt/qtcanvas.h"
+
+#include <QCoreApplication>
+#include <QProgressDialog>
+
+TFortschrittsdialog::TFortschrittsdialog(QWidget* eltern, bool abbrechbar)
+    : Eltern(eltern), Abbrechbar(abbrechbar) {
+    Uhr.start();
+}
+
+TFortschrittsdialog::~TFortschrittsdialog() = default;
+
+bool TFortschrittsdialog::faellig() {
+    if (Abgebrochen) return false;
+    const qint64 jetzt = Uhr.elapsed();
+    if (jetzt < Bedenkzeit || (Zuletzt >= 0 && jetzt - Zuletzt < Takt)) return false;
+    Zuletzt = jetzt;
+    return true;
+}
+
+void TFortschrittsdialog::zeige(const QString& text, int prozent) {
+    if (Abgebrochen) return;
+    if (!Dialog) {
+        Dialog = std::make_unique<QProgressDialog>(Eltern);
+        Dialog->setWindowTitle(QCoreApplication::translate("TFortschrittsdialog", "Veltrano"));
+        if (Abbrechbar)
+            Dialog->setCancelButtonText(
+                QCoreApplication::translate("TFortschrittsdialog", "Cancel"));
+        else
+            Dialog->setCancelButton(nullptr);
+        Dialog->setMinimumDuration(0);
+        Dialog->setWindowModality(Qt::ApplicationModal);
+        Dialog->setAutoClose(false);
+        Dialog->setAutoReset(false);
+        // Room for the longer texts (a file name, a page number), so that
+        // the dialog does not change its width as they change.
+        Dialog->setMinimumWidth(360);
+        Gezeigt = true;
+    }
+    Dialog->setLabelText(text);
+    if (prozent >= 0 && prozent <= 100) {
+        Dialog->setRange(0, 100);
+        Dialog->setValue(prozent);
+    } else {
+        // How far the job is cannot be told: a busy bar.
+        Dialog->setRange(0, 0);
+    }
+    if (!Dialog->isVisible()) Dialog->show();
+    QCoreApplication::processEvents();
+    // Cancel hides the dialog at once; from now on no events run (the
+    // windows would take input again), and the job stops where it can.
+    if (Dialog->wasCanceled()) Abgebrochen = true;
+}
+
+TMessfortschritt::TMessfortschritt(TQtCanvasBasis& leinwand, TFortschrittsdialog& dialog,
+                                   std::function<QString()> text, bool abbrechen)
+    : Leinwand(leinwand) {
+    Leinwand.setzeTakt([&dialog, text = std::move(text), abbrechen] {
+        if (dialog.faellig()) dialog.zeige(text());
+        if (abbrechen) dialog.pruefe();
+    });
+}
+
+TMessfortschritt::~TMessfortschritt() {
+    Leinwand.setzeTakt({});
+}

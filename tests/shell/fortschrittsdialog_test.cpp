@@ -1,0 +1,231 @@
+// The long jobs of a document window show a progress dialog whose Cancel
+// stops them cleanly: "Unfold all" leaves the diagram as it was, opening a
+// file leaves no window and nothing of the file; the measuring before the
+// first printed sheet shows the dialog too. The dialog's wait is set to 0
+// here, so that jobs of a size a test can afford show it.
+#include "../meldungen.h"
+#include "constructs/programm.h"
+#include "model/faltstand.h"
+#include "model/struk.h"
+#include "platform/qt/qtdrucker.h"
+#include "rahmenhilfen.h"
+#include "shell/Druckfortschritt.h"
+#include "shell/Fortschrittsdialog.h"
+#include "shell/MDIEdit.h"
+#include "shell/MDIFrame.h"
+#include "shell/PaintBox.h"
+#include "shell/Seite.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+class FortschrittsdialogTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+    void abgebrochenesAufklappenLaesstDasDiagrammWieEsWar();
+    void aufklappenMitDialogGibtDasGanzeDiagramm();
+    void abgebrochenesOeffnenLaesstNichtsZurueck_data();
+    void abgebrochenesOeffnenLaesstNichtsZurueck();
+    void dasVermessenVorDemErstenBlattZeigtDenDialog();
+};
+
+namespace {
+
+QByteArray routinen(int anzahl) {
+    QByteArray s = "unit A;\r\ninterface\r\nimplementation\r\n";
+    for (int i = 0; i < anzahl; ++i) {
+        s += "procedure P" + QByteArray::number(i) + ";\r\nbegin\r\n";
+        for (int z = 0; z < 12; ++z)
+            s += "  if x" + QByteArray::number(z) + " > " + QByteArray::number(i) +
+                 " then\r\n    y := " + QByteArray::number(z * i) + ";\r\n";
+        s += "end;\r\n";
+    }
+    return s + "end.\r\n";
+}
+
+QProgressDialog* sichtbarerDialog() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<QProgressDialog*>(w); p && p->isVisible()) return p;
+    return nullptr;
+}
+
+// Calls bei(dialog) each time the job lets events run while its progress
+// dialog shows, until bei returns false.
+void beiJedemBlick(QObject* kontext, std::function<bool(QProgressDialog&)> bei) {
+    auto* uhr = new QTimer(kontext);
+    QObject::connect(uhr, &QTimer::timeout, kontext, [uhr, bei = std::move(bei)] {
+        if (QProgressDialog* p = sichtbarerDialog(); p && !bei(*p)) {
+            uhr->stop();
+            uhr->deleteLater();
+        }
+    });
+    uhr->start(0);
+}
+
+int gefalteteLeisten(TStruk& wurzel) {
+    int n = 0;
+    for (const auto& [schluessel, leisten] : merkeFaltstand(wurzel).Leisten)
+        for (const bool gefaltet : leisten)
+            n += gefaltet;
+    return n;
+}
+
+} // namespace
+
+void FortschrittsdialogTest::init() {
+    TFortschrittsdialog::Bedenkzeit = 0;
+    TFortschrittsdialog::Takt = 0;
+}
+
+void FortschrittsdialogTest::cleanup() {
+    TFortschrittsdialog::Bedenkzeit = 300;
+    TFortschrittsdialog::Takt = 50;
+}
+
+void FortschrittsdialogTest::abgebrochenesAufklappenLaesstDasDiagrammWieEsWar() {
+    QTemporaryDir ordner;
+    const QString quelle = schreibe(ordner, QStringLiteral("lang.pas"), routinen(300));
+    TMeldungsliste meldungen;
+    TFrameForm rahmen(startwerte(Regelwerk::modern));
+    rahmen.show();
+    TEditForm* d = rahmen.oeffneDokument(quelle);
+    QVERIFY(d && d->Wurzel);
+    const TFaltstand vorher = merkeFaltstand(*d->Wurzel);
+    QVERIFY(gefalteteLeisten(*d->Wurzel) > 100);
+    const TGroesse groesse = d->Struktur->Groesse;
+
+    bool gesehen = false;
+    beiJedemBlick(&rahmen, [&](QProgressDialog& p) {
+        gesehen = true;
+        p.cancel();
+        return false;
+    });
+    d->AllesAufClick();
+    QVERIFY(gesehen);
+    QCOMPARE(rahmen.statusBar()->currentMessage(), QStringLiteral("Unfolding was cancelled."));
+    // Every bar is as it was, and so is the diagram's size.
+    QCOMPARE(merkeFaltstand(*d->Wurzel).Leisten, vorher.Leisten);
+    QCOMPARE(d->Struktur->Groesse.Breite, groesse.Breite);
+    QCOMPARE(d->Struktur->Groesse.Hoehe, groesse.Hoehe);
+    QVERIFY(meldungen.Texte.empty());
+}
+
+void FortschrittsdialogTest::aufklappenMitDialogGibtDasGanzeDiagramm() {
+    // The same diagram unfolded with the dialog's events running (and the
+    // page asked to repaint at each of them) and without them: a paint that
+    // walked the tree under the measuring would leave other sizes.
+    QTemporaryDir ordner;
+    const QString quelle = schreibe(ordner, QStringLiteral("lang.pas"), routinen(300));
+    const QString gleich = schreibe(ordner, QStringLiteral("gleich.pas"), routinen(300));
+    TFrameForm rahmen(startwerte(Regelwerk::modern));
+    rahmen.show();
+    TEditForm* still = rahmen.oeffneDokument(gleich);
+    QVERIFY(still && still->Wurzel);
+    TFortschrittsdialog::Bedenkzeit = 1'000'000;
+    still->AllesAufClick();
+    TFortschrittsdialog::Bedenkzeit = 0;
+    QCOMPARE(gefalteteLeisten(*still->Wurzel), 0);
+
+    TEditForm* d = rahmen.oeffneDokument(quelle);
+    QVERIFY(d && d->Wurzel);
+    QStringList texte;
+    beiJedemBlick(d, [&](QProgressDialog& p) {
+        texte << p.labelText();
+        d->PaintBox1->repaint();
+        return true;
+    });
+    d->AllesAufClick();
+    QVERIFY(texte.size() > 1);
+    texte.removeDuplicates();
+    QCOMPARE(texte, QStringList{QStringLiteral("Unfolding all levels of the diagram")});
+    QVERIFY(!sichtbarerDialog());
+    QCOMPARE(gefalteteLeisten(*d->Wurzel), 0);
+    QCOMPARE(d->Struktur->Groesse.Breite, still->Struktur->Groesse.Breite);
+    QCOMPARE(d->Struktur->Groesse.Hoehe, still->Struktur->Groesse.Hoehe);
+    QVERIFY(rahmen.statusBar()->currentMessage().isEmpty());
+}
+
+void FortschrittsdialogTest::abgebrochenesOeffnenLaesstNichtsZurueck_data() {
+    // Cancel at the dialog's first sight (the file is being read) or once it
+    // says the file is being measured.
+    QTest::addColumn<QString>("bei");
+    QTest::newRow("reading") << QStringLiteral("Reading lang.pas");
+    QTest::newRow("measuring") << QStringLiteral("Measuring lang.pas");
+}
+
+void FortschrittsdialogTest::abgebrochenesOeffnenLaesstNichtsZurueck() {
+    QFETCH(QString, bei);
+    QTemporaryDir ordner;
+    const QString quelle = schreibe(ordner, QStringLiteral("lang.pas"), routinen(300));
+    TMeldungsliste meldungen;
+    TFrameForm rahmen(startwerte(Regelwerk::modern));
+    rahmen.show();
+    const std::int64_t lebend = LebendeElemente;
+    bool gesehen = false;
+    beiJedemBlick(&rahmen, [&](QProgressDialog& p) {
+        if (p.labelText() != bei) return true;
+        gesehen = true;
+        p.cancel();
+        return false;
+    });
+    QPointer<TEditForm> d = rahmen.oeffneDokument(quelle);
+    QVERIFY(gesehen);
+    QCOMPARE(rahmen.statusBar()->currentMessage(),
+             QStringLiteral("Opening lang.pas was cancelled."));
+    QVERIFY(meldungen.Texte.empty());
+    QVERIFY(rahmen.Sitzung.Zuletzt.empty());
+    // The window goes, and with it every element of the file.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(d.isNull());
+    QVERIFY(rahmen.ClientArea->subWindowList().isEmpty());
+    QCOMPARE(LebendeElemente, lebend);
+    // The same file opens when it is left to finish.
+    TEditForm* wieder = rahmen.oeffneDokument(quelle);
+    QVERIFY(wieder && wieder->Wurzel);
+}
+
+void FortschrittsdialogTest::dasVermessenVorDemErstenBlattZeigtDenDialog() {
+    // Under the modern rules the job begins at the first sheet handed on,
+    // after the whole diagram has been measured: the dialog shows while no
+    // sheet has been begun, and its Cancel ends the job at the first one.
+    QTemporaryDir ordner;
+    const QString quelle = schreibe(ordner, QStringLiteral("lang.pas"), routinen(300));
+    TFrameForm rahmen(startwerte(Regelwerk::modern));
+    rahmen.show();
+    TEditForm* d = rahmen.oeffneDokument(quelle);
+    QVERIFY(d && d->Wurzel);
+    TQtSeitenzaehler zaehler(rahmen.Drucker());
+    bool vorDemErstenBlatt = false;
+    beiJedemBlick(&rahmen, [&](QProgressDialog& p) {
+        if (zaehler.Seiten > 0) return true;
+        vorDemErstenBlatt = true;
+        p.cancel();
+        return false;
+    });
+    bool abgebrochen = false;
+    {
+        TDruckfortschritt fortschritt(zaehler, d, QStringLiteral("Counting the pages"));
+        const TDruckerWahl wahl(fortschritt);
+        try {
+            d->Wurzel->Druck("lang.pas");
+        } catch (const TDruckAbbruch&) {
+            abgebrochen = true;
+        }
+    }
+    QVERIFY(vorDemErstenBlatt);
+    QVERIFY(abgebrochen);
+    QCOMPARE(zaehler.Seiten, 1);
+}
+
+QTEST_MAIN(FortschrittsdialogTest)
+#include "fortschrittsdialog_test.moc"
