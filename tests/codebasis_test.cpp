@@ -11,35 +11,35 @@
 
 namespace {
 
-const char* const EinheitA = "unit UnitA;\n"             // 1
-                             "interface\n"               // 2
-                             "uses UnitB, unitc;\n"      // 3
-                             "type TFoo = class\n"       // 4
-                             "  procedure Run;\n"        // 5
-                             "  procedure Shared;\n"     // 6
-                             "end;\n"                    // 7
-                             "implementation\n"          // 8
-                             "uses System.Helpers;\n"    // 9
-                             "{$I a_inc}\n"              // 10
-                             "procedure TFoo.Run;\n"     // 11
-                             "  procedure Step;\n"       // 12
-                             "  begin\n"                 // 13
-                             "    Shared; Run;\n"        // 14
-                             "  end;\n"                  // 15
-                             "begin\n"                   // 16
-                             "  Step; STEP; Shared;\n"   // 17
-                             "  Self.Shared; Only_C;\n"  // 18
-                             "  UnitC.Shared; Hidden;\n" // 19
-                             "  &Begin; FromInc;\n"      // 20
-                             "end;\n"                    // 21
-                             "procedure TFoo.Shared;\n"  // 22
-                             "begin\n"                   // 23
-                             "  Step; TFoo.Run;\n"       // 24
-                             "end;\n"                    // 25
-                             "procedure Free;\n"         // 26
-                             "begin\n"                   // 27
-                             "  Shared;\n"               // 28
-                             "end;\n"                    // 29
+const char* const EinheitA = "unit UnitA;\n"                         // 1
+                             "interface\n"                           // 2
+                             "uses UnitB, unitc;\n"                  // 3
+                             "type TFoo = class\n"                   // 4
+                             "  procedure Run;\n"                    // 5
+                             "  procedure Shared;\n"                 // 6
+                             "end;\n"                                // 7
+                             "implementation\n"                      // 8
+                             "uses System.Helpers;\n"                // 9
+                             "{$I a_inc}\n"                          // 10
+                             "procedure TFoo.Run;\n"                 // 11
+                             "  procedure Step;\n"                   // 12
+                             "  begin\n"                             // 13
+                             "    Shared; Run;\n"                    // 14
+                             "  end;\n"                              // 15
+                             "begin\n"                               // 16
+                             "  Step; STEP; Shared;\n"               // 17
+                             "  Self.Shared; Only_C;\n"              // 18
+                             "  UnitC.Shared; Hidden;\n"             // 19
+                             "  &Begin; FromInc;\n"                  // 20
+                             "end;\n"                                // 21
+                             "procedure TFoo.Shared;\n"              // 22
+                             "begin\n"                               // 23
+                             "  Step; TFoo.Run; inherited Shared;\n" // 24
+                             "end;\n"                                // 25
+                             "procedure Free;\n"                     // 26
+                             "begin\n"                               // 27
+                             "  Shared;\n"                           // 28
+                             "end;\n"                                // 29
                              "end.\n";
 
 const char* const EinheitB = "unit UnitB;\n"
@@ -194,8 +194,9 @@ TEST_F(CodebasisTest, TheReferencesOfAUnitAreItsUsesAndItsCalls) {
         gefunden.push_back(std::to_string(v.Zeile) + " " + texte[0].substr(v.Anfang, v.Laenge) +
                            " -> " + ziel + (v.Uses ? " (uses)" : ""));
     }
-    // Unknown units (System.Helpers), the interface's declarations and the
-    // routines' own headings lead nowhere.
+    // Unknown units (System.Helpers), the interface's declarations, the
+    // routines' own headings and a method named after "inherited" (the
+    // ancestor's, which the code base does not know) lead nowhere.
     const std::vector<std::string> erwartet = {
         "3 UnitB -> UnitB (uses)",        "3 unitc -> UnitC (uses)",
         "14 Shared -> UnitA.TFoo.Shared", "14 Run -> UnitA.TFoo.Run",

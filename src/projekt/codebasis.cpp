@@ -228,6 +228,8 @@ std::vector<TVerweis> TCodebasis::verweise(std::int32_t einheit, std::string_vie
         if (!punkt && (vorher == "procedure" || vorher == "function" || vorher == "constructor" ||
                        vorher == "destructor"))
             return; // a forward or external declaration
+        // The ancestor's method, not the one of this class of the same name.
+        if (!punkt && vorher == "inherited") return;
         if (routinenNamen_.find(s) == routinenNamen_.end()) return;
         const std::int32_t zeile = zeileBei(zeilen, w.Anfang);
         const std::vector<TZiel> z = suche(einheit, zeile, t, punkt ? davor : std::string_view{});
