@@ -340,6 +340,55 @@ class LangeRoutine(LangeSeitenTest):
         self.assertEqual(treffer.get_attribute('data-line'), str(3 + 13 * 800 + 2 + 2 * 1500 + 1))
 
 
+class BreiteRoutine(LangeSeitenTest):
+    """A long source with one routine far wider than a page: the page is as
+    wide as its diagram, and printed, only the wide routine is scaled to the
+    paper's width while the others keep their size."""
+
+    @staticmethod
+    def quelle(verzeichnis):
+        pfad = os.path.join(verzeichnis, 'lang.pas')
+        breit = ['procedure Breit;', 'begin', '  case K of']
+        breit += ['    %d: Zweig%d := %d;' % (i, i, i) for i in range(30)]
+        breit += ['    99: RECHTSAUSSEN := 1;', '  end;', 'end;', '', 'end.', '']
+        # A long interface first, so that the routines start out of view.
+        vorne = ['interface', 'const'] + ['  C%d = %d;' % (i, i) for i in range(300)]
+        with open(pfad, 'w', newline='') as f:
+            f.write(lange_unit(800)[:-len('end.\r\n')].replace('interface', '\r\n'.join(vorne), 1) +
+                    '\r\n'.join(breit))
+        return pfad
+
+    def test_the_page_is_as_wide_as_the_diagram_and_prints_each_part_to_the_paper(self):
+        d = self.d
+        d.get('file://' + self.datei)
+        d.find_element(By.ID, 'alle-auf').click()
+        # A box the browser skips is as wide as its guess, not as its height.
+        breite, hoehe = d.execute_script(
+            'const g = document.getElementById("diagramm"); return [g.scrollWidth, g.scrollHeight]')
+        self.assertGreater(hoehe, 50000)
+        self.assertLess(breite, 10000)
+        pdf = d.execute_cdp_cmd('Page.printToPDF', {'printBackground': True})
+        pfad = os.path.join(self.verzeichnis.name, 'breit.pdf')
+        with open(pfad, 'wb') as f:
+            f.write(base64.b64decode(pdf['data']))
+        seiten = subprocess.run(['pdftotext', '-bbox', pfad, '-'], capture_output=True, text=True,
+                                check=True).stdout
+        breite = float(re.search(r'<page width="([0-9.]+)"', seiten).group(1))
+        woerter = {}
+        for m in re.finditer(r'xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" '
+                             r'yMax="([0-9.]+)">([^<]*)<', seiten):
+            woerter.setdefault(m.group(5), []).append([float(m.group(i)) for i in range(1, 5)])
+        # The small routines print at the page's own size (13-pixel text,
+        # about 10 points high) ...
+        for x0, y0, x1, y1 in woerter['Writeln(I);']:
+            self.assertGreater(y1 - y0, 8)
+        # ... and the wide one whole, within the paper, smaller.
+        self.assertIn('RECHTSAUSSEN', woerter)
+        x0, y0, x1, y1 = woerter['RECHTSAUSSEN'][0]
+        self.assertLess(x1, breite)
+        self.assertLess(y1 - y0, 8)
+
+
 class VieleRoutinen(LangeSeitenTest):
     """A unit of more routines than the page builds at once: only those near
     the window are built, and find, the end of the page and printing still

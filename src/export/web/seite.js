@@ -263,7 +263,9 @@
       }
       stapel.push(...teileVon(e));
     }
-    knoten.style.containIntrinsicSize = 'auto ' + Math.max(Zeilenpixel, Math.round(h)) + 'px';
+    // Width first, then height: a single size would stand for both, and a
+    // long part would make the page as wide as it is high.
+    knoten.style.containIntrinsicSize = 'auto 40px auto ' + Math.max(Zeilenpixel, Math.round(h)) + 'px';
   }
 
   // Lays out the boxes the browser skipped, a few at a time while it is idle,
@@ -948,14 +950,59 @@
       history.pushState(null, '', '#L' + z.dataset.line);
   });
 
-  // Printed from the browser, the diagram is scaled to the paper's width
-  // (never enlarged), so that no line is cut at the right edge.
+  // Printed from the browser, each part of the diagram that is wider than
+  // the paper is scaled to the paper's width on its own (never enlarged), so
+  // that no line is cut at the right edge and the rest keeps its size: one
+  // wide case statement does not shrink the whole unit. The parts are those
+  // a tree hangs on its branches, as the printed document prints its objects
+  // one after the other: a tree too wide is looked into, anything else too
+  // wide is scaled whole.
   const Druckbreite = 700; // pixels of an A4 or Letter page within its margins
+  let verkleinert = [];
+  // The width of t's own content: a line or a bar stretches to its figure.
+  function eigeneBreite(t) {
+    if (!t.classList.contains('z') && !t.classList.contains('leiste')) return t.getBoundingClientRect().width;
+    const r = document.createRange();
+    r.selectNodeContents(t);
+    const stil = getComputedStyle(t);
+    return r.getBoundingClientRect().width + parseFloat(stil.paddingLeft) + parseFloat(stil.paddingRight);
+  }
   function passeDruckAn(druck) {
     if (druck === true) for (const v of virtuelle) v.alle();
-    diagramm.style.removeProperty('--druckzoom');
-    const breite = diagramm.scrollWidth;
-    if (breite > Druckbreite) diagramm.style.setProperty('--druckzoom', String(Druckbreite / breite));
+    for (const t of verkleinert) {
+      t.classList.remove('druckzoom');
+      t.style.removeProperty('--druckzoom');
+    }
+    verkleinert = [];
+    // The boxes the browser skipped have guessed sizes: for a print they are
+    // measured laid out.
+    const fern = druck === true ? [...diagramm.querySelectorAll('.fern')] : [];
+    for (const b of fern) b.style.contentVisibility = 'visible';
+    const links = diagramm.getBoundingClientRect().left;
+    const stapel = [...diagramm.children];
+    while (stapel.length) {
+      const t = stapel.pop();
+      const frei = Druckbreite - (t.getBoundingClientRect().left - links);
+      const breite = eigeneBreite(t);
+      if (breite <= frei) continue;
+      const baum = [...t.children].find((c) => c.classList.contains('baum'));
+      // A tree, or what holds the chains of the outermost tree: its parts.
+      if (baum || !(t.classList.contains('fig') || t.classList.contains('z') || t.classList.contains('leiste'))) {
+        for (const c of t.children) {
+          if (c !== baum) stapel.push(c);
+        }
+        if (baum) for (const ast of baum.children) stapel.push(...ast.children);
+        continue;
+      }
+      verkleinert.push([t, Math.max(frei, Druckbreite / 4) / breite]);
+    }
+    // Set once everything is measured: each change would lay the page out anew.
+    for (const [t, zoom] of verkleinert) {
+      t.classList.add('druckzoom');
+      t.style.setProperty('--druckzoom', String(zoom));
+    }
+    verkleinert = verkleinert.map(([t]) => t);
+    for (const b of fern) b.style.contentVisibility = '';
   }
   window.addEventListener('beforeprint', () => passeDruckAn(true));
   if (window.matchMedia) {
