@@ -1,8 +1,9 @@
 // Statements where they stand under the modern rules: a begin block inside a
 // block, the statement list of a case's else part, an else that belongs to
 // the nearest if without one, "&" before a reserved word, a number before a
-// keyword, assembler labels, plain except parts, finalization parts, and the
-// texts of lines (strings, comments, tabs). Each case gives a routine's
+// keyword, assembler labels, plain except parts, finalization parts,
+// conditional alternatives that open the same thing twice, and the texts of
+// lines (strings, comments, tabs). Each case gives a routine's
 // statements and the outline the routine must have under the modern rules;
 // the classic rules read the same source into another outline (the reason
 // the rule exists).
@@ -135,6 +136,18 @@ const TFall Faelle[] = {
      "\tif A then\n\t\tX;\n\tV := 1;\tW := 2;\n  Y :=\tZ;\n",
      "'implementation' proc( 'procedure P;' block( 'begin' if( 'if A' 'then' 'X;' | ) "
      "'V := 1;' 'W := 2;' 'Y :=  Z;' 'end;' ) ) 'end.' "},
+    {"two alternative if headings for one statement: the one for this desktop",
+     "{$ifdef go32v2}\n  if A then\n{$else}\n  if B then\n{$endif}\n  begin\n    X;\n  end;\n"
+     "  Last;\n",
+     "'implementation' proc( 'procedure P;' block( 'begin' '{$ifdef go32v2}' 'if A "
+     "then' '{$else}' if( 'if B' 'then' '{$endif}' 'begin' 'X;' 'end;' | ) 'Last;' "
+     "'end;' ) ) 'end.' "},
+    {"an if heading for another target alone guards nothing here",
+     "{$ifdef unix}\n  if A then\n{$endif}\n{$ifdef windows}\n  if B then\n{$endif}\n"
+     "  begin\n    X;\n  end;\n  Last;\n",
+     "'implementation' proc( 'procedure P;' block( 'begin' '{$ifdef unix}' if( 'if A' "
+     "'then' '{$endif}' '{$ifdef windows}' 'if B then' '{$endif}' 'begin' 'X;' 'end;' | "
+     ") 'Last;' 'end;' ) ) 'end.' "},
     {"a tab before an else after a block's end",
      "  if A then begin\n    X;\n  end\t{c}\n  else Y;\n  Last;\n",
      "'implementation' proc( 'procedure P;' block( 'begin' if( 'if A' 'then begin' 'X;' "
@@ -158,6 +171,51 @@ const TFall Abschnitte[] = {
      "'end.' ) "},
 };
 
+// Conditional alternatives of routine bodies, types and text that is no Pascal.
+const TFall Alternativen[] = {
+    {"a body for another target beside the one for this desktop",
+     "procedure P;\n{$IFDEF MSWINDOWS}\nbegin\n  A;\nend;\n{$ELSE}\nbegin\n  if X then B;\nend;\n"
+     "{$ENDIF}\nprocedure Q;\nbegin\nend;\n",
+     "'implementation' proc( 'procedure P;' '{$IFDEF MSWINDOWS}' 'begin' 'A;' 'end;' "
+     "'{$ELSE}' block( 'begin' if( 'if X' 'then B;' | ) 'end;' ) ) '{$ENDIF}' proc( "
+     "'procedure Q;' block( 'begin' 'end;' ) ) 'end.' "},
+    {"a stub body beside the real one: the real one is followed",
+     "function F: Integer;\n{$IFDEF NOFONT}\nbegin\nend;\n{$ELSE}\nvar I: Integer;\n"
+     "  procedure N;\n  begin\n  end;\nbegin\n  for I := 1 to 2 do X;\nend;\n{$ENDIF}\n"
+     "procedure Q;\nbegin\nend;\n",
+     "'implementation' proc( 'function F: Integer;' '{$IFDEF NOFONT}' 'begin' 'end;' "
+     "'{$ELSE}' 'var I: Integer;' proc( 'procedure N;' block( 'begin' 'end;' ) ) block( "
+     "'begin' loop( 'for I := 1 to 2 do' 'X;' ) 'end;' ) ) '{$ENDIF}' proc( 'procedure "
+     "Q;' block( 'begin' 'end;' ) ) 'end.' "},
+    {"nested routines written as alternatives stay routines",
+     "procedure P;\n{$ifdef A}\n  function G: Integer;\n  begin\n    Result := 1;\n  "
+     "end;\n{$else}\n"
+     "  function G: Integer;\n  begin\n    Result := 2;\n  end;\n{$endif}\nbegin\n  X := "
+     "G;\nend;\n",
+     "'implementation' proc( 'procedure P;' '{$ifdef A}' proc( 'function G: Integer;' "
+     "block( 'begin' 'Result := 1;' 'end;' ) ) '{$else}' proc( 'function G: Integer;' "
+     "block( 'begin' 'Result := 2;' 'end;' ) ) '{$endif}' block( 'begin' 'X := G;' "
+     "'end;' ) ) 'end.' ",
+     false},
+    {"C text in a branch never opens a construct",
+     "{$ifdef ORG}\nprocedure S;\nbegin\n  if A then B;\nend;\n{$else}\nmacro S(s) \\\n"
+     "begin if (s^.x > (integer)y) begin\\\n  s^.b |= 1;\\\nend\\\nend;\n{$endif}\n"
+     "procedure Q;\nbegin\n  while C do D;\nend;\n",
+     "'implementation' '{$ifdef ORG}' proc( 'procedure S;' block( 'begin' if( 'if A' "
+     "'then B;' | ) 'end;' ) ) '{$else}' 'macro S(s) \\' 'begin if (s^.x > (integer)y) "
+     "begin\\' 's^.b |= 1;\\' 'end\\' 'end;' '{$endif}' proc( 'procedure Q;' block( "
+     "'begin' loop( 'while C do' 'D;' ) 'end;' ) ) 'end.' "},
+    {"a type opened by two alternatives is read once",
+     "type\n{$IFDEF A}\n  TR = record\n{$ELSE}\n  TR = object\n{$ENDIF}\n    x: Integer;\n  end;\n"
+     "{$IFDEF A}\n  TC = class(TA)\n{$ELSE}\n  TC = class(TB)\n{$ENDIF}\n    procedure M;\n  end;\n"
+     "procedure TC.M;\nbegin\n  if A then B;\nend;\n",
+     "'implementation' 'type' '{$IFDEF A}' 'TR = record' '{$ELSE}' 'TR = object' "
+     "'{$ENDIF}' 'x: Integer;' 'end;' '{$IFDEF A}' 'TC = class(TA)' '{$ELSE}' 'TC = "
+     "class(TB)' '{$ENDIF}' 'procedure M;' 'end;' proc( 'procedure TC.M;' block( "
+     "'begin' if( 'if A' 'then B;' | ) 'end;' ) ) 'end.' ",
+     false},
+};
+
 // Whole files that are no unit.
 const TFall Dateien[] = {
     {"a program's routines are routines, its main block a block",
@@ -165,6 +223,14 @@ const TFall Dateien[] = {
      "begin\n  Q;\nend.\n",
      "'program P;' 'var X: Integer;' proc( 'procedure Q;' block( 'begin' if( 'if X > 0' "
      "'then Y;' | ) 'end;' ) ) block( 'begin' 'Q;' 'end.' ) "},
+    {"a unit written twice: once in the diagram, the other as comment text",
+     "unit u;\n{$IF defined(A)}\ninterface\nprocedure P;\nimplementation\nprocedure P;\nbegin\n"
+     "  if a then b;\nend;\n{$ELSE}\ninterface\nprocedure P;\nimplementation\nprocedure P;\n"
+     "begin\n  while a do b;\nend;\n{$ENDIF}\nend.\n",
+     "'unit u;' '{$IF defined(A)}' 'interface' 'procedure P;' 'implementation' proc( "
+     "'procedure P;' block( 'begin' if( 'if a' 'then b;' | ) 'end;' ) ) '{$ELSE}' "
+     "'interface' 'procedure P;' 'implementation' 'procedure P;' 'begin' 'while a do "
+     "b;' 'end;' '{$ENDIF}' 'end.' "},
     {"an include file of routine implementations",
      "{%MainUnit u.pas}\nprocedure TA.M;\nbegin\n  if A then B;\nend;\n"
      "function TA.N: Integer;\nbegin\n  Result := 1;\nend;\n",
@@ -209,6 +275,11 @@ TEST_F(Anweisungen, StandWhereTheCompilerPutsThemUnderTheModernRulesOnly) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(umrissDes(f.anweisungen, Regelwerk::modern), f.modern);
         EXPECT_NE(umrissDes(f.anweisungen, Regelwerk::klassisch), f.modern);
+    }
+    for (const TFall& f : Alternativen) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(umrissDes(f.anweisungen, Regelwerk::modern), f.modern);
+        EXPECT_EQ(umrissDes(f.anweisungen, Regelwerk::klassisch) != f.modern, f.klassischFalsch);
     }
 }
 

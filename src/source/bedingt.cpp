@@ -1,14 +1,22 @@
 // Conditional compilation under the modern rules: where the alternatives of a
-// {$IF...} ... {$ELSE} ... {$ENDIF} each leave a block or a routine heading
-// open (two ways of starting the same statement or routine), the diagram
-// follows the first alternative and the others become comment text, so that
-// the structure is opened once and closed once.
+// {$IF...} ... {$ELSE} ... {$ENDIF} each leave something open (a block, a
+// routine heading, a statement heading waiting for its statement after
+// "then", "do" or "else", a unit section: two ways of starting the same
+// statement, routine or unit), the diagram follows one alternative and the
+// others become comment text, so that the structure is opened once and
+// closed once. The one followed holds the most code among those Free Pascal
+// on this desktop may compile (an alternative for another target, {$IFDEF
+// MSWINDOWS} or {$IFDEF pas2js}, is passed over, and none after one it surely
+// compiles, {$IFDEF FPC} or {$ELSE}, counts); the first among equals.
+// An alternative whose text cannot be Pascal (C code, "#define", a "\" at a
+// line end) is never compiled: it is comment text, whatever the others do.
 #include "source/direktive.h"
 #include "source/parser.h"
 #include "source/symbolmengen.h"
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -22,15 +30,33 @@ struct TBilanz {
     std::int32_t netto = 0;
     bool kopfOffen = false;
     bool kopfBeruehrt = false; // a heading or a body start decided kopfOffen
+    bool wartet = false;       // the last significant token is then, do or else
+    bool beruehrt = false;     // the stretch holds a significant token
+    bool abschnitt = false;    // interface or implementation
+    bool nichtPascal = false;  // text no Pascal source holds; not handed on
+    std::int32_t gewicht = 0;  // significant tokens: how much of the code it holds
+    // A body starts outside every block while no heading of the stretch's
+    // own waits (nested routines may come first): the stretch gives the
+    // heading waiting before it its body.
+    bool gibtRumpf = false;
 
-    bool offen() const { return netto != 0 || kopfOffen; }
+    bool fremderKopf() const { return (!kopfBeruehrt || !kopfOffen) && netto == 0; }
+
+    bool offen() const { return netto != 0 || kopfOffen || wartet || abschnitt; }
     // b follows this stretch.
     void haenge(const TBilanz& b) {
         netto += b.netto;
+        gewicht += b.gewicht;
+        if (fremderKopf()) gibtRumpf = gibtRumpf || b.gibtRumpf;
         if (b.kopfBeruehrt) {
             kopfOffen = b.kopfOffen;
             kopfBeruehrt = true;
         }
+        if (b.beruehrt) {
+            wartet = b.wartet;
+            beruehrt = true;
+        }
+        abschnitt = abschnitt || b.abschnitt;
     }
 };
 
@@ -67,12 +93,26 @@ bool istTyp(const std::vector<TSymbol>& S, std::int32_t i) {
     return false;
 }
 
+// Bytes no Pascal text holds outside strings, comments and assembler code.
+bool nichtPascal(const char* t, std::int32_t a, std::int32_t e) {
+    for (std::int32_t p = a; p <= e; ++p) {
+        const char c = t[p - 1];
+        if (c == '\\' || c == '|' || c == '!' || c == '?' || c == '"') return true;
+        if (c == '#' && p < e && std::isalpha(static_cast<unsigned char>(t[p]))) return true;
+    }
+    return false;
+}
+
+struct TAlternative {
+    std::int32_t von; // token index of its directive
+    TBedingung bedingung;
+    TBilanz bilanz;
+};
+
+// The alternatives of one directive group, the last one being read.
 struct TGruppe {
-    std::int32_t ersteSonst = 0; // token index of the first {$ELSE}, 0 while none
-    TBilanz erste;               // the first alternative
-    TBilanz alle;                // the alternatives one after the other
-    TBilanz laufend;             // the alternative being read
-    bool andereOffen = false;    // an alternative after the first leaves something open
+    std::vector<TAlternative> alternativen;
+    bool kopfAmAnfang = false; // a routine heading waits for its body at the group's start
 };
 
 } // namespace
@@ -123,39 +163,60 @@ void TParser::blendeAlternativenAus() {
     bool inSchnittstelle = false;
     std::int32_t gelesen = 0; // tokens up to here are counted
 
-    auto schliesseAlternative = [](TGruppe& g) {
-        if (g.ersteSonst == 0)
-            g.erste = g.laufend;
-        else if (g.laufend.offen())
-            g.andereOffen = true;
-        g.alle.haenge(g.laufend);
-        g.laufend = TBilanz{};
-    };
+    bool imAsm = false;      // assembler text holds "#", "!" and "|" of its own
+    bool kopfAussen = false; // outside every directive: a heading waits for its body
     // Counts the tokens after gelesen up to bis (excluded) into b, or, outside
-    // every directive, only follows the section.
+    // every directive, only follows the section and assembler blocks.
     auto lies = [&](std::int32_t bis, TBilanz* b) {
         if (!b) {
             for (std::int32_t i = gelesen + 1; i < bis; ++i) {
-                if (S[i].Code == syInterface) inSchnittstelle = true;
-                if (S[i].Code == syImplementation) inSchnittstelle = false;
+                const std::uint8_t c = S[i].Code;
+                if (c == syInterface) inSchnittstelle = true;
+                if (c == syImplementation) inSchnittstelle = false;
+                if (c == syAsm) imAsm = true;
+                if (c == syEnd) imAsm = false;
+                switch (Wirkung[c]) {
+                case TWirkung::rumpf:
+                case TWirkung::ohneRumpf:
+                case TWirkung::zu: // a heading before an end declares a method
+                    kopfAussen = false;
+                    break;
+                case TWirkung::routine:
+                    if (!inSchnittstelle && !istTyp(S, i)) kopfAussen = true;
+                    break;
+                default:
+                    break;
+                }
             }
             gelesen = bis;
             return;
         }
         for (std::int32_t i = gelesen + 1; i < bis; ++i) {
-            switch (Wirkung[S[i].Code]) {
+            const std::uint8_t c = S[i].Code;
+            if (!Fuellsymbole.contains(c)) {
+                b->wartet = c == syThen || c == syDo || c == syElse;
+                b->beruehrt = true;
+                ++b->gewicht;
+            }
+            if (c == syText && !imAsm && nichtPascal(t, S[i].Anfang, S[i].Ende))
+                b->nichtPascal = true;
+            switch (Wirkung[c]) {
             case TWirkung::keine:
                 break;
             case TWirkung::rumpf:
+                if (b->fremderKopf()) b->gibtRumpf = true;
                 ++b->netto;
                 b->kopfOffen = false;
                 b->kopfBeruehrt = true;
+                imAsm = c == syAsm;
                 break;
             case TWirkung::auf:
                 ++b->netto;
                 break;
             case TWirkung::zu:
                 --b->netto;
+                imAsm = false;
+                b->kopfOffen = false; // a heading before an end declares a method
                 break;
             case TWirkung::ohneRumpf:
                 b->kopfOffen = false;
@@ -163,9 +224,11 @@ void TParser::blendeAlternativenAus() {
                 break;
             case TWirkung::schnittstelle:
                 inSchnittstelle = true;
+                b->abschnitt = true;
                 break;
             case TWirkung::implementierung:
                 inSchnittstelle = false;
+                b->abschnitt = true;
                 break;
             case TWirkung::routine:
                 // A procedural type or parameter is no heading; the
@@ -179,27 +242,93 @@ void TParser::blendeAlternativenAus() {
         }
         gelesen = bis;
     };
+    // Turns alternative k of g, which ends before the directive at bis, into
+    // comment text; an alternative right after one already turned takes the
+    // directive between them along.
+    auto blende = [&](const TGruppe& g, std::size_t k, std::int32_t bis) {
+        const std::int32_t von = g.alternativen[k].von + 1;
+        if (!ausblenden.empty() && ausblenden.back().second == von - 2)
+            ausblenden.back().second = bis - 1;
+        else
+            ausblenden.emplace_back(von, bis - 1);
+    };
 
     for (const std::int32_t i : direktiven) {
-        lies(i, offen.empty() ? nullptr : &offen.back().laufend);
+        lies(i, offen.empty() ? nullptr : &offen.back().alternativen.back().bilanz);
         gelesen = i;
-        switch (direktiveBei(Quelltext, static_cast<std::size_t>(S[i].Anfang - 1))) {
-        case TDirektive::auf:
+        const auto a = static_cast<std::size_t>(S[i].Anfang - 1);
+        switch (direktiveBei(Quelltext, a)) {
+        case TDirektive::auf: {
+            bool kopf = kopfAussen;
+            if (!offen.empty()) {
+                const TBilanz& b = offen.back().alternativen.back().bilanz;
+                kopf = b.kopfBeruehrt ? b.kopfOffen : offen.back().kopfAmAnfang;
+            }
             offen.emplace_back();
+            offen.back().alternativen.push_back({i, bedingungBei(Quelltext, a), {}});
+            offen.back().kopfAmAnfang = kopf;
             break;
+        }
         case TDirektive::sonst:
             if (offen.empty()) break;
-            schliesseAlternative(offen.back());
-            if (offen.back().ersteSonst == 0) offen.back().ersteSonst = i;
+            offen.back().alternativen.push_back({i, bedingungBei(Quelltext, a), {}});
             break;
         case TDirektive::zu: {
             if (offen.empty()) break;
-            TGruppe g = offen.back();
+            const TGruppe g = std::move(offen.back());
             offen.pop_back();
-            schliesseAlternative(g);
-            const bool folgen = g.ersteSonst != 0 && g.erste.offen() && g.andereOffen;
-            if (folgen) ausblenden.emplace_back(g.ersteSonst + 1, i - 1);
-            if (!offen.empty()) offen.back().laufend.haenge(folgen ? g.erste : g.alle);
+            const std::vector<TAlternative>& alt = g.alternativen;
+            const std::size_t n = alt.size();
+            // Two alternatives, the first among them, open the same thing
+            // or each give the waiting heading its body: one is followed.
+            auto zaehlt = [&](const TBilanz& b) {
+                return b.offen() || (g.kopfAmAnfang && b.gibtRumpf);
+            };
+            // Text that is no Pascal takes no part: it is comment text anyway.
+            bool folgen = false, ersteLebt = false;
+            for (std::size_t k = 0; k < n && !folgen; ++k) {
+                if (alt[k].bilanz.nichtPascal) continue;
+                if (!ersteLebt) {
+                    ersteLebt = true;
+                    if (!zaehlt(alt[k].bilanz)) break;
+                } else {
+                    folgen = zaehlt(alt[k].bilanz);
+                }
+            }
+            // Of the alternatives that may be compiled here (none after
+            // one that surely is), the one holding the most code: a stub
+            // beside the real code hides the least.
+            std::size_t gefolgt = 0;
+            if (folgen) {
+                std::int32_t meist = -1;
+                for (std::size_t k = 0; k < n; ++k) {
+                    if (alt[k].bedingung == TBedingung::falsch || alt[k].bilanz.nichtPascal)
+                        continue;
+                    if (alt[k].bilanz.gewicht > meist) {
+                        meist = alt[k].bilanz.gewicht;
+                        gefolgt = k;
+                    }
+                    if (alt[k].bedingung == TBedingung::wahr) break;
+                }
+            }
+            // An alternative for another target alone, which leaves a
+            // statement heading waiting: the statement after it is the one
+            // the compiled code guards.
+            const bool fremdeKopfzeile = n == 1 && alt[0].bedingung == TBedingung::falsch &&
+                                         alt[0].bilanz.wartet && alt[0].bilanz.netto == 0 &&
+                                         !alt[0].bilanz.kopfOffen && !alt[0].bilanz.abschnitt;
+            TBilanz bleibt;
+            for (std::size_t k = 0; k < n; ++k) {
+                const std::int32_t bis = k + 1 < n ? alt[k + 1].von : i;
+                if ((folgen && k != gefolgt) || alt[k].bilanz.nichtPascal || fremdeKopfzeile)
+                    blende(g, k, bis);
+                else
+                    bleibt.haenge(alt[k].bilanz);
+            }
+            if (!offen.empty())
+                offen.back().alternativen.back().bilanz.haenge(bleibt);
+            else if (bleibt.kopfBeruehrt)
+                kopfAussen = bleibt.kopfOffen;
             break;
         }
         case TDirektive::keine:

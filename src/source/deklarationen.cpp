@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -412,13 +413,44 @@ bool TModernerPass::oeffnetKoerper(int k, std::uint8_t vor) const {
 int TModernerPass::koerper(int k) {
     int tiefe = 1;
     std::uint8_t vor = S[k].Code;
+    // Conditional alternatives inside the body count as the first one, as
+    // in the declaration sections; a group opened before the body (its
+    // first alternative opened the body: "{$ifdef A} T = class(TA) {$else}
+    // T = class(TB) {$endif}") restarts its alternatives from outside it.
+    struct TAlternativen {
+        int AmAnfang;
+        int NachErster;
+    };
+    std::vector<TAlternativen> bedingt;
     for (int j = k + 1;; ++j) {
         const std::uint8_t c = S[j].Code;
         if (KoerperHalt.contains(c)) return j;
-        if (Fuellsymbole.contains(c)) continue;
+        if (Fuellsymbole.contains(c)) {
+            const auto a = static_cast<std::size_t>(S[j].Anfang - 1);
+            if (c != syGeschweiftZu && c != syKommentarZu) continue;
+            if (Text[a + (Text[a] == '{' ? 1 : 2)] != '$') continue;
+            switch (direktiveBei(Text, a)) {
+            case TDirektive::auf:
+                bedingt.push_back({tiefe, -1});
+                break;
+            case TDirektive::sonst:
+                if (bedingt.empty()) bedingt.push_back({0, -1});
+                if (bedingt.back().NachErster < 0) bedingt.back().NachErster = tiefe;
+                tiefe = bedingt.back().AmAnfang;
+                break;
+            case TDirektive::zu:
+                if (bedingt.empty()) break;
+                if (bedingt.back().NachErster >= 0) tiefe = bedingt.back().NachErster;
+                bedingt.pop_back();
+                break;
+            case TDirektive::keine:
+                break;
+            }
+            continue;
+        }
         if (c == syEnd) {
             S[j].Code = syText;
-            if (--tiefe == 0) return j;
+            if (--tiefe <= 0) return j;
         } else {
             if (oeffnetKoerper(j, vor)) ++tiefe;
             if (Schluesselworte.contains(c)) S[j].Code = syText;
