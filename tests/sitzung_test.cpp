@@ -21,6 +21,7 @@ TSitzung verstellt() {
     s.Druckdatei = "/tmp/out.pdf";
     s.Oeffnungsordner = "/usr/share/fpcsrc";
     s.Oeffnungsfilter = 1;
+    s.Editor = "'/opt/my editor' --line {line} {file}";
     return s;
 }
 

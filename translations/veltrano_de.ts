@@ -401,6 +401,22 @@
         <source>Goes forward again to the place left by Back.</source>
         <translation>Geht wieder vor an die Stelle, die Zurück verlassen hat.</translation>
     </message>
+    <message>
+        <source>Open in &amp;editor</source>
+        <translation>Im &amp;Editor öffnen</translation>
+    </message>
+    <message>
+        <source>Opens the file in the editor at the line marked (or shown first).</source>
+        <translation>Öffnet die Datei im Editor an der markierten (oder obersten gezeigten) Zeile.</translation>
+    </message>
+    <message>
+        <source>Editor co&amp;mmand...</source>
+        <translation>Edi&amp;torbefehl...</translation>
+    </message>
+    <message>
+        <source>Sets the command that opens a file in the editor.</source>
+        <translation>Legt den Befehl fest, der eine Datei im Editor öffnet.</translation>
+    </message>
 </context>
 <context>
     <name>TDarstellungDialog</name>
@@ -589,6 +605,22 @@ Trotzdem zeigen?</translation>
         <translation>%1, Zeile %2</translation>
     </message>
     <message>
+        <source>The editor command has an unclosed quote: %1</source>
+        <translation>Im Editorbefehl ist ein Anführungszeichen nicht geschlossen: %1</translation>
+    </message>
+    <message>
+        <source>No editor is set (Editor command...) and the desktop has none for %1.</source>
+        <translation>Es ist kein Editor eingestellt (Editorbefehl...), und die Arbeitsumgebung hat keinen für %1.</translation>
+    </message>
+    <message>
+        <source>The editor %1 could not be started.</source>
+        <translation>Der Editor %1 ließ sich nicht starten.</translation>
+    </message>
+    <message>
+        <source>Opened %1 at line %2 in %3</source>
+        <translation>%1 an Zeile %2 in %3 geöffnet</translation>
+    </message>
+    <message>
         <source>Reading %1</source>
         <translation>%1 wird gelesen</translation>
     </message>
@@ -752,6 +784,24 @@ Trotzdem zeigen?</translation>
     <message>
         <source>There is no place to go forward to.</source>
         <translation>Es gibt keine Stelle, zu der es vorwärts geht.</translation>
+    </message>
+    <message>
+        <source>Editor command</source>
+        <translation>Editorbefehl</translation>
+    </message>
+    <message>
+        <source>The editor command has an unclosed quote: %1</source>
+        <translation>Im Editorbefehl ist ein Anführungszeichen nicht geschlossen: %1</translation>
+    </message>
+    <message>
+        <source>The command that opens a file in the editor; {file} and {line} stand for the file and the line, e.g.
+  kate --line {line} {file}
+  code -g {file}:{line}
+Empty: $VISUAL or $EDITOR in a terminal, else the desktop's choice.</source>
+        <translation>Der Befehl, der eine Datei im Editor öffnet; {file} und {line} stehen für die Datei und die Zeile, z. B.
+  kate --line {line} {file}
+  code -g {file}:{line}
+Leer: $VISUAL oder $EDITOR in einem Terminal, sonst die Wahl der Arbeitsumgebung.</translation>
     </message>
 </context>
 <context>

@@ -401,6 +401,22 @@
         <source>Goes forward again to the place left by Back.</source>
         <translation>Goes forward again to the place left by Back.</translation>
     </message>
+    <message>
+        <source>Open in &amp;editor</source>
+        <translation>Open in ed&amp;itor</translation>
+    </message>
+    <message>
+        <source>Opens the file in the editor at the line marked (or shown first).</source>
+        <translation>Opens the file in the editor at the line marked (or shown first).</translation>
+    </message>
+    <message>
+        <source>Editor co&amp;mmand...</source>
+        <translation>Editor co&amp;mmand...</translation>
+    </message>
+    <message>
+        <source>Sets the command that opens a file in the editor.</source>
+        <translation>Sets the command that opens a file in the editor.</translation>
+    </message>
 </context>
 <context>
     <name>TDarstellungDialog</name>
@@ -589,6 +605,22 @@ Show it anyway?</translation>
         <translation>%1, line %2</translation>
     </message>
     <message>
+        <source>The editor command has an unclosed quote: %1</source>
+        <translation>The editor command has an unclosed quote: %1</translation>
+    </message>
+    <message>
+        <source>No editor is set (Editor command...) and the desktop has none for %1.</source>
+        <translation>No editor is set (Editor command...) and the desktop has none for %1.</translation>
+    </message>
+    <message>
+        <source>The editor %1 could not be started.</source>
+        <translation>The editor %1 could not be started.</translation>
+    </message>
+    <message>
+        <source>Opened %1 at line %2 in %3</source>
+        <translation>Opened %1 at line %2 in %3</translation>
+    </message>
+    <message>
         <source>Reading %1</source>
         <translation>Reading %1</translation>
     </message>
@@ -752,6 +784,24 @@ Show it anyway?</translation>
     <message>
         <source>There is no place to go forward to.</source>
         <translation>There is no place to go forward to.</translation>
+    </message>
+    <message>
+        <source>Editor command</source>
+        <translation>Editor command</translation>
+    </message>
+    <message>
+        <source>The editor command has an unclosed quote: %1</source>
+        <translation>The editor command has an unclosed quote: %1</translation>
+    </message>
+    <message>
+        <source>The command that opens a file in the editor; {file} and {line} stand for the file and the line, e.g.
+  kate --line {line} {file}
+  code -g {file}:{line}
+Empty: $VISUAL or $EDITOR in a terminal, else the desktop's choice.</source>
+        <translation>The command that opens a file in the editor; {file} and {line} stand for the file and the line, e.g.
+  kate --line {line} {file}
+  code -g {file}:{line}
+Empty: $VISUAL or $EDITOR in a terminal, else the desktop's choice.</translation>
     </message>
 </context>
 <context>

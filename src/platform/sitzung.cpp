@@ -72,6 +72,7 @@ TSitzung ladeSitzung(const std::string& pfad) {
     s.Druckdatei = ini.liesString(Ordner, "PrinterOutputFile", "");
     s.Oeffnungsordner = ini.liesString(Ordner, "Open", "");
     s.Oeffnungsfilter = std::clamp(ini.liesInteger(Ordner, "OpenFilter", 0), 0, 99);
+    s.Editor = ini.liesString("Editor", "Command", "");
     return s;
 }
 
@@ -101,6 +102,7 @@ bool speichereSitzung(const std::string& pfad, const TSitzung& s) {
     schreibe(ini, Ordner, "PrinterOutputFile", s.Druckdatei);
     schreibe(ini, Ordner, "Open", s.Oeffnungsordner);
     ini.schreibeInteger(Ordner, "OpenFilter", s.Oeffnungsfilter);
+    schreibe(ini, "Editor", "Command", s.Editor);
     std::string grund;
     if (ini.speichere(&grund)) return true;
     Meldungsziel().zeige(TMeldungsArt::Fehler, "Unable to write to " + pfad + ": " + grund);

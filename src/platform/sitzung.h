@@ -22,6 +22,9 @@ struct TSitzung {
     std::string Druckdatei;           // the printer's output file; empty: none
     std::string Oeffnungsordner;      // where the open dialog starts; empty: the current one
     std::int32_t Oeffnungsfilter = 0; // the open dialog's filter chosen last, by its place
+    // The command of "Open in editor" ("kate --line {line} {file}"); empty:
+    // $VISUAL or $EDITOR in a terminal, else the desktop's handler.
+    std::string Editor;
 
     bool operator==(const TSitzung&) const = default;
 };

@@ -16,8 +16,6 @@
 
 #include <QCursor>
 #include <QFileInfo>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
@@ -220,15 +218,8 @@ void TEditForm::stelleOrt(const TOrt& o) {
 }
 
 TEditForm* TFrameForm::DateiZeigen(const QString& pfad) {
-    const QString gesucht = einerlei(pfad);
-    for (QMdiSubWindow* s : ClientArea->subWindowList()) {
-        auto* d = qobject_cast<TEditForm*>(s->widget());
-        if (d && !d->Geschlossen && einerlei(d->Dateiname) == gesucht) {
-            if (s->isMinimized()) s->showNormal();
-            ClientArea->setActiveSubWindow(s);
-            return d;
-        }
-    }
+    // Under the modern rules, which alone jump, the window open already is
+    // raised.
     QPointer<TEditForm> d = oeffneDokument(pfad);
     return d && !d->Geschlossen ? d.data() : nullptr;
 }

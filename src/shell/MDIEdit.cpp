@@ -234,6 +234,10 @@ void TEditForm::ausfuehren(TBefehl b) {
         return Rahmen.Zurueck();
     case TBefehl::Vor:
         return Rahmen.Vor();
+    case TBefehl::ImEditor:
+        return ImEditorClick();
+    case TBefehl::EditorBefehl:
+        return Rahmen.EditorBefehlClick();
     case TBefehl::Keiner:
         return;
     }

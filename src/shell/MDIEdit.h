@@ -203,6 +203,10 @@ class TEditForm : public QWidget {
     void DefinitionAmPunkt(bool aufStruktur, int x, int y);
     void DefinitionClick();
     void GeheZuDefinition(const TNamensstelle& name, std::int32_t von, std::int32_t bis);
+    // "Open in &editor" (shell/Editor.cpp): the file in the user's editor at
+    // the line marked on the page shown, else the popup's element, else the
+    // first line shown.
+    void ImEditorClick();
     // The place shown now, and showing a place again (Back and Forward).
     TOrt Ort() const;
     void stelleOrt(const TOrt& ort);

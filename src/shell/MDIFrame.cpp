@@ -209,6 +209,8 @@ void TFrameForm::ausfuehren(TBefehl b) {
         return DemoClick();
     case TBefehl::OrdnerOeffnen:
         return OrdnerOeffnen();
+    case TBefehl::EditorBefehl:
+        return EditorBefehlClick();
     default:
         // The frame shows its own "&View" only while no document is active;
         // its items hand the command to the active document all the same.

@@ -188,6 +188,8 @@ class TFrameForm : public QMainWindow {
     void Zurueck();
     void Vor();
     void geheZuOrt(const TOrt& ort);
+    // "Editor co&mmand...": asks for the command of "Open in editor".
+    void EditorBefehlClick();
     // What a second start handed over: its files opened (or raised), the
     // line shown in the first, the frame brought to the front.
     void Uebernimm(const TUebergabe& u);
@@ -215,6 +217,7 @@ class TFrameForm : public QMainWindow {
     std::function<bool(TAnzeigeschrift&)> Schriftwahl;        // false: cancelled
     std::function<bool(const QString& frage)> Binaerfrage;    // show a binary file?
     std::function<int(const QStringList& ziele)> Zielwahl;    // which target; -1: none
+    std::function<bool(QString& befehl)> Editorwahl;          // false: cancelled
 
   protected:
     void closeEvent(QCloseEvent* e) override;

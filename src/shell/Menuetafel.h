@@ -52,6 +52,8 @@ enum class TBefehl : std::uint8_t {
     Zurueck,
     Vor,
     OrdnerOeffnen,
+    ImEditor,
+    EditorBefehl,
 };
 
 // Who shows a row: the frame while no document is active, the document

@@ -207,11 +207,12 @@ class ProjektTest : public QObject {
         TFrameForm modern(startwerte(Regelwerk::modern));
         QCOMPARE(punkte(modern.MainMenu1[0]),
                  (QStringList{"&Open", "Open fol&der...", "Recent files", "Recent projects",
-                              "&Close", "&End"}));
+                              "Editor co&mmand...", "&Close", "&End"}));
         TEditForm* d = modern.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
-        QCOMPARE(punkte(d->MainMenu1[0]),
-                 (QStringList{"&Open", "Open fol&der...", "Recent files", "Recent projects",
-                              "&Reload", "&Close", "&End"}));
+        QCOMPARE(
+            punkte(d->MainMenu1[0]),
+            (QStringList{"&Open", "Open fol&der...", "Recent files", "Recent projects", "&Reload",
+                         "Open in &editor", "Editor co&mmand...", "&Close", "&End"}));
         TFrameForm klassisch(startwerte(Regelwerk::klassisch));
         QCOMPARE(punkte(klassisch.MainMenu1[0]),
                  (QStringList{"&Open", "Recent files", "&Close", "&End"}));

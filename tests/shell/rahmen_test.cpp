@@ -336,7 +336,8 @@ void RahmenTest::menuesDerHeutigenRegeln() {
     QCOMPARE(punkte(d->Ansicht1), ansicht);
     QCOMPARE(punkte(d->PopupMenu1),
              (QStringList{"&Monitor depiction", "Print &options", "&Print", "Print pre&view...",
-                          "Show in &source", "Go to &definition", "Unfold here", "Fold here"}));
+                          "Show in &source", "Go to &definition", "Open in &editor", "Unfold here",
+                          "Fold here"}));
 }
 
 void RahmenTest::hinweise() {
