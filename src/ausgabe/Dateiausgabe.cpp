@@ -6,6 +6,7 @@
 #include "constructs/laden.h"
 #include "constructs/programm.h"
 #include "export/arbeit.h"
+#include "model/zeichenmarken.h"
 #include "platform/meldung.h"
 #include "platform/qt/bild.h"
 #include "platform/qt/qtcanvas.h"
@@ -115,6 +116,11 @@ std::string schreibeDiagrammbild(TDokument& d, TQtCanvas& seite, const std::stri
             if (!inScheiben) {
                 d.Wurzel->zeichne(0, 0, breite, g.Hoehe);
             } else {
+                // The slices go down the diagram with its geometry unchanged:
+                // each slice's walks start where the slice before found the
+                // rows it shows, and each column's pass over a slice draws
+                // only the elements that reach the column.
+                const TScheibenzeichnung scheiben(spalte);
                 for (std::int32_t oben = 0; oben < g.Hoehe; oben += BildScheibe) {
                     // A band of a PNG walks only the slices that reach it.
                     if (!flaeche.zeigtZeilen(oben, oben + BildScheibe)) continue;

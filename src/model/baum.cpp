@@ -1,6 +1,7 @@
 #include "model/baum.h"
 
 #include "model/seitenmasse.h"
+#include "model/zeichenmarken.h"
 #include "platform/drucker.h"
 #include "platform/einstellungen.h"
 #include "platform/farbvorlagen.h"
@@ -43,6 +44,10 @@ void tBaum::InhaltBerechnen(TGroesse& groesse) {
 }
 
 namespace {
+// How far above the visible rows a piece of stem must end to be passed over
+// when drawn in slices: beyond a line's pen and the canvas's own margin.
+constexpr std::int32_t StammSpielraum = 16;
+
 // Draws one piece of stem and its branch in the line colour, keeping the
 // canvas's pen colour. Without a branch only the stem piece is drawn.
 void stammStueck(Canvas& c, TFarbe farbe, std::int32_t sx, std::int32_t y1, std::int32_t y2,
@@ -65,10 +70,24 @@ void tBaum::zeichne(std::int32_t x, std::int32_t y, std::int32_t, std::int32_t) 
     const std::int32_t S = Stufe, E = Einzug, sx = x + Rand;
     std::int32_t c = y, h = 0, schritt = 0;
     bool erstes = true;
-    for (aktuell = erster; aktuell; aktuell = aktuell->weiter) {
+    aktuell = erster;
+    // Drawn in slices, the walk starts where the visible rows began in the
+    // slice before, with the stem's state there: the branches above them
+    // draw neither a child nor a piece of stem the slice could show.
+    if (const TZeichenmarke* m = Zeichenmarke(this, y)) {
+        aktuell = m->Stelle;
+        c = static_cast<std::int32_t>(y + m->Versatz);
+        h = m->Halbe;
+        schritt = m->Schritt;
+        erstes = false;
+    }
+    TZeichengang gang(this, y);
+    for (; aktuell; aktuell = aktuell->weiter) {
         tKnoten* k = aktuell;
         k->sichtbar = false;
         if (c > Zeichengrenze) return;
+        const std::int32_t vorC = c, vorH = h, vorSchritt = schritt;
+        bool reicht;
         std::int32_t oben, unten;
         if (erstes) {
             stammStueck(leinwand, AufDunklerSeite ? DunklerStamm : Linienfarbe, sx, c, c + S,
@@ -77,7 +96,12 @@ void tBaum::zeichne(std::int32_t x, std::int32_t y, std::int32_t, std::int32_t) 
             if (b != 0) h = b / 2;
             oben = c + S - h;
             unten = oben + k->Hoehe;
-            if (c + k->Hoehe >= 0 && k->Objekt) {
+            // The first child stands lower than the stem's start, so on the
+            // screen a few of its last rows may be left out at the top edge
+            // when scrolled. A picture drawn in slices draws it wherever it
+            // reaches the slice, so that no line is missing at the seams.
+            reicht = c + k->Hoehe >= 0 || (Scheibenzeichnung() && unten >= 0);
+            if (reicht && k->Objekt && !nebenDerScheibe(sx + E, sx + E + std::int64_t{k->Breite})) {
                 k->Objekt->zeichne(sx + E, oben, sx + E + static_cast<std::int32_t>(k->Breite),
                                    unten);
                 k->sichtbar = true;
@@ -90,14 +114,19 @@ void tBaum::zeichne(std::int32_t x, std::int32_t y, std::int32_t, std::int32_t) 
             c += schritt;
             const std::int32_t b = k->Objekt ? k->Objekt->gibLeistenHoehe() / 2 : 0;
             if (b != 0) h = b / 2;
-            if (c + k->Hoehe >= 0 && k->Objekt) {
+            reicht = c + k->Hoehe >= 0;
+            if (reicht && k->Objekt && !nebenDerScheibe(sx + E, sx + E + std::int64_t{k->Breite})) {
                 k->Objekt->zeichne(sx + E, c - h, sx + E + static_cast<std::int32_t>(k->Breite),
                                    c + k->Hoehe);
                 k->sichtbar = true;
             }
         }
+        // The stem piece ends at c; the canvas would drop it this far above.
+        gang.knoten(!reicht && c + StammSpielraum < 0,
+                    {k, static_cast<std::int64_t>(vorC) - y, vorH, vorSchritt});
         schritt = k->Hoehe + k->Abstand;
     }
+    gang.ende({nullptr, static_cast<std::int64_t>(c) - y, h, schritt});
 }
 
 template <class Besuchen, class Zweig, class Aufruf>

@@ -1,9 +1,11 @@
 #include "model/kollection.h"
 
 #include "model/seitenmasse.h"
+#include "model/zeichenmarken.h"
 #include "platform/einstellungen.h"
 #include "source/symbolmengen.h"
 
+#include <algorithm>
 #include <climits>
 
 thread_local std::int32_t Zeichengrenze = INT32_MAX;
@@ -208,22 +210,40 @@ void tKollection::InhaltBerechnen(TGroesse& groesse) {
 
 void tKollection::zeichne(std::int32_t x, std::int32_t y, std::int32_t, std::int32_t) {
     std::int64_t laufY = y;
-    for (aktuell = erster; aktuell; aktuell = aktuell->weiter) {
+    aktuell = erster;
+    // Drawn in slices, the walk starts where the visible rows began in the
+    // slice before: the nodes above them draw nothing.
+    if (const TZeichenmarke* m = Zeichenmarke(this, y)) {
+        aktuell = m->Stelle;
+        laufY = y + m->Versatz;
+    }
+    TZeichengang gang(this, y);
+    for (; aktuell; aktuell = aktuell->weiter) {
         tKnoten* k = aktuell;
         k->sichtbar = false;
         if (laufY > Zeichengrenze) return;
         const auto ly = static_cast<std::int32_t>(laufY);
-        if (k->Objekt && laufY + k->Hoehe >= 0) {
+        const bool reicht = laufY + k->Hoehe >= 0;
+        if (k->Objekt && reicht && !nebenDerScheibe(x, static_cast<std::int64_t>(x) + k->Breite)) {
             k->Objekt->zeichne(x, ly, x + static_cast<std::int32_t>(k->Breite), ly + k->Hoehe);
             k->sichtbar = true;
         }
+        gang.knoten(!reicht, {k, laufY - y});
         laufY += static_cast<std::int64_t>(k->Hoehe) + k->Abstand;
     }
+    gang.ende({nullptr, laufY - y});
 }
 
 void tKollection::zeichneProg(std::int32_t x, std::int32_t y, std::int32_t, std::int32_t bottom) {
     std::int64_t laufY = y;
-    for (aktuell = erster; aktuell; aktuell = aktuell->weiter) {
+    aktuell = erster;
+    // As zeichne: the nodes before a resume point all hold an element.
+    if (const TZeichenmarke* m = Zeichenmarke(this, y)) {
+        aktuell = m->Stelle;
+        laufY = y + m->Versatz;
+    }
+    TZeichengang gang(this, y);
+    for (; aktuell; aktuell = aktuell->weiter) {
         tKnoten* k = aktuell;
         if (!k->Objekt || laufY > bottom) {
             if (k->Objekt) k->sichtbar = false;
@@ -232,12 +252,15 @@ void tKollection::zeichneProg(std::int32_t x, std::int32_t y, std::int32_t, std:
         k->sichtbar = false;
         if (laufY > Zeichengrenze) return;
         const auto ly = static_cast<std::int32_t>(laufY);
-        if (laufY + k->Hoehe >= 0) {
+        const bool reicht = laufY + k->Hoehe >= 0;
+        if (reicht && !nebenDerScheibe(x, static_cast<std::int64_t>(x) + k->Breite)) {
             k->Objekt->zeichne(x, ly, x + static_cast<std::int32_t>(k->Breite), ly + k->Hoehe);
             k->sichtbar = true;
         }
+        gang.knoten(!reicht, {k, laufY - y});
         laufY += static_cast<std::int64_t>(k->Hoehe) + k->Abstand;
     }
+    gang.ende({nullptr, laufY - y});
 }
 
 void tKollection::Drucken(std::int32_t x, std::int32_t y, std::int32_t, std::int32_t) {
@@ -302,8 +325,13 @@ void tKollectionNE::zeichne(std::int32_t x, std::int32_t y, std::int32_t right,
     std::int64_t versatz = 0;
     for (aktuell = erster; aktuell; aktuell = aktuell->weiter) {
         tKnoten* k = aktuell;
-        if (k->Objekt) {
-            k->Objekt->zeichne(static_cast<std::int32_t>(x + versatz), y, right, bottom);
+        // The last element of the row may stretch to the right edge it is
+        // given (a case's end branch does); the others keep to their width.
+        const std::int64_t links = x + versatz;
+        const std::int64_t rechts =
+            k->weiter ? links + k->Breite : std::max<std::int64_t>(links + k->Breite, right);
+        if (k->Objekt && !nebenDerScheibe(links, rechts)) {
+            k->Objekt->zeichne(static_cast<std::int32_t>(links), y, right, bottom);
             k->sichtbar = true;
         }
         versatz += k->Breite;
