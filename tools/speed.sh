@@ -13,7 +13,8 @@
 # whole process; the in-process figures come from the Google benchmarks.
 # SPEED_ROWS selects rows (default: "cli scanner capture fold reload window
 # image pdf growth"; "imagegrowth" times --image PNG and SVG of 6, 16 and
-# 32 MB; "many" times --image OUTDIR/ over 5,000 to 40,000 tiny
+# 32 MB; "imagebands" times the PNG of two tall units, 5.1 MB of nested lines
+# and 250,000 routines; "many" times --image OUTDIR/ over 5,000 to 40,000 tiny
 # units, where the time per source must stay flat); the window row starts each
 # build's desktop program (which wants
 # its installation files, demo.pas and quorbix.hlp, beside it) on the unit of
@@ -339,6 +340,37 @@ EOF2
                 done
                 rm -f "$arbeit/bild.$art"
             done
+        done
+        ;;
+    imagebands)
+        # Two tall pictures that a PNG scales down to a narrow strip: a unit
+        # of 5.1 MB of lines nested in blocks (287 x 6.1 M pixels unfolded)
+        # and a unit of 250,000 empty routines (one tree of 314 x 33.8 M).
+        # Each band and slice should cost what it shows, not the diagram.
+        python3 - "$arbeit" <<'EOF2'
+import os, sys
+t = ["unit Tief;\r\ninterface\r\nimplementation\r\nprocedure P;\r\nbegin\r\n"]
+groesse, i = len(t[0]), 0
+while groesse < 5100000:
+    b = ("  begin\r\n    begin\r\n" + "".join("      a%d;\r\n" % (i + j) for j in range(20)) +
+         "    end;\r\n  end;\r\n")
+    t.append(b)
+    groesse += len(b)
+    i += 20
+t.append("end;\r\nend.\r\n")
+open(os.path.join(sys.argv[1], "verschachtelt.pas"), "wb").write("".join(t).encode())
+r = ["unit Viele;\r\ninterface\r\nimplementation\r\n"]
+r += ["procedure P%d;\r\nbegin\r\nend;\r\n" % n for n in range(250000)]
+r.append("end.\r\n")
+open(os.path.join(sys.argv[1], "routinen250k.pas"), "wb").write("".join(r).encode())
+EOF2
+        echo "== image bands: --image PNG --unfold of tall units (CPU ms, peak MiB; one run)"
+        for quelle in verschachtelt routinen250k; do
+            for b in $(builds); do
+                echo "  $quelle png  $b: $(laeufe 1 "$b/veltrano" $(regeln "$b") --image \
+                    "$arbeit/bild.png" --unfold "$arbeit/$quelle.pas")"
+            done
+            rm -f "$arbeit/bild.png"
         done
         ;;
     *) echo "unknown row $zeile" >&2; exit 2 ;;
