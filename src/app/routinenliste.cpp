@@ -1,23 +1,15 @@
 #include "app/routinenliste.h"
 
-#include "constructs/laden.h"
 #include "export/arbeit.h"
+#include "export/projektroutinen.h"
 #include "export/quellen.h"
-#include "platform/aufzeichnung.h"
 #include "platform/meldung.h"
 #include "projekt/einheit.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
-
-class TSammelziel : public TMeldungsziel {
-  public:
-    void zeige(TMeldungsArt, const std::string& text) override { Texte.push_back(text); }
-    std::vector<std::string> Texte;
-};
 
 // A field as one line can hold it: control bytes become "?".
 std::string sicher(std::string s) {
@@ -56,29 +48,23 @@ int zeigeRoutinen(const std::vector<std::string>& angaben, bool mitInc, Regelwer
         teile.size(), Arbeitskerne(),
         [&](std::size_t i) {
             TTeil& t = teile[i];
-            TSammelziel ziel;
-            const TMeldungszielWahl wahl(ziel);
-            TAufzeichnungsCanvas leinwand(nullptr, false);
-            const std::optional<TDokument> d =
-                ladeDokument(quellen.Dateien[i], {.Regeln = regeln, .PaintBox = &leinwand});
-            if (d) {
-                t.Ok = true;
-                const std::vector<TRoutinenEintrag> rs = sammleRoutinen(*d->Wurzel, *d->Parser);
-                const std::string datei = sicher(quellen.Dateien[i]);
-                for (std::size_t r = 0; r < rs.size(); ++r) {
-                    const std::string name = sicher(Anzeigename(rs, r));
-                    const std::string zahlen = std::to_string(rs[r].Zeilen) + (csv ? "," : "\t") +
-                                               std::to_string(rs[r].Tiefe) + (csv ? "," : "\t") +
-                                               std::to_string(rs[r].Entscheidungen) + "\n";
-                    if (csv)
-                        t.Zeilen += csvFeld(datei) + "," + std::to_string(rs[r].Zeile) + "," +
-                                    csvFeld(name) + "," + zahlen;
-                    else
-                        t.Zeilen += datei + "\t" + std::to_string(rs[r].Zeile) + "\t" + name +
-                                    "\t" + zahlen;
-                }
+            TDateiroutinen d = routinenDerDatei(quellen.Dateien[i], regeln);
+            t.Ok = d.Ok;
+            const std::vector<TRoutinenEintrag>& rs = d.Routinen;
+            const std::string datei = sicher(quellen.Dateien[i]);
+            for (std::size_t r = 0; r < rs.size(); ++r) {
+                const std::string name = sicher(Anzeigename(rs, r));
+                const std::string zahlen = std::to_string(rs[r].Zeilen) + (csv ? "," : "\t") +
+                                           std::to_string(rs[r].Tiefe) + (csv ? "," : "\t") +
+                                           std::to_string(rs[r].Entscheidungen) + "\n";
+                if (csv)
+                    t.Zeilen += csvFeld(datei) + "," + std::to_string(rs[r].Zeile) + "," +
+                                csvFeld(name) + "," + zahlen;
+                else
+                    t.Zeilen +=
+                        datei + "\t" + std::to_string(rs[r].Zeile) + "\t" + name + "\t" + zahlen;
             }
-            t.Meldungen = std::move(ziel.Texte);
+            t.Meldungen = std::move(d.Meldungen);
         },
         [&](std::size_t i) {
             TTeil& t = teile[i];
