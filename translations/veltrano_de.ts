@@ -54,6 +54,14 @@
 <context>
     <name>Menuetafel</name>
     <message>
+        <source>Lists the routines of the project&apos;s sources with their lines, depth and decisions.</source>
+        <translation>Listet die Routinen der Quellen des Projekts mit ihren Zeilen, ihrer Tiefe und ihren Entscheidungen.</translation>
+    </message>
+    <message>
+        <source>Routines of the pro&amp;ject</source>
+        <translation>Routinen des Pro&amp;jekts</translation>
+    </message>
+    <message>
         <source>Opens one of the folders and projects opened last.</source>
         <translation>Öffnet einen der zuletzt geöffneten Ordner und Projekte.</translation>
     </message>
@@ -965,6 +973,57 @@ Leer: $VISUAL oder $EDITOR in einem Terminal, sonst die Wahl der Arbeitsumgebung
     <message>
         <source>Project</source>
         <translation>Projekt</translation>
+    </message>
+</context>
+<context>
+    <name>TProjektroutinen</name>
+    <message>
+        <source>, %1 not read</source>
+        <translation>, %1 nicht gelesen</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 routines; reading %2 of %3 sources...</source>
+        <translation>%1 Routinen; lese %2 von %3 Quellen...</translation>
+    </message>
+    <message>
+        <source>%1 routines in %2 sources</source>
+        <translation>%1 Routinen in %2 Quellen</translation>
+    </message>
+    <message>
+        <source>Decisions</source>
+        <translation>Entscheidungen</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Tiefe</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Routine</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Filter by routine or file</source>
+        <translation>Nach Routine oder Datei filtern</translation>
+    </message>
+    <message>
+        <source>Routines of the project</source>
+        <translation>Routinen des Projekts</translation>
     </message>
 </context>
 </TS>

@@ -54,6 +54,14 @@
 <context>
     <name>Menuetafel</name>
     <message>
+        <source>Lists the routines of the project&apos;s sources with their lines, depth and decisions.</source>
+        <translation>Lists the routines of the project&apos;s sources with their lines, depth and decisions.</translation>
+    </message>
+    <message>
+        <source>Routines of the pro&amp;ject</source>
+        <translation>Routines of the pro&amp;ject</translation>
+    </message>
+    <message>
         <source>Opens one of the folders and projects opened last.</source>
         <translation>Opens one of the folders and projects opened last.</translation>
     </message>
@@ -965,6 +973,57 @@ Empty: $VISUAL or $EDITOR in a terminal, else the desktop's choice.</translation
     <message>
         <source>Project</source>
         <translation>Project</translation>
+    </message>
+</context>
+<context>
+    <name>TProjektroutinen</name>
+    <message>
+        <source>, %1 not read</source>
+        <translation>, %1 not read</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 routines; reading %2 of %3 sources...</source>
+        <translation>%1 routines; reading %2 of %3 sources...</translation>
+    </message>
+    <message>
+        <source>%1 routines in %2 sources</source>
+        <translation>%1 routines in %2 sources</translation>
+    </message>
+    <message>
+        <source>Decisions</source>
+        <translation>Decisions</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Routine</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Filter by routine or file</source>
+        <translation>Filter by routine or file</translation>
+    </message>
+    <message>
+        <source>Routines of the project</source>
+        <translation>Routines of the project</translation>
     </message>
 </context>
 </TS>

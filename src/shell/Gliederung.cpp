@@ -6,6 +6,7 @@
 #include "shell/MDIEdit.h"
 #include "shell/MDIFrame.h"
 #include "shell/Projekt.h"
+#include "shell/Projektroutinen.h"
 #include "source/parser.h"
 
 #include <QAction>
@@ -154,4 +155,7 @@ void TFrameForm::createDocks() {
     Projektdock->hide();
     Projektdock->toggleViewAction()->setStatusTip(
         tr("Shows or hides the sources of the project opened."));
+    Routinentafel = new TProjektroutinen(*this);
+    addDockWidget(Qt::BottomDockWidgetArea, Routinentafel);
+    Routinentafel->hide();
 }

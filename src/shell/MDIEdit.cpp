@@ -202,6 +202,8 @@ void TEditForm::ausfuehren(TBefehl b) {
         return Rahmen.DemoClick();
     case TBefehl::OrdnerOeffnen:
         return Rahmen.OrdnerOeffnen();
+    case TBefehl::ProjektRoutinen:
+        return Rahmen.ProjektroutinenZeigen();
     case TBefehl::Suchen:
         return SuchenClick();
     case TBefehl::WeiterSuchen:

@@ -211,6 +211,8 @@ void TFrameForm::ausfuehren(TBefehl b) {
         return OrdnerOeffnen();
     case TBefehl::EditorBefehl:
         return EditorBefehlClick();
+    case TBefehl::ProjektRoutinen:
+        return ProjektroutinenZeigen();
     default:
         // The frame shows its own "&View" only while no document is active;
         // its items hand the command to the active document all the same.

@@ -31,6 +31,7 @@ class TEditForm;
 class TFarbDialog;
 class TGliederung;
 class TProjektdock;
+class TProjektroutinen;
 class TStrukDruckDialog;
 struct TUebergabe;
 
@@ -209,6 +210,11 @@ class TFrameForm : public QMainWindow {
     // Whether pfad is opened as a project rather than as a source: a folder,
     // or a project file that is no Pascal source (.lpi .lpk .dproj).
     bool istProjekt(const QString& pfad) const;
+    // The dock "Routines of the project" (modern rules only).
+    TProjektroutinen* Routinentafel = nullptr;
+    // Shows the routines of the project opened (asking for a folder when
+    // none is), read anew when the project is not the one shown.
+    void ProjektroutinenZeigen();
 
     // The dialogs that ask the user; tests put their own answers here.
     std::function<QString()> Dateiwahl;                       // empty: cancelled

@@ -180,6 +180,11 @@ std::vector<TMenuezeile> TTafel::baue() {
         punkt(A, G::Ansicht, QT_TR_NOOP("&Actual size"),
               QT_TR_NOOP("Shows both pages at their actual size."), B::Originalgroesse,
               {QKeySequence(Qt::CTRL | Qt::Key_0)}),
+        modern(trenner(A, G::Ansicht)),
+        modern(punkt(A, G::Ansicht, QT_TR_NOOP("Routines of the pro&ject"),
+                     QT_TR_NOOP("Lists the routines of the project's sources with their lines, "
+                                "depth and decisions."),
+                     B::ProjektRoutinen)),
 
         titel(A, G::Fenster, QT_TR_NOOP("&Window")),
         punkt(A, G::Fenster, QT_TR_NOOP("Tile &vertical"),

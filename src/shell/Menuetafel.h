@@ -54,6 +54,7 @@ enum class TBefehl : std::uint8_t {
     OrdnerOeffnen,
     ImEditor,
     EditorBefehl,
+    ProjektRoutinen,
 };
 
 // Who shows a row: the frame while no document is active, the document

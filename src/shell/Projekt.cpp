@@ -6,6 +6,7 @@
 #include "shell/Hinweis.h"
 #include "shell/MDIEdit.h"
 #include "shell/MDIFrame.h"
+#include "shell/Projektroutinen.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -170,6 +171,7 @@ bool TFrameForm::oeffneProjekt(const QString& pfad) {
     }
     TProjekt p = sammleProjekt(bytes);
     const std::size_t n = p.Dateien.size();
+    if (Routinentafel && Routinentafel->isVisible()) Routinentafel->sammle(p);
     Projektdock->zeige(std::move(p));
     Projektdock->show();
     Projektdock->raise();
@@ -188,6 +190,16 @@ void TFrameForm::OrdnerOeffnen() {
     if (ordner.isEmpty()) return;
     Sitzung.Oeffnungsordner = QFileInfo(ordner).absolutePath().toStdString();
     oeffneProjekt(ordner);
+}
+
+void TFrameForm::ProjektroutinenZeigen() {
+    if (!Routinentafel) return;
+    if (Projektdock->Projekt().Pfad.empty()) OrdnerOeffnen();
+    const TProjekt& p = Projektdock->Projekt();
+    if (p.Pfad.empty()) return;
+    Routinentafel->show();
+    Routinentafel->raise();
+    if (Routinentafel->Projektpfad() != p.Pfad) Routinentafel->sammle(p);
 }
 
 void TFrameForm::ProjektZuletztOeffnen(const QString& pfad) {
