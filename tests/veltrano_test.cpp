@@ -626,6 +626,26 @@ std::string popplerText(const std::string& befehl) {
 
 } // namespace
 
+// Text in a PDF is the source text under the default rules: no font joins
+// "fi" or "ffl" into one glyph, so that copying and finding work; the classic
+// rules keep the font's own shaping.
+TEST_F(VeltranoTest, PdfTextHasNoLigaturesUnderTheDefaultRules) {
+    schreibeBytes(Dir / "lig.pas", "unit inifiles;\r\ninterface\r\nimplementation\r\n"
+                                   "procedure P;\r\nbegin\r\n  try\r\n    office := fluffy;\r\n"
+                                   "  finally\r\n    x;\r\n  end;\r\nend;\r\nend.\r\n");
+    ASSERT_EQ(lauf({"--pdf", Dir / "m.pdf", Dir / "lig.pas"}, {}, true).Status, 0);
+    ASSERT_EQ(lauf({"--pdf", Dir / "k.pdf", Dir / "lig.pas"}).Status, 0);
+    const std::string modern = popplerText("pdftotext " + inAnfuehrung(Dir / "m.pdf") + " -");
+    const std::string klassisch = popplerText("pdftotext " + inAnfuehrung(Dir / "k.pdf") + " -");
+    for (const char* wort : {"unit inifiles;", "office := fluffy;", "finally"})
+        EXPECT_NE(modern.find(wort), std::string::npos) << wort << "\n" << modern;
+    // U+FB00 .. U+FB06, the Latin ligatures, in UTF-8.
+    EXPECT_EQ(modern.find("\xEF\xAC"), std::string::npos) << modern;
+    if (klassisch.find("\xEF\xAC") == std::string::npos)
+        GTEST_SKIP() << "the font here joins no letters, so the classic text shows none either";
+    EXPECT_EQ(klassisch.find("finally"), std::string::npos) << klassisch;
+}
+
 // Several sources into one PDF: the overview names each with the page its
 // printout starts on, each printout is the one its source gives alone, the
 // outline lists the sources and their routines, and a source that cannot be

@@ -278,8 +278,9 @@ void druckeQuelle(const std::string& quelle, const std::string& titel, Regelwerk
 std::string uebersichtsPdf(const std::string& pfad, const std::string& kopf,
                            const std::vector<TUebersichtszeile>& zeilen,
                            std::vector<std::string>& beschriftungen,
-                           std::vector<TUebersichtsfeld>& felder) {
+                           std::vector<TUebersichtsfeld>& felder, Regelwerk regeln) {
     TQtDrucker drucker(pfad);
+    drucker.canvas().setzeZeichenweise(regeln == Regelwerk::modern);
     const TDruckerWahl wahl(drucker);
     TQtCanvas seite;
     drucker.setTitle(kopf);
@@ -444,14 +445,16 @@ int schreibePdfStapel(int& argc, char** argv, const TStapelauftrag& auftrag) {
     const std::string kopf = "Overview: " + dateien + ", " + mitTausendern(blatt) + " pages";
     std::vector<std::string> beschriftungen;
     std::vector<TUebersichtsfeld> felder;
-    std::string grund = uebersichtsPdf(uebersichtsteil, kopf, zeilen, beschriftungen, felder);
+    std::string grund =
+        uebersichtsPdf(uebersichtsteil, kopf, zeilen, beschriftungen, felder, auftrag.Regeln);
     if (!grund.empty()) {
         const std::string neu = ordner.ausweichen(uebersichtsteil, n);
         if (!neu.empty()) {
             uebersichtsteil = neu;
             beschriftungen.clear();
             felder.clear();
-            grund = uebersichtsPdf(uebersichtsteil, kopf, zeilen, beschriftungen, felder);
+            grund = uebersichtsPdf(uebersichtsteil, kopf, zeilen, beschriftungen, felder,
+                                   auftrag.Regeln);
         }
     }
     for (std::size_t i : gute)

@@ -363,6 +363,9 @@ TDokument erfasseText(std::string bytes, Regelwerk regeln, Canvas* paintBox,
     // Whatever capture made and dropped again is gone by its end, so the
     // difference of the living elements is the tree's count.
     const std::int64_t vorher = LebendeElemente;
+    // The modern rules show the source's characters as written: no font
+    // joins two of them into one glyph.
+    if (paintBox) paintBox->setzeZeichenweise(regeln == Regelwerk::modern);
     d.Wurzel = std::make_unique<TProgrammRumpf>();
     d.Wurzel->erzeugeMitParser(d.Parser.get(), fortschritt, nullptr, paintBox);
     if (d.Ok) {

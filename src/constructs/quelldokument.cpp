@@ -7,7 +7,12 @@
 #include <new>
 
 TQuelldokument::TQuelldokument(Regelwerk regeln, Canvas* struktur, Canvas* text)
-    : Regeln(regeln), Struktur(struktur), Text(text) {}
+    : Regeln(regeln), Struktur(struktur), Text(text) {
+    // Both pages show the source's characters as written under the modern
+    // rules (see erfasseText).
+    for (Canvas* c : {Struktur, Text})
+        if (c) c->setzeZeichenweise(Regeln == Regelwerk::modern);
+}
 
 TQuelldokument::TLadung TQuelldokument::erfasse(const std::string& pfad, TFortschritt* fortschritt,
                                                 TDokument& d,

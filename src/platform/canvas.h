@@ -66,6 +66,10 @@ class Canvas {
     // measuring. A caller after the widest of many texts measures only those
     // whose bound reaches past the widest found so far.
     virtual int breiteHoechstens(const std::string&) { return INT32_MAX; }
+    // Whether texts are shown character by character, as source code is read
+    // (no ligatures such as "fi", no kerning), or by the font's own shaping.
+    // Canvases with fixed metrics have nothing to shape and ignore it.
+    virtual void setzeZeichenweise(bool) {}
     // The height of a line of text in the current font: the same for every
     // text, so that lines of text stand at computable places.
     virtual int textHeight(const std::string& s) = 0;

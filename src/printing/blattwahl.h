@@ -114,6 +114,7 @@ class TBlattwahl : public TDrucker {
         void textOut(int x, int y, const std::string& s) override;
         int textWidth(const std::string& s) override { return W.Zf.textWidth(s); }
         std::uint32_t breitenStand() override { return W.Zf.breitenStand(); }
+        void setzeZeichenweise(bool ja) override { W.Zf.setzeZeichenweise(ja); }
         int textHeight(const std::string& s) override { return W.Zf.textHeight(s); }
         void rectangle(int x1, int y1, int x2, int y2) override;
         void roundRect(int x1, int y1, int x2, int y2, int w, int h) override;

@@ -112,6 +112,7 @@ bool TProgrammRumpf::Druck(const std::string& titel, bool mitInhalt,
         }
         if (!DruckMoeglich(*drucker, PaintBox)) return false;
 
+        drucker->canvas().setzeZeichenweise(modern);
         drucker->setTitle("Veltrano:" + titel);
         drucker->beginDoc();
         DruckEinrichten(PaintBox);

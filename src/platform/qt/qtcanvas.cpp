@@ -37,8 +37,8 @@ double TQtCanvasBasis::schrifthoeheGeraet() const {
 
 const TQtSchrift& TQtCanvasBasis::schrift() {
     if (!schrift_)
-        schrift_ =
-            &qtSchrift(Zustand.Schriftname, Zustand.Schriftstil, schrifthoeheGeraet(), messgeraet_);
+        schrift_ = &qtSchrift(Zustand.Schriftname, Zustand.Schriftstil, schrifthoeheGeraet(),
+                              messgeraet_, zeichenweise_);
     return *schrift_;
 }
 

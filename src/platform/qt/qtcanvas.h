@@ -56,6 +56,15 @@ class TQtCanvasBasis : public TZustandsCanvas {
     // answers a guess, and breitenStand promises nothing, so that
     // no element keeps a guessed width. nullptr measures again. Not owned.
     void merkeVor(TBreitenVorlauf* vorlauf) { vorlauf_ = vorlauf; }
+    // Whether texts are drawn and measured character by character (see
+    // qtFont): what the modern rules show, so that a text copied or searched
+    // in a PDF is the source text; the classic rules keep the font's own
+    // shaping, as does a canvas nobody tells.
+    void setzeZeichenweise(bool ja) override {
+        if (ja != zeichenweise_) schrift_ = nullptr;
+        zeichenweise_ = ja;
+    }
+    bool zeichenweise() const { return zeichenweise_; }
 
     // Every walk that measures a whole diagram asks the canvas for the size
     // of each text: a long one (a large diagram measured or printed) lets
@@ -96,6 +105,7 @@ class TQtCanvasBasis : public TZustandsCanvas {
     double schrifthoeheGeraet() const;
     const TQtSchrift* schrift_ = nullptr;
     TBreitenVorlauf* vorlauf_ = nullptr;
+    bool zeichenweise_ = false;
     void schlage() {
         if (takt_ && ++taktZaehler_ % TaktTexte == 0) takt_();
     }

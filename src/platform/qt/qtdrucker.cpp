@@ -137,7 +137,7 @@ const QFont& eigeneSchrift(const TQtSchrift* s) {
     thread_local std::unordered_map<const TQtSchrift*, QFont> schriften;
     auto it = schriften.find(s);
     if (it == schriften.end())
-        it = schriften.emplace(s, qtFont(s->familie, s->stil, s->pixel)).first;
+        it = schriften.emplace(s, qtFont(s->familie, s->stil, s->pixel, s->zeichenweise)).first;
     return it->second;
 }
 

@@ -47,8 +47,9 @@ double zellenfaktor(const QString& familie, std::uint8_t stil) {
 
 } // namespace
 
-QFont qtFont(const QString& familie, std::uint8_t stil, int pixel) {
+QFont qtFont(const QString& familie, std::uint8_t stil, int pixel, bool zeichenweise) {
     QFont f(familie);
+    if (zeichenweise) f.setStyleStrategy(QFont::PreferNoShaping);
     f.setPixelSize(pixel);
     f.setBold(stil & fsBold);
     f.setItalic(stil & fsItalic);
@@ -68,9 +69,10 @@ QString qtSchriftfamilie(const std::string& name) {
 }
 
 const TQtSchrift& qtSchrift(const std::string& name, std::uint8_t stil, double hoehe,
-                            QPaintDevice* geraet) {
-    // (family, style, pixel size, dpi of the printing device or 0 for the screen)
-    using Schluessel = std::tuple<QString, std::uint8_t, int, int>;
+                            QPaintDevice* geraet, bool zeichenweise) {
+    // (family, style, pixel size, dpi of the printing device or 0 for the
+    // screen, character by character)
+    using Schluessel = std::tuple<QString, std::uint8_t, int, int, bool>;
     thread_local std::map<Schluessel, std::unique_ptr<TQtSchrift>> schriften;
     thread_local std::uint32_t naechsteNr = 0;
 
@@ -78,9 +80,9 @@ const TQtSchrift& qtSchrift(const std::string& name, std::uint8_t stil, double h
     double em = hoehe >= 0 ? hoehe / zellenfaktor(familie, stil) : -hoehe;
     int pixel = std::max(1, static_cast<int>(std::lround(em)));
     int dpi = geraet ? geraet->logicalDpiY() : 0;
-    auto& platz = schriften[Schluessel{familie, stil, pixel, dpi}];
+    auto& platz = schriften[Schluessel{familie, stil, pixel, dpi, zeichenweise}];
     if (!platz) {
-        QFont f = qtFont(familie, stil, pixel);
+        QFont f = qtFont(familie, stil, pixel, zeichenweise);
         QFontMetrics m(f);
         QFontMetricsF mf = geraet ? QFontMetricsF(f, geraet) : QFontMetricsF(f);
         bool schirm = geraet == nullptr;
@@ -92,7 +94,7 @@ const TQtSchrift& qtSchrift(const std::string& name, std::uint8_t stil, double h
         platz.reset(new TQtSchrift{f, naechsteNr++, schirm,
                                    schirm ? double(m.ascent()) : mf.ascent(),
                                    schirm ? double(m.height()) : mf.height(), m, mf, familie, stil,
-                                   pixel, zeichen, std::max(zeichen, tab + 1.0)});
+                                   pixel, zeichenweise, zeichen, std::max(zeichen, tab + 1.0)});
     }
     return *platz;
 }
@@ -175,7 +177,7 @@ void TBreitenVorlauf::merke(const TQtSchrift& f, const std::string& name, std::u
     auto s = std::find_if(schriften_.begin(), schriften_.end(),
                           [&](const TSchriftwahl& w) { return w.nr == f.nr; });
     if (s == schriften_.end())
-        s = schriften_.insert(s, TSchriftwahl{f.nr, name, stil, hoehe, geraet});
+        s = schriften_.insert(s, TSchriftwahl{f.nr, name, stil, hoehe, geraet, f.zeichenweise});
     texte_.push_back(
         {std::uint32_t(s - schriften_.begin()), std::uint32_t(text.size()), bytes_.size()});
     bytes_.append(text);
@@ -194,7 +196,7 @@ void TBreitenVorlauf::messe(unsigned faeden) {
             for (std::size_t i = a, e = std::min(texte_.size(), a + Stueck); i < e; ++i) {
                 const TSchriftwahl& w = schriften_[texte_[i].schrift];
                 const TQtSchrift*& f = schriften[texte_[i].schrift];
-                if (!f) f = &qtSchrift(w.name, w.stil, w.hoehe, w.geraet);
+                if (!f) f = &qtSchrift(w.name, w.stil, w.hoehe, w.geraet, w.zeichenweise);
                 breiten[i] = f->breite(alsAnzeigetext(text(texte_[i])));
             }
         }

@@ -32,6 +32,7 @@ struct TQtSchrift {
     QString familie;
     std::uint8_t stil;
     int pixel;
+    bool zeichenweise;
     // Bounds of the advance of one character, in device units: any printable
     // ASCII character, and a tab (which advances to the next tab stop).
     double zeichenHoechstens;
@@ -41,8 +42,11 @@ struct TQtSchrift {
 };
 
 // A font of the family in the canvas style stil (TSchriftStil flags) at an em
-// size of pixel pixels, as every TQtSchrift is made.
-QFont qtFont(const QString& familie, std::uint8_t stil, int pixel);
+// size of pixel pixels, as every TQtSchrift is made. zeichenweise: each
+// character its own glyph, as source code is read (no ligatures such as "fi"
+// and no kerning), so that a PDF's text is the source text; otherwise the
+// font's own shaping.
+QFont qtFont(const QString& familie, std::uint8_t stil, int pixel, bool zeichenweise = false);
 
 // The family that a font name stands for: the name itself when the font is
 // installed, otherwise the desktop's sans-serif font (DejaVu Sans when the
@@ -52,9 +56,9 @@ QString qtSchriftfamilie(const std::string& name);
 // The font for a canvas font. hoehe is in device units: positive values are
 // the cell height (ascent + descent), as a canvas font height means; negative
 // values the character height (em size). geraet is the printing device whose
-// metrics count, nullptr for the screen.
+// metrics count, nullptr for the screen. zeichenweise as for qtFont.
 const TQtSchrift& qtSchrift(const std::string& name, std::uint8_t stil, double hoehe,
-                            QPaintDevice* geraet);
+                            QPaintDevice* geraet, bool zeichenweise = false);
 
 // Remembered text widths by font and text bytes. Memory is bounded: when the
 // young generation exceeds its budget it becomes the old one and the previous
@@ -134,6 +138,7 @@ class TBreitenVorlauf {
         std::uint8_t stil;
         double hoehe;
         QPaintDevice* geraet;
+        bool zeichenweise;
     };
     struct TText {
         std::uint32_t schrift; // index in schriften_
