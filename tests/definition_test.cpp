@@ -27,7 +27,7 @@ const char* const EinheitA = "unit UnitA;\n"                 // 1
                              "procedure Inner; begin end;\n" // 14
                              "end.\n";
 
-const char* const EinheitB = "unit UnitB;\n"
+const char* const EinheitB = "// a comment first\nunit UnitB;\n"
                              "interface\n"
                              "procedure Shared;\n"
                              "implementation\n"
@@ -104,7 +104,7 @@ TEST_F(DefinitionTest, TheSameUnitFirstThenTheUsesInTheirOrder) {
     EXPECT_EQ(finde(10, "inner"), "a.pas:7 Inner");
     // Both used units have one: both, in the order of the uses clause, at
     // their bodies.
-    EXPECT_EQ(finde(10, "Shared"), "UNITB.PAS:5 Shared unitc.pp:6 Shared");
+    EXPECT_EQ(finde(10, "Shared"), "UNITB.PAS:6 Shared unitc.pp:6 Shared");
     EXPECT_EQ(finde(10, "Only_C"), "unitc.pp:7 Only_C");
     EXPECT_EQ(finde(12, "Shared", "UnitC"), "unitc.pp:6 Shared");
     // An include file counts as the unit's own.
@@ -116,7 +116,7 @@ TEST_F(DefinitionTest, TheSameUnitFirstThenTheUsesInTheirOrder) {
 }
 
 TEST_F(DefinitionTest, ANameOfAUsesClauseLeadsToItsUnitsFile) {
-    EXPECT_EQ(finde(3, "unitb"), "UNITB.PAS:1 UnitB");
+    EXPECT_EQ(finde(3, "unitb"), "UNITB.PAS:2 UnitB");
     // A dotted name by any of its parts, found by its last part.
     EXPECT_EQ(finde(3, "UnitC", "System"), "unitc.pp:1 UnitC");
     EXPECT_EQ(finde(3, "System"), "unitc.pp:1 UnitC");
@@ -126,7 +126,7 @@ TEST_F(DefinitionTest, ANameOfAUsesClauseLeadsToItsUnitsFile) {
     TTestVerzeichnis anderswo;
     schreibeBytes(anderswo / "unitb.pas", crlf(EinheitB));
     vorrat.Ordner.push_back(anderswo.pfad().string());
-    EXPECT_EQ(finde(3, "UnitB"), "unitb.pas:1 UnitB");
+    EXPECT_EQ(finde(3, "UnitB"), "unitb.pas:2 UnitB");
 }
 
 TEST_F(DefinitionTest, AUnitIsReadAgainOnceItsFileChanged) {

@@ -151,7 +151,7 @@ std::vector<TDefinition> alsDefinitionen(const TCodebasis& basis, const std::vec
     for (const TZiel& z : ziele) {
         const TEinheit& e = basis.Einheiten[static_cast<std::size_t>(z.Einheit)];
         if (z.Routine < 0) {
-            d.push_back({e.Pfad, 1, e.Name, true});
+            d.push_back({e.Pfad, e.Kopfzeile, e.Name, true});
         } else {
             const TRoutinenEintrag& r = e.Routinen[static_cast<std::size_t>(z.Routine)];
             d.push_back({e.Pfad, r.Zeile, r.Name, false});
@@ -182,7 +182,7 @@ std::vector<TDefinition> findeDefinition(const TEinheit& hier, std::int32_t von,
         const std::string pfad = vorrat.findeEinheit(u.Name, hier.Pfad);
         if (pfad.empty()) return {};
         const TEinheit* e = vorrat.lade(pfad);
-        return {{pfad, 1, e ? e->Name : u.Name, true}};
+        return {{pfad, e ? e->Kopfzeile : 1, e ? e->Name : u.Name, true}};
     }
 
     TCodebasis basis;

@@ -29,7 +29,7 @@ struct TNamensstelle {
 // not known.
 TNamensstelle nameAn(std::string_view zeile, std::size_t pos);
 
-// Where a name leads: a routine's heading, or a unit's file (line 1).
+// Where a name leads: a routine's heading, or a unit's heading.
 struct TDefinition {
     std::string Pfad;
     std::int32_t Zeile = 1;

@@ -76,6 +76,7 @@ void leseKopfdaten(std::string_view text, TEinheit& einheit) {
                 }
                 if (einheit.Name.empty()) {
                     einheit.Name = std::string(t);
+                    einheit.Kopfzeile = zeileBei(zeilen, w.Anfang);
                     return;
                 }
                 lage = TLage::Sonst;

@@ -27,6 +27,7 @@ struct TEinheit {
     std::string Name; // the unit's, program's or library's name; the file name without
                       // extension for a file without heading
     TEinheitsArt Art = TEinheitsArt::Include;
+    std::int32_t Kopfzeile = 1;        // the line of its heading's name; 1 without a heading
     std::vector<TUsesEintrag> Uses;    // interface first, then implementation, as written
     std::vector<std::string> Includes; // the files of {$I name} and {$INCLUDE name}, as written
     bool HatInterface = false;         // a unit with an interface part

@@ -10,6 +10,7 @@
 #include "shell/MDIEdit.h"
 #include "shell/MDIFrame.h"
 #include "shell/PaintBox.h"
+#include "shell/Projekt.h"
 #include "shell/Seite.h"
 #include "source/browserzeilen.h"
 #include "source/parser.h"
@@ -23,6 +24,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 // The byte of text at x pixels from its start on c; the text's length when
@@ -134,13 +136,18 @@ void TEditForm::GeheZuDefinition(const TNamensstelle& name, std::int32_t von, st
     if (!Wurzel || !Quelle) return;
     const std::string pfad = dateinameAlsBytes(einerlei(Dateiname));
     const TEinheit hier = erfasseEinheit(pfad, *Wurzel, *Quelle);
-    // Units are looked for beside this file, then beside every open one.
+    // Units are looked for beside this file, then in the folders of the
+    // project's sources, then beside every open file.
     std::vector<std::string>& ordner = Rahmen.Einheitenvorrat.Ordner;
     ordner.clear();
-    for (TEditForm* d : Rahmen.Dokumente()) {
-        const std::string o = dateinameAlsBytes(QFileInfo(einerlei(d->Dateiname)).absolutePath());
+    const auto nimm = [&ordner](const std::string& o) {
         if (std::find(ordner.begin(), ordner.end(), o) == ordner.end()) ordner.push_back(o);
-    }
+    };
+    if (Rahmen.Projektdock)
+        for (const std::string& datei : Rahmen.Projektdock->Projekt().Dateien)
+            nimm(std::filesystem::path(datei).parent_path().string());
+    for (TEditForm* d : Rahmen.Dokumente())
+        nimm(dateinameAlsBytes(QFileInfo(einerlei(d->Dateiname)).absolutePath()));
     const std::vector<TDefinition> ziele =
         findeDefinition(hier, von, bis, name.Name, name.Vorne, Rahmen.Einheitenvorrat);
     const QString gesucht = alsAnzeigetext(name.Name);
@@ -225,6 +232,8 @@ TEditForm* TFrameForm::DateiZeigen(const QString& pfad) {
 }
 
 void TFrameForm::geheZuOrt(const TOrt& ort) {
+    // What the status bar said belongs to the place left.
+    statusBar()->clearMessage();
     if (TEditForm* d = DateiZeigen(dateinameAusBytes(ort.Pfad))) d->stelleOrt(ort);
 }
 

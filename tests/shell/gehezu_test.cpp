@@ -11,6 +11,7 @@
 #include "source/parser.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -209,6 +210,44 @@ class GeheZuTest : public QObject {
         d->Menues.aktion(TGruppe::Ansicht, TBefehl::Vor)->trigger();
         QCOMPARE(QFileInfo(rahmen.aktivesDokument()->Dateiname).fileName(),
                  QStringLiteral("UnitC.pp"));
+    }
+
+    // A unit in another folder is found once the project names it.
+    void unitDesProjekts() {
+        QTemporaryDir projekt;
+        QVERIFY(QDir(projekt.path()).mkpath(QStringLiteral("src")) &&
+                QDir(projekt.path()).mkpath(QStringLiteral("lib")));
+        const QString haupt =
+            schreibe(projekt, QStringLiteral("src/haupt.pas"),
+                     "program Haupt;\r\nuses Weit;\r\nbegin\r\n  Fern;\r\nend.\r\n");
+        QVERIFY(!schreibe(projekt, QStringLiteral("lib/weit.pas"),
+                          "unit Weit;\r\ninterface\r\nprocedure Fern;\r\nimplementation\r\n"
+                          "procedure Fern;\r\nbegin\r\nend;\r\nend.\r\n")
+                     .isEmpty());
+        TFrameForm rahmen(startwerte(Regelwerk::modern));
+        rahmen.resize(900, 700);
+        rahmen.show();
+        TEditForm* d = rahmen.oeffneDokument(haupt);
+        QVERIFY(d && d->Wurzel);
+        d->PageControl1->setCurrentWidget(d->Programmtext);
+        QTest::mouseClick(d->PaintBox2, Qt::LeftButton, Qt::ControlModifier,
+                          imQuelltext(d, 4, "Fern"));
+        QCOMPARE(rahmen.statusBar()->currentMessage(),
+                 QStringLiteral("No definition of \"Fern\" found"));
+        QVERIFY(rahmen.oeffneProjekt(projekt.path()));
+        rahmen.ClientArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(d->parentWidget()));
+        QTest::mouseClick(d->PaintBox2, Qt::LeftButton, Qt::ControlModifier,
+                          imQuelltext(d, 4, "Fern"));
+        TEditForm* w = rahmen.aktivesDokument();
+        QVERIFY(w && w != d);
+        QCOMPARE(QFileInfo(w->Dateiname).fileName(), QStringLiteral("weit.pas"));
+        QCOMPARE(w->QuellmarkeErste, 5);
+        // A name of the uses clause goes to the unit's heading.
+        rahmen.ClientArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(d->parentWidget()));
+        QTest::mouseClick(d->PaintBox2, Qt::LeftButton, Qt::ControlModifier,
+                          imQuelltext(d, 2, "Weit"));
+        QCOMPARE(rahmen.aktivesDokument(), w);
+        QCOMPARE(w->QuellmarkeErste, 1);
     }
 
     // Under the classic rules Ctrl+click is a click: nothing opens.
