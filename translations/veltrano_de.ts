@@ -425,6 +425,30 @@
         <source>Sets the command that opens a file in the editor.</source>
         <translation>Legt den Befehl fest, der eine Datei im Editor öffnet.</translation>
     </message>
+    <message>
+        <source>&amp;Copy picture</source>
+        <translation>Bild &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Puts the construct marked, or the whole diagram as shown, on the clipboard as a picture.</source>
+        <translation>Legt das markierte Konstrukt, oder das ganze Diagramm wie gezeigt, als Bild in die Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>E&amp;xport picture...</source>
+        <translation>Bild e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Writes the construct marked, or the whole diagram as shown, to a PNG or SVG file.</source>
+        <translation>Schreibt das markierte Konstrukt, oder das ganze Diagramm wie gezeigt, in eine PNG- oder SVG-Datei.</translation>
+    </message>
+    <message>
+        <source>&amp;About Veltrano</source>
+        <translation>Ü&amp;ber Veltrano</translation>
+    </message>
+    <message>
+        <source>Shows the program's version, the version of Qt and the licence.</source>
+        <translation>Zeigt die Version des Programms, die Version von Qt und die Lizenz.</translation>
+    </message>
 </context>
 <context>
     <name>TDarstellungDialog</name>
@@ -652,6 +676,34 @@ Trotzdem zeigen?</translation>
         <source>Unfolding was cancelled.</source>
         <translation>Das Aufklappen wurde abgebrochen.</translation>
     </message>
+    <message>
+        <source>The construct could not be placed.</source>
+        <translation>Das Konstrukt ließ sich nicht platzieren.</translation>
+    </message>
+    <message>
+        <source>The picture could not be read back.</source>
+        <translation>Das Bild ließ sich nicht zurücklesen.</translation>
+    </message>
+    <message>
+        <source>The construct's picture (%1 x %2) is on the clipboard.</source>
+        <translation>Das Bild des Konstrukts (%1 x %2) liegt in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>The diagram's picture (%1 x %2) is on the clipboard.</source>
+        <translation>Das Bild des Diagramms (%1 x %2) liegt in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>Export picture</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG image (*.svg)</source>
+        <translation>PNG-Bild (*.png);;SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>The picture is written to %1</source>
+        <translation>Das Bild ist nach %1 geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>TFortschrittsdialog</name>
@@ -810,6 +862,14 @@ Empty: $VISUAL or $EDITOR in a terminal, else the desktop's choice.</source>
   kate --line {line} {file}
   code -g {file}:{line}
 Leer: $VISUAL oder $EDITOR in einem Terminal, sonst die Wahl der Arbeitsumgebung.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Veltrano %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Draws Pascal and Delphi sources as Nassi-Shneiderman structure diagrams, on the screen, on paper and as pictures, PDF and web pages.&lt;/p&gt;&lt;p&gt;Qt %2 (built with Qt %3)&lt;/p&gt;&lt;p&gt;Licence: proprietary; all rights reserved.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Veltrano %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Zeichnet Pascal- und Delphi-Quellen als Nassi-Shneiderman-Struktogramme, auf dem Bildschirm, auf Papier und als Bilder, PDF und Webseiten.&lt;/p&gt;&lt;p&gt;Qt %2 (gebaut mit Qt %3)&lt;/p&gt;&lt;p&gt;Lizenz: proprietär; alle Rechte vorbehalten.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Veltrano</source>
+        <translation>Über Veltrano</translation>
     </message>
 </context>
 <context>

@@ -425,6 +425,30 @@
         <source>Sets the command that opens a file in the editor.</source>
         <translation>Sets the command that opens a file in the editor.</translation>
     </message>
+    <message>
+        <source>&amp;Copy picture</source>
+        <translation>&amp;Copy picture</translation>
+    </message>
+    <message>
+        <source>Puts the construct marked, or the whole diagram as shown, on the clipboard as a picture.</source>
+        <translation>Puts the construct marked, or the whole diagram as shown, on the clipboard as a picture.</translation>
+    </message>
+    <message>
+        <source>E&amp;xport picture...</source>
+        <translation>E&amp;xport picture...</translation>
+    </message>
+    <message>
+        <source>Writes the construct marked, or the whole diagram as shown, to a PNG or SVG file.</source>
+        <translation>Writes the construct marked, or the whole diagram as shown, to a PNG or SVG file.</translation>
+    </message>
+    <message>
+        <source>&amp;About Veltrano</source>
+        <translation>&amp;About Veltrano</translation>
+    </message>
+    <message>
+        <source>Shows the program's version, the version of Qt and the licence.</source>
+        <translation>Shows the program's version, the version of Qt and the licence.</translation>
+    </message>
 </context>
 <context>
     <name>TDarstellungDialog</name>
@@ -652,6 +676,34 @@ Show it anyway?</translation>
         <source>Unfolding was cancelled.</source>
         <translation>Unfolding was cancelled.</translation>
     </message>
+    <message>
+        <source>The construct could not be placed.</source>
+        <translation>The construct could not be placed.</translation>
+    </message>
+    <message>
+        <source>The picture could not be read back.</source>
+        <translation>The picture could not be read back.</translation>
+    </message>
+    <message>
+        <source>The construct's picture (%1 x %2) is on the clipboard.</source>
+        <translation>The construct's picture (%1 x %2) is on the clipboard.</translation>
+    </message>
+    <message>
+        <source>The diagram's picture (%1 x %2) is on the clipboard.</source>
+        <translation>The diagram's picture (%1 x %2) is on the clipboard.</translation>
+    </message>
+    <message>
+        <source>Export picture</source>
+        <translation>Export picture</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG image (*.svg)</source>
+        <translation>PNG image (*.png);;SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>The picture is written to %1</source>
+        <translation>The picture is written to %1</translation>
+    </message>
 </context>
 <context>
     <name>TFortschrittsdialog</name>
@@ -810,6 +862,14 @@ Empty: $VISUAL or $EDITOR in a terminal, else the desktop's choice.</source>
   kate --line {line} {file}
   code -g {file}:{line}
 Empty: $VISUAL or $EDITOR in a terminal, else the desktop's choice.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Veltrano %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Draws Pascal and Delphi sources as Nassi-Shneiderman structure diagrams, on the screen, on paper and as pictures, PDF and web pages.&lt;/p&gt;&lt;p&gt;Qt %2 (built with Qt %3)&lt;/p&gt;&lt;p&gt;Licence: proprietary; all rights reserved.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Veltrano %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Draws Pascal and Delphi sources as Nassi-Shneiderman structure diagrams, on the screen, on paper and as pictures, PDF and web pages.&lt;/p&gt;&lt;p&gt;Qt %2 (built with Qt %3)&lt;/p&gt;&lt;p&gt;Licence: proprietary; all rights reserved.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Veltrano</source>
+        <translation>About Veltrano</translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,12 @@ void TEditForm::ausfuehren(TBefehl b) {
         return ImEditorClick();
     case TBefehl::EditorBefehl:
         return Rahmen.EditorBefehlClick();
+    case TBefehl::BildKopieren:
+        return BildKopierenClick();
+    case TBefehl::BildExportieren:
+        return BildExportierenClick();
+    case TBefehl::Ueber:
+        return Rahmen.UeberClick();
     case TBefehl::Keiner:
         return;
     }

@@ -207,6 +207,15 @@ class TEditForm : public QWidget {
     // the line marked on the page shown, else the popup's element, else the
     // first line shown.
     void ImEditorClick();
+    // Pictures of the structure page (shell/Bildkopie.cpp): the construct
+    // they show (the popup's, the caret's, or the innermost one with a bar
+    // around the marked line; none: the whole diagram as shown), written to
+    // a .png or .svg file (empty when done, else the reason), and the
+    // commands "&Copy picture" and "E&xport picture...".
+    TStruk* Bildelement();
+    std::string schreibeBildVon(TStruk* e, const std::string& pfad);
+    void BildKopierenClick();
+    void BildExportierenClick();
     // The place shown now, and showing a place again (Back and Forward).
     TOrt Ort() const;
     void stelleOrt(const TOrt& ort);

@@ -213,6 +213,8 @@ void TFrameForm::ausfuehren(TBefehl b) {
         return EditorBefehlClick();
     case TBefehl::ProjektRoutinen:
         return ProjektroutinenZeigen();
+    case TBefehl::Ueber:
+        return UeberClick();
     default:
         // The frame shows its own "&View" only while no document is active;
         // its items hand the command to the active document all the same.

@@ -189,6 +189,8 @@ class TFrameForm : public QMainWindow {
     void Zurueck();
     void Vor();
     void geheZuOrt(const TOrt& ort);
+    // "&About Veltrano": the version, Qt's version and the licence.
+    void UeberClick();
     // "Editor co&mmand...": asks for the command of "Open in editor".
     void EditorBefehlClick();
     // What a second start handed over: its files opened (or raised), the
@@ -217,13 +219,14 @@ class TFrameForm : public QMainWindow {
     void ProjektroutinenZeigen();
 
     // The dialogs that ask the user; tests put their own answers here.
-    std::function<QString()> Dateiwahl;                       // empty: cancelled
-    std::function<QString()> Ordnerwahl;                      // empty: cancelled
-    std::function<int(int aktuell, int hoechste)> Zeilenwahl; // 0: cancelled
-    std::function<bool(TAnzeigeschrift&)> Schriftwahl;        // false: cancelled
-    std::function<bool(const QString& frage)> Binaerfrage;    // show a binary file?
-    std::function<int(const QStringList& ziele)> Zielwahl;    // which target; -1: none
-    std::function<bool(QString& befehl)> Editorwahl;          // false: cancelled
+    std::function<QString()> Dateiwahl;                        // empty: cancelled
+    std::function<QString()> Ordnerwahl;                       // empty: cancelled
+    std::function<int(int aktuell, int hoechste)> Zeilenwahl;  // 0: cancelled
+    std::function<bool(TAnzeigeschrift&)> Schriftwahl;         // false: cancelled
+    std::function<bool(const QString& frage)> Binaerfrage;     // show a binary file?
+    std::function<int(const QStringList& ziele)> Zielwahl;     // which target; -1: none
+    std::function<bool(QString& befehl)> Editorwahl;           // false: cancelled
+    std::function<QString(const QString& vorschlag)> Bildwahl; // empty: cancelled
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -272,6 +275,9 @@ class TFrameForm : public QMainWindow {
 // two thirds each way.
 inline constexpr QSize KleinerSchirm(1280, 800);
 QSize ersteRahmengroesse(QSize frei);
+
+// The text of "&About Veltrano" (rich text).
+QString Ueberinhalt();
 
 // Whether the desktop's palette is a dark one (its window colour).
 bool dunklerDesktop();

@@ -136,6 +136,15 @@ std::vector<TMenuezeile> TTafel::baue() {
         punkt(D, G::Struktur, QT_TR_NOOP("&Print"), QT_TR_NOOP("Prints the diagram."), B::Drucken,
               {QKeySequence(Qt::CTRL | Qt::Key_P)}),
         punkt(A, G::Struktur, vorschau, vorschauHinweis, B::Vorschau),
+        modern(trenner(D, G::Struktur)),
+        modern(punkt(D, G::Struktur, QT_TR_NOOP("&Copy picture"),
+                     QT_TR_NOOP("Puts the construct marked, or the whole diagram as shown, on the "
+                                "clipboard as a picture."),
+                     B::BildKopieren, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)})),
+        modern(punkt(D, G::Struktur, QT_TR_NOOP("E&xport picture..."),
+                     QT_TR_NOOP("Writes the construct marked, or the whole diagram as shown, to a "
+                                "PNG or SVG file."),
+                     B::BildExportieren)),
 
         titel(A, G::Ansicht, QT_TR_NOOP("&View")),
         punkt(A, G::Ansicht, QT_TR_NOOP("&Find..."), QT_TR_NOOP("Finds a text on the page shown."),
@@ -202,6 +211,9 @@ std::vector<TMenuezeile> TTafel::baue() {
         punkt(A, G::Hilfe, QT_TR_NOOP("&Contents"), inhaltHinweis, B::Inhalt),
         punkt(A, G::Hilfe, QT_TR_NOOP("&Demo printout"),
               QT_TR_NOOP("Makes a demonstration printout of the file provided."), B::Demo),
+        modern(punkt(A, G::Hilfe, QT_TR_NOOP("&About Veltrano"),
+                     QT_TR_NOOP("Shows the program's version, the version of Qt and the licence."),
+                     B::Ueber)),
 
         nackt(QT_TR_NOOP("&Monitor depiction"), B::Darstellung),
         nackt(QT_TR_NOOP("Print &options"), B::Druckoptionen),
@@ -211,6 +223,7 @@ std::vector<TMenuezeile> TTafel::baue() {
         wieder(G::Popup, B::ImQuelltext),
         modern(wieder(G::Popup, B::Definition)),
         modern(wieder(G::Popup, B::ImEditor)),
+        modern(wieder(G::Popup, B::BildKopieren)),
         nurStatus(QT_TR_NOOP("Unfold here"),
                   QT_TR_NOOP("Unfolds all levels of the construct under the mouse."), B::HierAuf),
         nurStatus(QT_TR_NOOP("Fold here"),

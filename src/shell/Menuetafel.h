@@ -55,6 +55,9 @@ enum class TBefehl : std::uint8_t {
     ImEditor,
     EditorBefehl,
     ProjektRoutinen,
+    BildKopieren,
+    BildExportieren,
+    Ueber,
 };
 
 // Who shows a row: the frame while no document is active, the document
