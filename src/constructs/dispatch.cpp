@@ -6,6 +6,7 @@
 #include "constructs/programm.h"
 #include "constructs/repeat.h"
 #include "constructs/versuch.h"
+#include "constructs/vorauserfassung.h"
 #include "constructs/wenn.h"
 #include "source/symbole.h"
 #include "source/symbolmengen.h"
@@ -86,6 +87,20 @@ std::uint8_t TRumpf::struktur(std::uint8_t code, std::int32_t start, std::int32_
     TSchachtelungsStufe stufe;
     auto abstand = static_cast<std::uint16_t>(KonstruktAbstand);
     auto druckAbstand = static_cast<std::uint16_t>(KonstruktDruckAbstand);
+    // Routines and declaration sections may have been captured ahead.
+    if (art == TArt::Routine || art == TArt::Deklaration)
+        if (TVorauserfassung* voraus = Erfassungslauf().Voraus) {
+            std::uint8_t r = 0;
+            if (auto e = voraus->nimm(code, start, Tiefe, Erfassungslauf().Schachtelung, last,
+                                      continued, atEnd, r)) {
+                Naechster = std::move(e);
+                if (art == TArt::Routine)
+                    naechstenEinfuegen(5, 20);
+                else
+                    naechstenEinfuegen(abstand, druckAbstand);
+                return r;
+            }
+        }
     switch (art) {
     case TArt::Schleife:
         Naechster = erzeugeNeu<TWKopf>(code, Tiefe, 0, nullptr, Parser, PaintBox);

@@ -1,11 +1,14 @@
 #include "constructs/programm.h"
 
+#include "constructs/vorauserfassung.h"
 #include "model/baum.h"
 #include "source/parser.h"
 #include "source/schluesselworte.h"
 #include "source/symbolmengen.h"
 
+#include <algorithm>
 #include <string_view>
+#include <thread>
 
 namespace {
 // The token codes at which the lines below stop.
@@ -359,6 +362,7 @@ TDokument erfasseText(std::string bytes, Regelwerk regeln, Canvas* paintBox,
                       TFortschritt* fortschritt, const std::function<void()>& gelesen) {
     TDokument d;
     d.Parser = std::make_unique<TParser>(std::move(bytes), fortschritt, d.Ok, 0, regeln);
+
     if (d.Ok && gelesen) gelesen();
     // Whatever capture made and dropped again is gone by its end, so the
     // difference of the living elements is the tree's count.
@@ -369,6 +373,21 @@ TDokument erfasseText(std::string bytes, Regelwerk regeln, Canvas* paintBox,
     d.Wurzel = std::make_unique<TProgrammRumpf>();
     d.Wurzel->erzeugeMitParser(d.Parser.get(), fortschritt, nullptr, paintBox);
     if (d.Ok) {
+        TErfassungslauf& lauf = Erfassungslauf();
+        // A large text has its routines captured ahead on the other cores
+        // for the time of its capture (and not inside one that does so).
+        std::unique_ptr<TVorauserfassung> voraus;
+        if (lauf.Helfer != 0 && !lauf.Voraus && d.Parser->TextLaenge >= lauf.HelferAb) {
+            const unsigned kerne = std::max(1u, std::thread::hardware_concurrency());
+            voraus = std::make_unique<TVorauserfassung>(
+                *d.Parser, paintBox,
+                lauf.Helfer < 0 ? kerne - 1 : static_cast<unsigned>(lauf.Helfer));
+        }
+        struct TVorausWahl {
+            TErfassungslauf& Lauf;
+            ~TVorausWahl() { Lauf.Voraus = nullptr; }
+        } wahl{lauf};
+        lauf.Voraus = voraus.get();
         std::int32_t last = 0;
         bool weiter = false, amEnde = false;
         d.Wurzel->erfasse(1, last, weiter, amEnde);

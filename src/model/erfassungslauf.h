@@ -8,6 +8,10 @@
 // default run, which a capture that installs none (the tests, the window's
 // source document) uses.
 
+#include <cstddef>
+
+class TVorauserfassung;
+
 struct TErfassungslauf {
     // The command bars captured start open whatever the setting gefBeiStart
     // says: an output that shows every bar open captures them so, and the
@@ -17,6 +21,21 @@ struct TErfassungslauf {
     int Schachtelung = 0;
     // The user has been told that the nesting bound was reached.
     bool GrenzeGemeldet = false;
+    // The deepest Schachtelung at which a construct was let open, and
+    // whether the bound kept one from opening: what a part captured ahead
+    // needs to tell whether it would have come out the same one level deeper.
+    int TiefsteSchachtelung = 0;
+    bool Begrenzt = false;
+
+    // Worker threads that may capture routines ahead of this capture, and the
+    // text size from which they do: -1 as many as the machine has cores
+    // beside this one, 0 none (see constructs/vorauserfassung.h).
+    int Helfer = -1;
+    std::size_t HelferAb = std::size_t{1} << 19;
+    // The routines captured ahead while this capture runs; not owned.
+    TVorauserfassung* Voraus = nullptr;
+    // How many of them the capture took.
+    int Vorausgenommen = 0;
 };
 
 // The run of this thread's capture.

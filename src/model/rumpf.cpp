@@ -267,7 +267,12 @@ void beginneSchachtelung() {
 
 bool konstruktMoeglich() {
     TErfassungslauf& lauf = Erfassungslauf();
-    if (lauf.Schachtelung < MaxSchachtelung) return true;
+    if (lauf.Schachtelung < MaxSchachtelung) {
+        if (lauf.Schachtelung > lauf.TiefsteSchachtelung)
+            lauf.TiefsteSchachtelung = lauf.Schachtelung;
+        return true;
+    }
+    lauf.Begrenzt = true;
     if (!lauf.GrenzeGemeldet) {
         lauf.GrenzeGemeldet = true;
         Meldungsziel().zeige(TMeldungsArt::Information,

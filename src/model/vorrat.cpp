@@ -22,7 +22,7 @@ void* vorratHolen(std::size_t groesse) {
 void vorratZurueck(void* p, std::size_t) noexcept {
     ::operator delete(p);
 }
-TVorratsBereich::TVorratsBereich() : vorher_(nullptr) {}
+TVorratsBereich::TVorratsBereich(bool) : vorher_(nullptr) {}
 char* vorratText(const void*, std::size_t) {
     return nullptr;
 }
@@ -86,9 +86,12 @@ struct TBloecke {
 
 struct TVorrat {
     TFrei* frei[Groesste / Stufe + 1] = {};
-    TBloecke elemente{grosseSeitenGenutzt(), Block};
+    TBloecke elemente;
     // Texts of the elements: packed without headers, freed with the store.
-    TBloecke texte{elemente.gross, TextBlock};
+    TBloecke texte;
+    explicit TVorrat(bool klein)
+        : elemente(!klein && grosseSeitenGenutzt(), klein ? Block / 4 : Block),
+          texte(elemente.gross, TextBlock) {}
     std::size_t lebend = 0; // elements not yet destroyed
     bool offen = true;      // its TVorratsBereich still lives
     void* holen(std::size_t n) {
@@ -164,8 +167,8 @@ void vorratZurueck(void* p, std::size_t groesse) noexcept {
     if (--v->lebend == 0 && !v->offen) delete v;
 }
 
-TVorratsBereich::TVorratsBereich() : vorher_(aktuell) {
-    aktuell = new TVorrat;
+TVorratsBereich::TVorratsBereich(bool klein) : vorher_(aktuell) {
+    aktuell = new TVorrat(klein);
 }
 
 TVorratsBereich::~TVorratsBereich() {

@@ -31,9 +31,11 @@ void vorratTextKuerzen(const void* element, char* p, std::size_t alt, std::size_
 // grosseSeitenNutzen in platform/grossblock.h).
 
 // While it lives, elements created on this thread come from a new store.
+// A small store (one of many that a capture fills side by side) takes
+// ordinary blocks of a quarter of the size whatever the process says.
 class TVorratsBereich {
   public:
-    TVorratsBereich();
+    explicit TVorratsBereich(bool klein = false);
     ~TVorratsBereich();
     TVorratsBereich(const TVorratsBereich&) = delete;
     TVorratsBereich& operator=(const TVorratsBereich&) = delete;

@@ -68,9 +68,8 @@ void TParser::aufbauen(bool& Ok) {
         return;
     }
     Ok = true;
-    TextZeile = 1;
-    TextZeilenAnfang = 1;
-    setzeZeilenEnde();
+    Marke = TZeilenmarke{};
+    setzeZeilenEnde(Marke);
     try {
         GeschachtelteKommentare = Regeln == Regelwerk::modern && schachteltKommentare(Quelltext);
         leseSymbole();
@@ -134,24 +133,62 @@ void TParser::fortschrittLauf(std::uint32_t von, std::uint32_t bis) {
     }
 }
 
-void TParser::setzeZeilenEnde() {
-    TextZeilenEnde = TextZeilenAnfang;
-    if (TextZeile >= ZeilenAnzahl) {
-        TextZeilenEnde = TextLaenge;
+void TParser::setzeZeilenEnde(TZeilenmarke& m) const {
+    m.Ende = m.Anfang;
+    if (m.Zeile >= ZeilenAnzahl) {
+        m.Ende = TextLaenge;
         return;
     }
     const void* cr = nullptr;
-    if (TextZeilenAnfang <= TextLaenge)
-        cr = std::memchr(Quelltext.data() + (TextZeilenAnfang - 1), CR,
-                         TextLaenge - (TextZeilenAnfang - 1));
+    if (m.Anfang <= TextLaenge)
+        cr = std::memchr(Quelltext.data() + (m.Anfang - 1), CR, TextLaenge - (m.Anfang - 1));
     if (!cr) {
         // Lone CRs swallow the byte after them, so the counted lines can run
         // out before the text does.
-        TextZeilenEnde = TextLaenge;
+        m.Ende = TextLaenge;
         return;
     }
-    TextZeilenEnde =
-        static_cast<std::uint32_t>(static_cast<const char*>(cr) - Quelltext.data()) + 2;
+    m.Ende = static_cast<std::uint32_t>(static_cast<const char*>(cr) - Quelltext.data()) + 2;
+}
+
+void TParser::bereiteNebenlesungVor() {
+    if (!ZeilenEnden.empty() || TextLaenge == 0) return;
+    ZeilenEnden.reserve(static_cast<std::size_t>(ZeilenAnzahl) + 1);
+    TZeilenmarke m;
+    setzeZeilenEnde(m);
+    ZeilenEnden.push_back(m.Ende);
+    while (m.Ende < TextLaenge) {
+        ++m.Zeile;
+        m.Anfang = m.Ende + 1;
+        setzeZeilenEnde(m);
+        ZeilenEnden.push_back(m.Ende);
+    }
+}
+
+namespace {
+thread_local constinit TNebenlesung* Nebenlesung = nullptr;
+} // namespace
+
+TNebenlesung::TNebenlesung(const TParser& parser) : Parser(parser), vorher_(Nebenlesung) {
+    Nebenlesung = this;
+}
+
+TNebenlesung::~TNebenlesung() {
+    Nebenlesung = vorher_;
+}
+
+int TNebenlesung::zeileVon(std::uint32_t a) {
+    if (a >= Marke.Anfang && a <= Marke.Ende) return Marke.Zeile;
+    const std::vector<std::uint32_t>& enden = Parser.ZeilenEnden;
+    // The lines follow each other without a gap, so the first whose end is
+    // not before a holds it.
+    const auto k =
+        static_cast<std::size_t>(std::lower_bound(enden.begin(), enden.end(), a) - enden.begin());
+    if (k >= enden.size()) return 0; // past the table: never for a position in the text
+    Marke.Zeile = static_cast<std::int32_t>(k + 1);
+    Marke.Anfang = k == 0 ? 1 : enden[k - 1] + 1;
+    Marke.Ende = enden[k];
+    return Marke.Zeile;
 }
 
 int TParser::gibText(std::string& S, int MaxLen, std::int32_t Anfang, std::int32_t Ende) {
@@ -170,14 +207,18 @@ int TParser::gibText(char* t, std::size_t& n, int MaxLen, std::int32_t Anfang, s
     }
     const auto a = static_cast<std::uint32_t>(Anfang);
     const auto e = static_cast<std::uint32_t>(Ende);
-    fortschritt(a, 50);
+    TNebenlesung* neben = Nebenlesung && &Nebenlesung->Parser == this ? Nebenlesung : nullptr;
+    if (!neben)
+        fortschritt(a, 50);
+    else if (a > neben->Grenze)
+        throw TNebenlesung::Grenzfall{};
 
     // Bytes past the cut never reach S, so collecting stops there.
     const std::size_t grenze = std::min<std::size_t>(KurztextMax, MaxLen < 0 ? 0 : MaxLen);
     const bool ausblenden = Einstellungen.ZKommAusbl;
     if (Regeln == Regelwerk::modern) {
         sammleText(t, n, grenze, a, e, ausblenden);
-        return zeileVon(a);
+        return neben ? neben->zeileVon(a) : zeileVon(a);
     }
     // Collected in the caller's buffer and stored with one copy: capture
     // asks for hundreds of thousands of texts. Runs of plain bytes are copied
@@ -205,21 +246,21 @@ int TParser::gibText(char* t, std::size_t& n, int MaxLen, std::int32_t Anfang, s
         }
         q = r + 1; // a line feed is dropped
     }
-    return zeileVon(a);
+    return neben ? neben->zeileVon(a) : zeileVon(a);
 }
 
 int TParser::zeileVon(std::uint32_t a) {
-    while (a < TextZeilenAnfang || a > TextZeilenEnde) {
-        if (TextZeilenAnfang > a) {
-            TextZeile = 1;
-            TextZeilenAnfang = 1;
+    while (a < Marke.Anfang || a > Marke.Ende) {
+        if (Marke.Anfang > a) {
+            Marke.Zeile = 1;
+            Marke.Anfang = 1;
         } else {
-            ++TextZeile;
-            TextZeilenAnfang = TextZeilenEnde + 1;
+            ++Marke.Zeile;
+            Marke.Anfang = Marke.Ende + 1;
         }
-        setzeZeilenEnde();
+        setzeZeilenEnde(Marke);
     }
-    return TextZeile;
+    return Marke.Zeile;
 }
 
 void TParser::gibZeile(int& Nr, std::string& S) {

@@ -6,11 +6,20 @@
 #include "source/regelwerk.h"
 #include "source/symbole.h"
 
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 struct TSuchbytes;
+
+// Where gibText's line count stands: line Zeile runs from position Anfang to
+// position Ende of the text.
+struct TZeilenmarke {
+    std::int32_t Zeile = 1;
+    std::uint32_t Anfang = 1;
+    std::uint32_t Ende = 1;
+};
 
 // Tabs in s become blanks up to the next stop of eight columns (parser_text.cpp).
 void zeigeTabs(std::string& s);
@@ -48,6 +57,13 @@ class TParser {
     void gibZeile(int& Nr, std::string& S);
     int gibZeilenAnzahl() const { return ZeilenAnzahl; }
 
+    // Moves the progress bar as gibText at position pos would (for texts
+    // fetched on another thread, see TNebenlesung).
+    void fortschrittBei(std::uint32_t pos) { fortschritt(pos, 50); }
+    // Builds the table of line ends that TNebenlesung needs; on the thread
+    // that owns the parser, before any other thread reads through it.
+    void bereiteNebenlesungVor();
+
     // Token table: entries 1 .. SymbolAnzahl (index 0 is unused).
     const TSymbol& Symbol(int i) const { return Symbole[static_cast<std::size_t>(i)]; }
     std::uint8_t Code(int i) const { return Symbole[static_cast<std::size_t>(i)].Code; }
@@ -64,11 +80,12 @@ class TParser {
     // Counts the lines and scans the text held in Quelltext.
     void aufbauen(bool& Ok);
     void zaehleZeilen();
-    void setzeZeilenEnde();
+    void setzeZeilenEnde(TZeilenmarke& m) const;
     void fortschritt(std::uint32_t pos, int basis);
     void fortschrittLauf(std::uint32_t von, std::uint32_t bis);
     // The line number of position a, by the line cursor of gibText.
     int zeileVon(std::uint32_t a);
+    friend class TNebenlesung;
     // gibText's collection under the modern rules (parser_text.cpp): the
     // bytes a .. e (1-based) into t, at most grenze of them, n their count.
     void sammleText(char* t, std::size_t& n, std::size_t grenze, std::uint32_t a, std::uint32_t e,
@@ -97,12 +114,40 @@ class TParser {
     // Brace comments nest (modern rules, a file in Free Pascal's own modes).
     bool GeschachtelteKommentare = false;
     std::uint32_t LesePos = 1;
-    std::int32_t TextZeile = 1;
-    std::uint32_t TextZeilenAnfang = 1;
-    std::uint32_t TextZeilenEnde = 1;
+    TZeilenmarke Marke; // the line cursor of gibText on the parser's own thread
+    // The end of every line, 1 to the one that reaches the end of the text,
+    // once bereiteNebenlesungVor has built it.
+    std::vector<std::uint32_t> ZeilenEnden;
     std::string Quelltext; // byte p of the file is Quelltext[p - 1]
     TFortschritt* Fortschritt = nullptr;
     std::uint32_t FortschrittSchwelle = 0;
     std::int32_t LeseZeile = 1;
     std::uint32_t LeseZeilenAnfang = 1;
+};
+
+// While it lives, gibText of parser on the calling thread (one that is not
+// the parser's own, capturing part of its document beside it) counts lines
+// with a cursor of its own, which finds the line of any position at once by
+// the parser's table of line ends (bereiteNebenlesungVor must have built it),
+// and leaves the progress bar alone. The numbers are those the parser's own
+// cursor gives. A text asked for from beyond position Grenze throws
+// TNebenlesung::Grenzfall: the part being captured has run further than its
+// caller will wait for.
+class TNebenlesung {
+  public:
+    explicit TNebenlesung(const TParser& parser);
+    ~TNebenlesung();
+    TNebenlesung(const TNebenlesung&) = delete;
+    TNebenlesung& operator=(const TNebenlesung&) = delete;
+
+    struct Grenzfall {};
+
+    const TParser& Parser;
+    TZeilenmarke Marke;
+    std::uint32_t Grenze = UINT32_MAX;
+    // The line of position a.
+    int zeileVon(std::uint32_t a);
+
+  private:
+    TNebenlesung* vorher_;
 };
