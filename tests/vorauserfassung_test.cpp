@@ -13,10 +13,12 @@
 #include "platform/einstellungen.h"
 #include "source/parser.h"
 #include "testhilfen.h"
+#include "testverzeichnis.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -124,7 +126,8 @@ void vergleiche(const std::string& text, const char* name, bool genommen = true)
             const TErgebnis eins = erfasseMit(text, regeln, 0, offen);
             EXPECT_EQ(eins.Genommen, 0);
             for (int helfer : {1, 3, 7}) {
-                SCOPED_TRACE(std::string(name) + (regeln == Regelwerk::modern ? " modern" : " classic") +
+                SCOPED_TRACE(std::string(name) +
+                             (regeln == Regelwerk::modern ? " modern" : " classic") +
                              (offen ? " open" : "") + ", workers " + std::to_string(helfer));
                 const TErgebnis viele = erfasseMit(text, regeln, helfer, offen);
                 EXPECT_EQ(viele.Baum, eins.Baum);
@@ -187,12 +190,29 @@ TEST_F(Vorauserfassung, LeavesARoutineThatRunsOnTooFarToTheCapture) {
 TEST_F(Vorauserfassung, GivesTheTreeOfOneThreadForShuffledPieces) {
     // Pieces that open and close blocks, sections and routines in odd
     // places, so that the walk predicting the starts is often wrong.
-    const std::vector<std::string> stuecke = {
-        "procedure A;\n", "begin\n", "end;\n", "var v: Integer;\n", "const c = 1;\n",
-        "type t = record a: Integer; end;\n", "interface\n", "implementation\n", "x := 1;\n",
-        "case x of\n", "try\n", "except\n", "repeat\n", "until x;\n", "function F: Integer;\n",
-        "unit N;\n", "end.\n", "asm mov eax, 1 end;\n", "initialization\n", "forward;\n",
-        "class procedure T.M;\n", "if a then\n", "else\n"};
+    const std::vector<std::string> stuecke = {"procedure A;\n",
+                                              "begin\n",
+                                              "end;\n",
+                                              "var v: Integer;\n",
+                                              "const c = 1;\n",
+                                              "type t = record a: Integer; end;\n",
+                                              "interface\n",
+                                              "implementation\n",
+                                              "x := 1;\n",
+                                              "case x of\n",
+                                              "try\n",
+                                              "except\n",
+                                              "repeat\n",
+                                              "until x;\n",
+                                              "function F: Integer;\n",
+                                              "unit N;\n",
+                                              "end.\n",
+                                              "asm mov eax, 1 end;\n",
+                                              "initialization\n",
+                                              "forward;\n",
+                                              "class procedure T.M;\n",
+                                              "if a then\n",
+                                              "else\n"};
     std::mt19937 zufall(21);
     for (int probe = 0; probe < 12; ++probe) {
         std::string t = "unit S;\ninterface\nimplementation\n";
@@ -200,6 +220,43 @@ TEST_F(Vorauserfassung, GivesTheTreeOfOneThreadForShuffledPieces) {
             t += stuecke[zufall() % stuecke.size()];
         vergleiche(crlf(t), ("shuffled " + std::to_string(probe)).c_str(), false);
     }
+}
+
+// A file loaded as the command line loads it for a trace: captured, measured
+// (ahead on the workers where they captured) and drawn whole.
+std::string zeichnungMit(const std::string& pfad, Regelwerk regeln, int helfer, bool offen) {
+    TMeldungsliste meldungen;
+    TErfassungslauf auftrag;
+    auftrag.Helfer = helfer;
+    auftrag.HelferAb = 0;
+    const TErfassungslaufWahl wahl(auftrag);
+    std::ostringstream aus;
+    TAufzeichnungsCanvas leinwand(&aus);
+    std::optional<TDokument> d = ladeDokument(
+        pfad, {.Regeln = regeln, .PaintBox = &leinwand, .Aufklappen = offen, .Geometrie = true});
+    if (!d) return "not loaded";
+    d->Wurzel->zeichne(0, 0, static_cast<std::int32_t>(d->Groesse.Breite), d->Groesse.Hoehe);
+    EXPECT_EQ(Geometriestand, 0u); // put back after the geometry
+    std::string alles =
+        aus.str() + std::to_string(d->Groesse.Breite) + " " + std::to_string(d->Groesse.Hoehe);
+    for (const std::string& m : meldungen.Texte)
+        alles += "\n" + m;
+    return alles;
+}
+
+TEST_F(Vorauserfassung, PartsMeasuredAheadDrawAsTheWholeMeasuredAtOnce) {
+    TTestVerzeichnis dir;
+    std::string t = einheiten(30) + einheit(50);
+    t.insert(t.find("procedure P9("), crlf("procedure Offen;\nbegin\n  if x then\n  begin\n"));
+    schreibeBytes(dir / "u.pas", t);
+    for (Regelwerk regeln : {Regelwerk::klassisch, Regelwerk::modern})
+        for (bool offen : {false, true}) {
+            const std::string eins = zeichnungMit(dir / "u.pas", regeln, 0, offen);
+            for (int helfer : {1, 4}) {
+                SCOPED_TRACE(std::to_string(helfer) + (offen ? " open" : ""));
+                EXPECT_EQ(zeichnungMit(dir / "u.pas", regeln, helfer, offen), eins);
+            }
+        }
 }
 
 TEST_F(Vorauserfassung, RepeatedRunsGiveTheSameTree) {

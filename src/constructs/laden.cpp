@@ -1,6 +1,7 @@
 #include "constructs/laden.h"
 
 #include "model/erfassungslauf.h"
+#include "model/kollection.h"
 #include "platform/datei.h"
 #include "platform/meldung.h"
 #include "source/fehlermeldung.h"
@@ -18,10 +19,21 @@ std::optional<TDokument> ladeDokument(const std::string& pfad, const TErfassung&
             Fehlermeldung(1);
         }
         TErfassungslauf lauf;
+        // The workers that the caller's run allows.
+        lauf.Helfer = Erfassungslauf().Helfer;
+        lauf.HelferAb = Erfassungslauf().HelferAb;
         lauf.LeistenOffen = erfassung.Aufklappen;
+        lauf.Geometrie = erfassung.Geometrie;
         const TErfassungslaufWahl wahl(lauf);
         d = erfasseText(std::move(bytes), erfassung.Regeln, erfassung.PaintBox,
                         erfassung.Fortschritt);
+        if (d->Ok && erfassung.Geometrie) {
+            // What was measured ahead is kept by the geometry at its stand.
+            const std::uint32_t vorher = Geometriestand;
+            if (lauf.VorausGemessen != 0) Geometriestand = lauf.VorausGemessen;
+            d->Groesse = bildschirmGeometrie(*d, false);
+            Geometriestand = vorher;
+        }
     } catch (const TDateiFehler& f) {
         Meldungsziel().zeige(TMeldungsArt::Fehler, f.what());
         return std::nullopt;
@@ -30,6 +42,5 @@ std::optional<TDokument> ladeDokument(const std::string& pfad, const TErfassung&
         Meldungsziel().zeige(TMeldungsArt::Fehler, pfad + " is empty");
         return std::nullopt;
     }
-    if (erfassung.Geometrie) d->Groesse = bildschirmGeometrie(*d, false);
     return d;
 }

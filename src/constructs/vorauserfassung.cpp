@@ -3,8 +3,10 @@
 #include "constructs/deklaration.h"
 #include "constructs/prozedur.h"
 #include "model/erfassungslauf.h"
+#include "model/kollection.h"
 #include "model/rumpf.h"
 #include "model/vorrat.h"
+#include "platform/canvas.h"
 #include "source/parser.h"
 #include "source/symbole.h"
 #include "source/symbolmengen.h"
@@ -18,6 +20,11 @@ namespace {
 // large files captured side by side on worker threads share the machine
 // instead of each taking all of it.
 std::atomic<unsigned> belegteKerne{0};
+
+// The stands at which parts are measured ahead: far above those the
+// desktop program counts up from 1, and new for every capture, so that no
+// later geometry takes a node measured here for one of its own.
+std::atomic<std::uint32_t> naechsterStand{0x80000000u};
 
 unsigned reserviere(unsigned gewuenscht) {
     const unsigned kerne = std::max(1u, std::thread::hardware_concurrency());
@@ -50,10 +57,10 @@ bool istDeklaration(std::uint8_t c) {
 
 // What ends the heading line of a section: the heading takes every other
 // token up to there, a section keyword among them.
-constexpr TMenge Kopfenden{syAsm,          syType,       syVar,         syConst,      syLabel,
-                           syProcedure,    syFunction,   syConstructor, syDestructor, syForward,
-                           syExternal,     syBegin,      syInitialization, syReserviert1,
-                           syReserviert2,  syImplementation};
+constexpr TMenge Kopfenden{
+    syAsm,         syType,          syVar,     syConst,    syLabel, syProcedure,      syFunction,
+    syConstructor, syDestructor,    syForward, syExternal, syBegin, syInitialization, syReserviert1,
+    syReserviert2, syImplementation};
 
 // Statement blocks, as the declaration pass counts them.
 bool oeffnetBlock(std::uint8_t c) {
@@ -181,7 +188,8 @@ void TVorauserfassung::plane(std::int32_t start) {
 void TVorauserfassung::starte(std::int32_t start, std::uint8_t tiefe) {
     Gestartet = true;
     Tiefe = tiefe;
-    LeistenOffen = Erfassungslauf().LeistenOffen;
+    TErfassungslauf& lauf = Erfassungslauf();
+    LeistenOffen = lauf.LeistenOffen;
     Fuell = Fuellsymbole;
     Inhalt = InhaltsSymbole;
     plane(start);
@@ -189,10 +197,15 @@ void TVorauserfassung::starte(std::int32_t start, std::uint8_t tiefe) {
     Reserviert = reserviere(Gewuenscht);
     if (Reserviert == 0) return;
     Parser.bereiteNebenlesungVor();
+    if (lauf.Geometrie && Geometriestand == 0 && PaintBox && PaintBox->nebenlaeufigMessbar()) {
+        Messstand = naechsterStand.fetch_add(1);
+        if (Messstand == 0) Messstand = naechsterStand.fetch_add(1);
+        lauf.VorausGemessen = Messstand;
+    }
     // Runs of about an eighth of a worker's share of the text each (at most
     // 256 KiB), so that the capture rarely waits for the one it needs next.
-    Ziel = std::clamp<std::uint32_t>(
-        Parser.TextLaenge / (8 * (Reserviert + 1)), 1, std::uint32_t{1} << 18);
+    Ziel = std::clamp<std::uint32_t>(Parser.TextLaenge / (8 * (Reserviert + 1)), 1,
+                                     std::uint32_t{1} << 18);
     std::vector<std::size_t> grenzen{0};
     std::int32_t anfang = Parser.Symbol(Ansaetze[0].Start).Anfang;
     for (std::size_t i = 1; i < Ansaetze.size(); ++i) {
@@ -245,6 +258,8 @@ void TVorauserfassung::erfasseStueck(TStueck& s) {
     const TMengenVerweis alteAnfaenge = StrukturAnfaenge;
     const TMenge alteFuell = Fuellsymbole, alteInhalt = InhaltsSymbole;
     const bool alterInterface = imInterface, alteImplementation = imImplementation;
+    const std::uint32_t alterStand = Geometriestand;
+    Geometriestand = Messstand;
     Fuellsymbole = Fuell;
     InhaltsSymbole = Inhalt;
     std::int32_t bis = 0; // the last token of the routine captured before
@@ -275,6 +290,11 @@ void TVorauserfassung::erfasseStueck(TStueck& s) {
             else
                 e = erzeugeNeu<tProcKopf>(c, Tiefe, 0, nullptr, &Parser, PaintBox);
             a.Code = e->erfasse(a.Start, a.Last, a.Weiter, a.AmEnde);
+            if (Messstand != 0) {
+                // As the node that will hold it measures it.
+                TGroesse g{0, 0};
+                e->geoBerechnen(g);
+            }
             a.Element = std::move(e);
             a.Erfasst = true;
         } catch (...) {
@@ -299,6 +319,7 @@ void TVorauserfassung::erfasseStueck(TStueck& s) {
     InhaltsSymbole = alteInhalt;
     imInterface = alterInterface;
     imImplementation = alteImplementation;
+    Geometriestand = alterStand;
 }
 
 std::unique_ptr<TStruk> TVorauserfassung::nimm(std::uint8_t code, std::int32_t start,

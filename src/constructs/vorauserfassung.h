@@ -14,8 +14,8 @@
 // is therefore the one a single thread builds, whatever the threads did and
 // in whichever order they finished.
 #include "model/struk.h"
-#include "platform/menge.h"
 #include "platform/meldung.h"
+#include "platform/menge.h"
 
 #include <atomic>
 #include <cstdint>
@@ -48,8 +48,8 @@ class TVorauserfassung {
     // is then left as that capture left it); else nullptr, and the caller
     // captures it.
     std::unique_ptr<TStruk> nimm(std::uint8_t code, std::int32_t start, std::uint8_t tiefe,
-                                 int schachtelung, std::int32_t& last, bool& continued,
-                                 bool& atEnd, std::uint8_t& r);
+                                 int schachtelung, std::int32_t& last, bool& continued, bool& atEnd,
+                                 std::uint8_t& r);
 
     // The worker threads that ran (0 when none could be had).
     unsigned helfer() const { return static_cast<unsigned>(Arbeiter.size()); }
@@ -105,6 +105,9 @@ class TVorauserfassung {
     std::unique_ptr<TStueck[]> Stuecke;
     std::size_t StueckAnzahl = 0;
     std::uint32_t Ziel = 1; // bytes of text per run
+    // The Geometriestand at which the parts are measured once captured; 0:
+    // they are not.
+    std::uint32_t Messstand = 0;
     std::size_t Naechster = 0; // the capture's place among the starts
     std::atomic<std::size_t> NaechstesStueck{0};
     std::atomic<bool> Halt{false};

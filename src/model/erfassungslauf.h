@@ -9,6 +9,7 @@
 // source document) uses.
 
 #include <cstddef>
+#include <cstdint>
 
 class TVorauserfassung;
 
@@ -36,6 +37,13 @@ struct TErfassungslauf {
     TVorauserfassung* Voraus = nullptr;
     // How many of them the capture took.
     int Vorausgenommen = 0;
+    // The screen geometry of the whole diagram runs right after the capture,
+    // on the same structure page: parts captured ahead are then measured
+    // ahead too where the page can be measured side by side, their nodes
+    // valid at the Geometriestand VorausGemessen (0: nothing was measured
+    // ahead). The geometry that follows runs at that stand to keep them.
+    bool Geometrie = false;
+    std::uint32_t VorausGemessen = 0;
 };
 
 // The run of this thread's capture.

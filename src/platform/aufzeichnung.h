@@ -32,6 +32,7 @@ class TAufzeichnungsCanvas : public TZustandsCanvas {
     void textOut(int x, int y, const std::string& s) override;
     int textWidth(const std::string& s) override;
     int textHeight(const std::string& s) override;
+    bool nebenlaeufigMessbar() const override { return true; }
     void rectangle(int x1, int y1, int x2, int y2) override;
     void roundRect(int x1, int y1, int x2, int y2, int w, int h) override;
     void floodFill(int x, int y, TFarbe grenze) override;

@@ -70,6 +70,10 @@ class Canvas {
     // (no ligatures such as "fi", no kerning), or by the font's own shaping.
     // Canvases with fixed metrics have nothing to shape and ignore it.
     virtual void setzeZeichenweise(bool) {}
+    // Whether textWidth and textHeight may be called on several threads at
+    // once while nobody changes the canvas (its answers then depend on its
+    // state alone), so that parts of a diagram can be measured side by side.
+    virtual bool nebenlaeufigMessbar() const { return false; }
     // The height of a line of text in the current font: the same for every
     // text, so that lines of text stand at computable places.
     virtual int textHeight(const std::string& s) = 0;
