@@ -120,6 +120,21 @@ const TFall Faelle[] = {
      "  repeat\n    repeat\n      X;\n    until A\n  until B;\n  Last;\n",
      "'implementation' proc( 'procedure P;' block( 'begin' repeat( 'Repeat until B;' repeat( "
      "'Repeat until A' 'X;' ) ) 'Last;' 'end;' ) ) 'end.' "},
+    {"an anonymous method in an if condition is condition text: its then is not the if's",
+     "  if Any(L, function(X: Integer): Boolean\n    begin\n      if X > 0 then R := 1;\n"
+     "    end) then\n    A\n  else\n    B;\n  Last;\n",
+     "'implementation' proc( 'procedure P;' block( 'begin' if( 'if Any(L, function(X: "
+     "Integer): Boolean' 'begin' 'if X > 0 then R := 1;' 'end)' 'then' 'A' | 'else' "
+     "'B;' ) 'Last;' 'end;' ) ) 'end.' ",
+     false},
+    {"an anonymous method in a case selector and in a while condition",
+     "  case Pick(function: Integer begin case K of 1: R := 2; end; end) of\n    1: C;\n"
+     "  end;\n  while Done(procedure begin try X; finally Y; end; end) do\n    E;\n",
+     "'implementation' proc( 'procedure P;' block( 'begin' case( 'case Pick(function: "
+     "Integer begin case K of 1: R := 2; end; end) of' arm( '1:' 'C;' ) arm( 'end;' ) ) "
+     "loop( 'while Done(procedure begin try X; finally Y; end; end) do' 'E;' ) 'end;' ) "
+     ") 'end.' ",
+     false},
     {"an except part of plain statements holds their figures",
      "  try\n    X;\n  except\n    if A then B;\n    C;\n  end;\n",
      "'implementation' proc( 'procedure P;' block( 'begin' try( 'try' 'X;' 'except' if( 'if A' "

@@ -109,6 +109,9 @@ class TParser {
     // directive that would open a structure a second time become comments,
     // in bedingt.cpp.
     void blendeAlternativenAus();
+    // Modern rules: an anonymous method inside the condition of an if,
+    // while, case or until becomes condition text, in bedingungen.cpp.
+    void anonymeInBedingungen();
 
     Regelwerk Regeln = Regelwerk::modern;
     // Brace comments nest (modern rules, a file in Free Pascal's own modes).
