@@ -13,6 +13,11 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -25,6 +30,62 @@ std::atomic<unsigned> belegteKerne{0};
 // desktop program counts up from 1, and new for every capture, so that no
 // later geometry takes a node measured here for one of its own.
 std::atomic<std::uint32_t> naechsterStand{0x80000000u};
+
+// Worker threads that live as long as the process. The allocator keeps a
+// heap per thread, so parts made on threads that stay keep reusing what the
+// trees they made before left there: a reload of a large file takes no more
+// memory than its first load.
+class TArbeiterpool {
+  public:
+    static TArbeiterpool& instanz() {
+        // Never destroyed: its threads wait for work until the process ends.
+        static TArbeiterpool* const pool = new TArbeiterpool;
+        return *pool;
+    }
+    // Runs tue on n threads of the pool, as they come free.
+    void gib(const void* eigner, unsigned n, const std::function<void()>& tue) {
+        const std::lock_guard<std::mutex> sperre(m_);
+        while (faeden_ < n) {
+            std::thread(&TArbeiterpool::schleife, this).detach();
+            ++faeden_;
+        }
+        for (unsigned i = 0; i < n; ++i)
+            schlange_.push_back({eigner, tue});
+        neu_.notify_all();
+    }
+    // Drops what eigner gave that no thread has begun, and waits for the rest.
+    void nimmZurueck(const void* eigner) {
+        std::unique_lock<std::mutex> sperre(m_);
+        std::erase_if(schlange_, [&](const TAuftrag& a) { return a.Eigner == eigner; });
+        fertig_.wait(sperre,
+                     [&] { return std::count(laufend_.begin(), laufend_.end(), eigner) == 0; });
+    }
+
+  private:
+    struct TAuftrag {
+        const void* Eigner;
+        std::function<void()> Tue;
+    };
+    void schleife() {
+        std::unique_lock<std::mutex> sperre(m_);
+        for (;;) {
+            neu_.wait(sperre, [&] { return !schlange_.empty(); });
+            TAuftrag a = std::move(schlange_.front());
+            schlange_.pop_front();
+            laufend_.push_back(a.Eigner);
+            sperre.unlock();
+            a.Tue();
+            sperre.lock();
+            laufend_.erase(std::find(laufend_.begin(), laufend_.end(), a.Eigner));
+            fertig_.notify_all();
+        }
+    }
+    std::mutex m_;
+    std::condition_variable neu_, fertig_;
+    std::deque<TAuftrag> schlange_;
+    std::vector<const void*> laufend_; // whose work runs now, once per thread
+    unsigned faeden_ = 0;
+};
 
 unsigned reserviere(unsigned gewuenscht) {
     const unsigned kerne = std::max(1u, std::thread::hardware_concurrency());
@@ -79,8 +140,7 @@ TVorauserfassung::~TVorauserfassung() {
         int offen = Offen;
         Stuecke[i].Stand.compare_exchange_strong(offen, Verworfen);
     }
-    for (std::thread& t : Arbeiter)
-        t.join();
+    if (Reserviert) TArbeiterpool::instanz().nimmZurueck(this);
     belegteKerne.fetch_sub(Reserviert);
     // What nobody took is destroyed here, so it counts among the living
     // elements of this thread first.
@@ -226,9 +286,7 @@ void TVorauserfassung::starte(std::int32_t start, std::uint8_t tiefe) {
     }
     // The capture itself takes the first run: it needs it at once.
     NaechstesStueck.store(1);
-    Arbeiter.reserve(Reserviert);
-    for (unsigned i = 0; i < Reserviert; ++i)
-        Arbeiter.emplace_back([this] { arbeite(); });
+    TArbeiterpool::instanz().gib(this, Reserviert, [this] { arbeite(); });
 }
 
 void TVorauserfassung::arbeite() {

@@ -21,7 +21,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -51,8 +50,8 @@ class TVorauserfassung {
                                  int schachtelung, std::int32_t& last, bool& continued, bool& atEnd,
                                  std::uint8_t& r);
 
-    // The worker threads that ran (0 when none could be had).
-    unsigned helfer() const { return static_cast<unsigned>(Arbeiter.size()); }
+    // The worker threads asked for (0 when none could be had).
+    unsigned helfer() const { return Reserviert; }
 
   private:
     // A predicted start, the state predicted there and what capturing from
@@ -111,6 +110,5 @@ class TVorauserfassung {
     std::size_t Naechster = 0; // the capture's place among the starts
     std::atomic<std::size_t> NaechstesStueck{0};
     std::atomic<bool> Halt{false};
-    std::vector<std::thread> Arbeiter;
-    unsigned Reserviert = 0; // cores held from the process's count
+    unsigned Reserviert = 0; // workers asked for, cores held from the process's count
 };

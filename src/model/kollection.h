@@ -87,6 +87,9 @@ class tKollection {
     tKollection& operator=(const tKollection&) = delete;
     // Destroys the elements still held (Loeschen).
     virtual ~tKollection();
+    // From the element store, as the elements (model/vorrat.h).
+    static void* operator new(std::size_t groesse) { return vorratHolen(groesse); }
+    static void operator delete(void* p, std::size_t groesse) { vorratZurueck(p, groesse); }
 
     virtual void leereLoeschen();
     virtual void LeereObjEntfernen();

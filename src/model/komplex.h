@@ -5,6 +5,7 @@
 // Folding changes only the screen.
 #include "model/kollection.h"
 #include "model/struk.h"
+#include "model/vorrat.h"
 #include "model/zeilentext.h"
 
 #include <memory>
@@ -14,6 +15,9 @@ class TLeiste {
   public:
     TLeiste() = default;
     virtual ~TLeiste() = default;
+    // From the element store, as the elements (model/vorrat.h).
+    static void* operator new(std::size_t groesse) { return vorratHolen(groesse); }
+    static void operator delete(void* p, std::size_t groesse) { vorratZurueck(p, groesse); }
 
     // The composite's rectangle given to the last zeichne.
     std::int32_t Links = 0, Oben = 0, Rechts = 0, Unten = 0;

@@ -3,6 +3,7 @@
 #include "platform/grossblock.h"
 
 #include <cstdint>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -47,27 +48,71 @@ struct TFrei {
     TFrei* weiter;
 };
 
-// Blocks filled front to back, each of huge pages or of `normal` bytes.
+// The blocks of small stores, kept for the next small store instead of given
+// back to the heap. Small stores are filled on worker threads and emptied on
+// whichever thread destroys the tree; the heap keeps memory per thread, so
+// blocks given back there would wait on threads that may not fill the next
+// tree, and every reload of a large file would take more.
+class TBlocklager {
+  public:
+    static TBlocklager& instanz() {
+        // Never destroyed: stores may be emptied while the program ends.
+        static TBlocklager* const lager = new TBlocklager;
+        return *lager;
+    }
+    char* hole(std::size_t groesse) {
+        {
+            const std::lock_guard<std::mutex> sperre(m_);
+            std::vector<char*>& frei = frei_[groesse == KleinerBlock];
+            if (!frei.empty()) {
+                char* b = frei.back();
+                frei.pop_back();
+                return b;
+            }
+        }
+        return static_cast<char*>(::operator new(groesse));
+    }
+    void gib(char* b, std::size_t groesse) {
+        const std::lock_guard<std::mutex> sperre(m_);
+        frei_[groesse == KleinerBlock].push_back(b);
+    }
+    static constexpr std::size_t KleinerBlock = Block / 4;
+
+  private:
+    std::mutex m_;
+    std::vector<char*> frei_[2]; // text blocks, element blocks
+};
+
+// Blocks filled front to back, each of huge pages or of `normal` bytes;
+// those of a small store come from the TBlocklager and go back there.
 struct TBloecke {
     const bool gross;
+    const bool gelagert;
     const std::size_t normal;
     char* rest = nullptr; // unused part of the newest block
     std::size_t restGroesse = 0;
     std::vector<char*> liste;
-    TBloecke(bool grosseSeiten, std::size_t normaleGroesse)
-        : gross(grosseSeiten), normal(normaleGroesse) {}
+    TBloecke(bool grosseSeiten, bool ausLager, std::size_t normaleGroesse)
+        : gross(grosseSeiten), gelagert(ausLager), normal(normaleGroesse) {}
     TBloecke(const TBloecke&) = delete;
     TBloecke& operator=(const TBloecke&) = delete;
     ~TBloecke() {
         for (char* b : liste)
             if (gross)
                 gibGrossblock(b);
+            else if (gelagert)
+                TBlocklager::instanz().gib(b, normal);
             else
                 ::operator delete(b);
     }
+    char* neuerBlock() {
+        if (gross) return static_cast<char*>(holeGrossblock());
+        if (gelagert) return TBlocklager::instanz().hole(normal);
+        return static_cast<char*>(::operator new(normal));
+    }
     char* nimm(std::size_t n) {
         if (restGroesse < n) {
-            liste.push_back(static_cast<char*>(gross ? holeGrossblock() : ::operator new(normal)));
+            liste.push_back(neuerBlock());
             rest = liste.back();
             restGroesse = gross ? GrossblockGroesse : normal;
         }
@@ -90,8 +135,9 @@ struct TVorrat {
     // Texts of the elements: packed without headers, freed with the store.
     TBloecke texte;
     explicit TVorrat(bool klein)
-        : elemente(!klein && grosseSeitenGenutzt(), klein ? Block / 4 : Block),
-          texte(elemente.gross, TextBlock) {}
+        : elemente(!klein && grosseSeitenGenutzt(), klein,
+                   klein ? TBlocklager::KleinerBlock : Block),
+          texte(elemente.gross, klein, TextBlock) {}
     std::size_t lebend = 0; // elements not yet destroyed
     bool offen = true;      // its TVorratsBereich still lives
     void* holen(std::size_t n) {
