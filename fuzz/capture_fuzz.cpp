@@ -5,6 +5,7 @@
 // blank or a line end must lie in the text range of some line of the tree.
 #include "app/baumdump.h"
 #include "constructs/programm.h"
+#include "model/erfassungslauf.h"
 #include "platform/aufzeichnung.h"
 #include "platform/aufzeichnungsdrucker.h"
 #include "platform/einstellungen.h"
@@ -103,10 +104,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     drucker.Flaeche.setFontHeight(Einstellungen.Zeichenhoehe);
 
     TAufzeichnungsCanvas leinwand(nullptr, false);
-    TDokument d = erfasseText(std::string(reinterpret_cast<const char*>(data) + 2, size - 2),
-                              waehleRegeln(a & 32), &leinwand);
+    const std::string text(reinterpret_cast<const char*>(data) + 2, size - 2);
+    TDokument d = erfasseText(text, waehleRegeln(a & 32), &leinwand);
     if (!d.Ok) return 0;
     pruefeBaum(d);
+    if (a & 64) {
+        // Captured with routines and sections captured ahead on workers, the
+        // tree is the same.
+        TErfassungslauf lauf;
+        lauf.Helfer = 3;
+        lauf.HelferAb = 0;
+        std::ostringstream eins, viele;
+        schreibeBaum(eins, "fuzz", d);
+        {
+            const TErfassungslaufWahl wahl(lauf);
+            TDokument v = erfasseText(text, waehleRegeln(a & 32), &leinwand);
+            schreibeBaum(viele, "fuzz", v);
+            pruefe(v.Elemente == d.Elemente, "as many elements captured with workers ahead");
+        }
+        pruefe(eins.str() == viele.str(), "the same tree captured with workers ahead");
+    }
     if (a & 16) oeffneAlleLeisten(*d.Wurzel);
 
     TGroesse g = bildschirmGeometrie(d, false);
