@@ -93,12 +93,22 @@ bool istTyp(const std::vector<TSymbol>& S, std::int32_t i) {
     return false;
 }
 
-// Bytes no Pascal text holds outside strings, comments and assembler code.
+// Bytes no Pascal text holds outside strings, comments and assembler code
+// (1), and "#", which starts a character code in Pascal, a preprocessor line
+// before a letter in C (2).
+constexpr std::array<std::uint8_t, 256> Fremdzeichen = [] {
+    std::array<std::uint8_t, 256> f{};
+    for (unsigned char c : {'\\', '|', '!', '?', '"'})
+        f[c] = 1;
+    f['#'] = 2;
+    return f;
+}();
+
 bool nichtPascal(const char* t, std::int32_t a, std::int32_t e) {
     for (std::int32_t p = a; p <= e; ++p) {
-        const char c = t[p - 1];
-        if (c == '\\' || c == '|' || c == '!' || c == '?' || c == '"') return true;
-        if (c == '#' && p < e && std::isalpha(static_cast<unsigned char>(t[p]))) return true;
+        const std::uint8_t f = Fremdzeichen[static_cast<unsigned char>(t[p - 1])];
+        if (f == 1) return true;
+        if (f == 2 && p < e && std::isalpha(static_cast<unsigned char>(t[p]))) return true;
     }
     return false;
 }
@@ -171,8 +181,7 @@ void TParser::blendeAlternativenAus() {
         if (!b) {
             for (std::int32_t i = gelesen + 1; i < bis; ++i) {
                 const std::uint8_t c = S[i].Code;
-                if (c == syInterface) inSchnittstelle = true;
-                if (c == syImplementation) inSchnittstelle = false;
+                if (Wirkung[c] == TWirkung::keine) continue;
                 if (c == syAsm) imAsm = true;
                 if (c == syEnd) imAsm = false;
                 switch (Wirkung[c]) {
@@ -183,6 +192,12 @@ void TParser::blendeAlternativenAus() {
                     break;
                 case TWirkung::routine:
                     if (!inSchnittstelle && !istTyp(S, i)) kopfAussen = true;
+                    break;
+                case TWirkung::schnittstelle:
+                    inSchnittstelle = true;
+                    break;
+                case TWirkung::implementierung:
+                    inSchnittstelle = false;
                     break;
                 default:
                     break;

@@ -75,7 +75,7 @@ void TParser::aufbauen(bool& Ok) {
         leseSymbole();
         if (Regeln == Regelwerk::modern) blendeAlternativenAus();
         pruefeDeklarationen();
-        if (Regeln == Regelwerk::modern) anonymeInBedingungen();
+        if (Regeln == Regelwerk::modern && AnonymeMethoden) anonymeInBedingungen();
     } catch (const std::bad_alloc&) {
         Symbole = std::vector<TSymbol>();
         SymbolAnzahl = 0;

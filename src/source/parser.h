@@ -116,6 +116,9 @@ class TParser {
     Regelwerk Regeln = Regelwerk::modern;
     // Brace comments nest (modern rules, a file in Free Pascal's own modes).
     bool GeschachtelteKommentare = false;
+    // A group was cut before an anonymous method (modern rules): only then
+    // can a condition hold one (anonymeInBedingungen).
+    bool AnonymeMethoden = false;
     std::uint32_t LesePos = 1;
     TZeilenmarke Marke; // the line cursor of gibText on the parser's own thread
     // The end of every line, 1 to the one that reaches the end of the text,

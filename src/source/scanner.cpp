@@ -290,7 +290,9 @@ void TParser::leseGruppe(std::uint8_t c) {
     auto anonymAb = [&](std::uint32_t j) -> std::uint32_t {
         std::uint32_t n = 0;
         const std::uint32_t w = wortNach(j + 1, n);
-        return istRoutine(w, n) ? w : 0;
+        if (!istRoutine(w, n)) return 0;
+        AnonymeMethoden = true;
+        return w;
     };
     auto ende = [&](std::uint32_t& j) -> std::uint32_t {
         const unsigned char b = s[j];
@@ -369,7 +371,9 @@ void TParser::leseGruppe(std::uint8_t c) {
         std::uint32_t k = j - 2; // the CR
         while (k > anfang && (s[k - 1] == ' ' || s[k - 1] == '\t'))
             --k;
-        return s[k - 1] == '(' || s[k - 1] == ',';
+        const bool anonym = s[k - 1] == '(' || s[k - 1] == ',';
+        AnonymeMethoden = AnonymeMethoden || anonym;
+        return anonym;
     };
     if (anonymAb(anfang)) {
         // "(procedure ...": the group is its opener alone.
