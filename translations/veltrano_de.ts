@@ -54,6 +54,14 @@
 <context>
     <name>Menuetafel</name>
     <message>
+        <source>Finds a text in all sources of the project.</source>
+        <translation>Sucht einen Text in allen Quellen des Projekts.</translation>
+    </message>
+    <message>
+        <source>Find in fi&amp;les...</source>
+        <translation>In &amp;Dateien suchen...</translation>
+    </message>
+    <message>
         <source>Lists the routines of the project&apos;s sources with their lines, depth and decisions.</source>
         <translation>Listet die Routinen der Quellen des Projekts mit ihren Zeilen, ihrer Tiefe und ihren Entscheidungen.</translation>
     </message>
@@ -1084,6 +1092,57 @@ Leer: $VISUAL oder $EDITOR in einem Terminal, sonst die Wahl der Arbeitsumgebung
     <message>
         <source>Routines of the project</source>
         <translation>Routinen des Projekts</translation>
+    </message>
+</context>
+<context>
+    <name>TDateisuche</name>
+    <message>
+        <source>%1 lines; searching...</source>
+        <translation>%1 Zeilen; Suche läuft...</translation>
+    </message>
+    <message>
+        <source>%1 lines in %2 sources</source>
+        <translation>%1 Zeilen in %2 Quellen</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Suche läuft...</translation>
+    </message>
+    <message>
+        <source>No project is open.</source>
+        <translation>Kein Projekt ist geöffnet.</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Whole word</source>
+        <translation>Ganzes &amp;Wort</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>&amp;Groß-/Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>Text to find in the project&apos;s sources</source>
+        <translation>Text, der in den Quellen des Projekts gesucht wird</translation>
+    </message>
+    <message>
+        <source>Find in files</source>
+        <translation>In Dateien suchen</translation>
     </message>
 </context>
 </TS>

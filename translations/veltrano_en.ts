@@ -54,6 +54,14 @@
 <context>
     <name>Menuetafel</name>
     <message>
+        <source>Finds a text in all sources of the project.</source>
+        <translation>Finds a text in all sources of the project.</translation>
+    </message>
+    <message>
+        <source>Find in fi&amp;les...</source>
+        <translation>Find in fi&amp;les...</translation>
+    </message>
+    <message>
         <source>Lists the routines of the project&apos;s sources with their lines, depth and decisions.</source>
         <translation>Lists the routines of the project&apos;s sources with their lines, depth and decisions.</translation>
     </message>
@@ -1084,6 +1092,57 @@ Empty: $VISUAL or $EDITOR in a terminal, else the desktop's choice.</translation
     <message>
         <source>Routines of the project</source>
         <translation>Routines of the project</translation>
+    </message>
+</context>
+<context>
+    <name>TDateisuche</name>
+    <message>
+        <source>%1 lines; searching...</source>
+        <translation>%1 lines; searching...</translation>
+    </message>
+    <message>
+        <source>%1 lines in %2 sources</source>
+        <translation>%1 lines in %2 sources</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Searching...</translation>
+    </message>
+    <message>
+        <source>No project is open.</source>
+        <translation>No project is open.</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>&amp;Whole word</source>
+        <translation>&amp;Whole word</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>Match &amp;case</translation>
+    </message>
+    <message>
+        <source>Text to find in the project&apos;s sources</source>
+        <translation>Text to find in the project&apos;s sources</translation>
+    </message>
+    <message>
+        <source>Find in files</source>
+        <translation>Find in files</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "constructs/programm.h"
 #include "platform/qt/anzeigetext.h"
 #include "projekt/routinen.h"
+#include "shell/Dateisuche.h"
 #include "shell/MDIEdit.h"
 #include "shell/MDIFrame.h"
 #include "shell/Projekt.h"
@@ -158,4 +159,7 @@ void TFrameForm::createDocks() {
     Routinentafel = new TProjektroutinen(*this);
     addDockWidget(Qt::BottomDockWidgetArea, Routinentafel);
     Routinentafel->hide();
+    Dateisuche = new TDateisuche(*this);
+    addDockWidget(Qt::BottomDockWidgetArea, Dateisuche);
+    Dateisuche->hide();
 }

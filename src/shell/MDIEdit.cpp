@@ -204,6 +204,8 @@ void TEditForm::ausfuehren(TBefehl b) {
         return Rahmen.OrdnerOeffnen();
     case TBefehl::ProjektRoutinen:
         return Rahmen.ProjektroutinenZeigen();
+    case TBefehl::InDateienSuchen:
+        return Rahmen.InDateienSuchen();
     case TBefehl::Suchen:
         return SuchenClick();
     case TBefehl::WeiterSuchen:

@@ -215,6 +215,8 @@ void TFrameForm::ausfuehren(TBefehl b) {
         return ProjektroutinenZeigen();
     case TBefehl::Ueber:
         return UeberClick();
+    case TBefehl::InDateienSuchen:
+        return InDateienSuchen();
     default:
         // The frame shows its own "&View" only while no document is active;
         // its items hand the command to the active document all the same.

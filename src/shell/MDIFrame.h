@@ -32,6 +32,7 @@ class TFarbDialog;
 class TGliederung;
 class TProjektdock;
 class TProjektroutinen;
+class TDateisuche;
 class TStrukDruckDialog;
 struct TUebergabe;
 
@@ -217,6 +218,11 @@ class TFrameForm : public QMainWindow {
     // Shows the routines of the project opened (asking for a folder when
     // none is), read anew when the project is not the one shown.
     void ProjektroutinenZeigen();
+    // The dock "Find in files" (modern rules only).
+    TDateisuche* Dateisuche = nullptr;
+    // Shows it for a text over the project opened (asking for a folder when
+    // none is).
+    void InDateienSuchen();
 
     // The dialogs that ask the user; tests put their own answers here.
     std::function<QString()> Dateiwahl;                        // empty: cancelled

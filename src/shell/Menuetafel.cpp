@@ -194,6 +194,9 @@ std::vector<TMenuezeile> TTafel::baue() {
                      QT_TR_NOOP("Lists the routines of the project's sources with their lines, "
                                 "depth and decisions."),
                      B::ProjektRoutinen)),
+        modern(punkt(A, G::Ansicht, QT_TR_NOOP("Find in fi&les..."),
+                     QT_TR_NOOP("Finds a text in all sources of the project."), B::InDateienSuchen,
+                     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)})),
 
         titel(A, G::Fenster, QT_TR_NOOP("&Window")),
         punkt(A, G::Fenster, QT_TR_NOOP("Tile &vertical"),

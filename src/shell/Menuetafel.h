@@ -58,6 +58,7 @@ enum class TBefehl : std::uint8_t {
     BildKopieren,
     BildExportieren,
     Ueber,
+    InDateienSuchen,
 };
 
 // Who shows a row: the frame while no document is active, the document

@@ -3,6 +3,7 @@
 #include "platform/meldung.h"
 #include "platform/qt/dateiname.h"
 #include "platform/sitzung.h"
+#include "shell/Dateisuche.h"
 #include "shell/Hinweis.h"
 #include "shell/MDIEdit.h"
 #include "shell/MDIFrame.h"
@@ -200,6 +201,13 @@ void TFrameForm::ProjektroutinenZeigen() {
     Routinentafel->show();
     Routinentafel->raise();
     if (Routinentafel->Projektpfad() != p.Pfad) Routinentafel->sammle(p);
+}
+
+void TFrameForm::InDateienSuchen() {
+    if (!Dateisuche) return;
+    if (Projektdock->Projekt().Pfad.empty()) OrdnerOeffnen();
+    if (Projektdock->Projekt().Pfad.empty()) return;
+    Dateisuche->zeige();
 }
 
 void TFrameForm::ProjektZuletztOeffnen(const QString& pfad) {

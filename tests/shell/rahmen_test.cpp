@@ -327,11 +327,13 @@ void RahmenTest::menuesDerHeutigenRegeln() {
     s.Regeln = Regelwerk::modern;
     TFrameForm rahmen(s);
     rahmen.show();
-    const QStringList ansicht = {"&Find...",       "Find &next",        "Find &previous",
-                                 "&Go to line...", "Go to &definition", "&Back",
-                                 "For&ward",       "Show in &source",   "Show in s&tructure",
-                                 "&Unfold all",    "&Fold all",         "Zoom &in",
-                                 "Zoom &out",      "&Actual size",      "Routines of the pro&ject"};
+    const QStringList ansicht = {
+        "&Find...",         "Find &next",        "Find &previous",
+        "&Go to line...",   "Go to &definition", "&Back",
+        "For&ward",         "Show in &source",   "Show in s&tructure",
+        "&Unfold all",      "&Fold all",         "Zoom &in",
+        "Zoom &out",        "&Actual size",      "Routines of the pro&ject",
+        "Find in fi&les..."};
     QCOMPARE(punkte(rahmen.Ansicht1), ansicht);
     TEditForm* d = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
     QCOMPARE(punkte(d->Ansicht1), ansicht);
