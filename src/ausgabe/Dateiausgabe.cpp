@@ -2,6 +2,7 @@
 
 #include "export/pdfgliederung.h"
 
+#include "ausgabe/Fortschrittszeile.h"
 #include "ausgabe/Pdfdrucker.h"
 #include "constructs/laden.h"
 #include "constructs/programm.h"
@@ -40,15 +41,17 @@ int scheitert(const std::string& meldung) {
 int schreibePdf(int& argc, char** argv, const std::string& quelle, Regelwerk regeln,
                 const std::string& ausgabe, const TSeitenbereich& seiten) {
     QGuiApplication anwendung(argc, argv);
+    const std::string titel = std::filesystem::path(quelle).filename().string();
+    TQuellfortschritt fortschritt(titel);
     // The structure page: measures with the display font, draws nothing.
     TQtCanvas seite;
-    std::optional<TDokument> d =
-        ladeDokument(quelle, {.Regeln = regeln, .PaintBox = &seite, .Geometrie = true});
+    std::optional<TDokument> d = ladeDokument(
+        quelle,
+        {.Regeln = regeln, .PaintBox = &seite, .Fortschritt = &fortschritt, .Geometrie = true});
     if (!d) return Unbrauchbar;
     if (!d->Wurzel->K->erster) return scheitert(quelle + " holds nothing to print");
 
     TPdfDrucker drucker(ausgabe, Arbeitskerne());
-    const std::string titel = std::filesystem::path(quelle).filename().string();
     // A bookmark for every routine, nested as the routines are.
     drucker.setzeGliederung([&](const std::vector<std::int32_t>& nummern) {
         return Routinengliederung(*d->Wurzel, *d->Parser, nummern);
@@ -56,9 +59,11 @@ int schreibePdf(int& argc, char** argv, const std::string& quelle, Regelwerk reg
     // Measuring texts is most of composing the pages: all cores measure them
     // at once first. That run leaves out the contents list, whose texts the
     // diagrams have, and which takes long to compose.
+    fortschritt.phase("measuring the texts");
     drucker.messeVor([&] { drucke(*d, drucker, titel, TInhaltsliste::ohne); });
+    TQuellfortschritt::TBlattanzeige blaetter(drucker, fortschritt);
     const TDruckergebnis gedruckt =
-        drucke(*d, drucker, titel, TInhaltsliste::nachEinstellung, seiten);
+        drucke(*d, blaetter, titel, TInhaltsliste::nachEinstellung, seiten);
     if (!gedruckt.Ok) return NichtGemacht;
     if (!gedruckt.Fehler.empty()) return scheitert(gedruckt.Fehler);
     return 0;
@@ -67,10 +72,14 @@ int schreibePdf(int& argc, char** argv, const std::string& quelle, Regelwerk reg
 int schreibeBilddatei(int& argc, char** argv, const std::string& quelle, Regelwerk regeln,
                       const std::string& ausgabe, bool aufklappen, int prozent) {
     QGuiApplication anwendung(argc, argv);
+    TQuellfortschritt fortschritt(std::filesystem::path(quelle).filename().string());
     TQtCanvas seite;
-    std::optional<TDokument> d =
-        ladeDokument(quelle, {.Regeln = regeln, .PaintBox = &seite, .Aufklappen = aufklappen});
+    std::optional<TDokument> d = ladeDokument(quelle, {.Regeln = regeln,
+                                                       .PaintBox = &seite,
+                                                       .Fortschritt = &fortschritt,
+                                                       .Aufklappen = aufklappen});
     if (!d) return Unbrauchbar;
+    fortschritt.phase("drawing " + std::filesystem::path(ausgabe).filename().string());
     // Nothing but this thread runs now: the PNG's bands may be painted in
     // worker processes.
     const std::string fehler =

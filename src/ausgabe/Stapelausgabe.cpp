@@ -1,6 +1,7 @@
 #include "ausgabe/Stapelausgabe.h"
 
 #include "ausgabe/Dateiausgabe.h"
+#include "ausgabe/Fortschrittszeile.h"
 #include "ausgabe/Pdfdrucker.h"
 #include "constructs/laden.h"
 #include "constructs/programm.h"
@@ -49,36 +50,6 @@ class TSammelziel : public TMeldungsziel {
   public:
     void zeige(TMeldungsArt, const std::string& text) override { Texte.push_back(text); }
     std::vector<std::string> Texte;
-};
-
-// The progress line on stderr, only when it is a terminal; messages shown
-// meanwhile take the line and the progress follows below them.
-class TFortschrittszeile {
-  public:
-    TFortschrittszeile() : aktiv_(::isatty(2) == 1) {}
-    ~TFortschrittszeile() {
-        if (gezeigt_) std::fputc('\n', stderr);
-    }
-    TFortschrittszeile(const TFortschrittszeile&) = delete;
-    TFortschrittszeile& operator=(const TFortschrittszeile&) = delete;
-
-    void zeige(const std::string& text) {
-        if (!aktiv_) return;
-        std::fprintf(stderr, "\r\x1b[K%s", text.c_str());
-        std::fflush(stderr);
-        gezeigt_ = true;
-    }
-    void melde(const std::vector<std::string>& texte) {
-        if (texte.empty()) return;
-        if (gezeigt_) std::fputs("\r\x1b[K", stderr);
-        gezeigt_ = false;
-        for (const std::string& t : texte)
-            Meldungsziel().zeige(TMeldungsArt::Fehler, t);
-    }
-
-  private:
-    bool aktiv_;
-    bool gezeigt_ = false;
 };
 
 // The folders of our own that runs of this program make for the parts of a
