@@ -2,7 +2,7 @@
 
 #include "platform/qt/qtcanvas.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QProgressDialog>
 
 TFortschrittsdialog::TFortschrittsdialog(QWidget* eltern, bool abbrechbar)
@@ -10,7 +10,17 @@ TFortschrittsdialog::TFortschrittsdialog(QWidget* eltern, bool abbrechbar)
     Uhr.start();
 }
 
-TFortschrittsdialog::~TFortschrittsdialog() = default;
+TFortschrittsdialog::~TFortschrittsdialog() {
+    if (!Dialog) return;
+    Dialog.reset();
+    if (Fenster) {
+        // The platform activates it in its own time; the keys that follow
+        // must reach it already.
+        QApplication::setActiveWindow(Fenster);
+        Fenster->activateWindow();
+    }
+    if (Fokus) Fokus->setFocus();
+}
 
 bool TFortschrittsdialog::faellig() {
     if (Abgebrochen) return false;
@@ -23,6 +33,8 @@ bool TFortschrittsdialog::faellig() {
 void TFortschrittsdialog::zeige(const QString& text, int prozent) {
     if (Abgebrochen) return;
     if (!Dialog) {
+        Fenster = QApplication::activeWindow();
+        Fokus = QApplication::focusWidget();
         Dialog = std::make_unique<QProgressDialog>(Eltern);
         Dialog->setWindowTitle(QCoreApplication::translate("TFortschrittsdialog", "Veltrano"));
         if (Abbrechbar)

@@ -8,13 +8,14 @@
 // the job works on (see TEditForm::TArbeit); the dialog is
 // application-modal, so no command reaches any window meanwhile.
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
 
 class QProgressDialog;
-class QWidget;
 class TQtCanvasBasis;
 
 // Thrown out of a job that the user cancelled, at a point where the job can
@@ -61,6 +62,9 @@ class TFortschrittsdialog {
     QWidget* Eltern;
     bool Abbrechbar;
     std::unique_ptr<QProgressDialog> Dialog;
+    // The window that was active, and the widget that had the keyboard,
+    // when the dialog showed: they have them again once it has gone.
+    QPointer<QWidget> Fenster, Fokus;
     QElapsedTimer Uhr;
     qint64 Zuletzt = -1;
     bool Gezeigt = false;

@@ -72,6 +72,8 @@ TEditForm::TArbeit::~TArbeit() {
     --ArbeitenUeberall;
     if (--Form.Arbeiten > 0) return;
     Form.Standbild1 = Form.Standbild2 = QPixmap();
+    // The pages may have changed their size meanwhile, unpainted.
+    Form.BalkenLegen();
     Form.PaintBox1->update();
     Form.PaintBox2->update();
 }

@@ -56,6 +56,12 @@ void TSeite::Grenzen() {
     grenze(Waagrecht, Groesse.Breite, Box->width() - Senkrecht->width());
 }
 
+void TSeite::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    BalkenLegen();
+    Grenzen();
+}
+
 void TSeite::BalkenLegen() {
     const int w = Box->width();
     const int h = Box->height();

@@ -60,6 +60,12 @@ class TSeite : public QWidget {
     // The square between the two bars, over the painted page.
     void deckeEcke(QPainter& p) const;
 
+  protected:
+    // The bars and the maxima follow the page's size also while it is not
+    // painted: a page of the tabs not shown gets its size only when it is
+    // chosen.
+    void resizeEvent(QResizeEvent* e) override;
+
   private:
     bool Klassisch;
     double Radrest[2] = {0, 0}; // wheel turns below a pixel: sideways, down
