@@ -89,13 +89,29 @@ std::string pngVerkleinerung(int breite, int hoehe, int prozent) {
 namespace {
 
 // Paints the picture rows oben .. unten - 1 into bild, the whole picture:
-// a band is clipped on the picture itself, so that lines are cut at the
-// picture's edges (where the phase of a dotted line starts) as in one pass,
-// and only the band's pixels change.
+// a band is clipped to its rows, so that only the band's pixels change, on a
+// view of the picture that holds every line reaching those rows whole, so
+// that lines are cut (where the phase of a dotted line starts) only where
+// one pass cuts them, at the picture's edges. Elements clamp their
+// coordinates to +-32000, so no line is longer than 64,000 rows. The view,
+// not the whole picture, is the device because the painter works out its
+// clip for every row of the device, again whenever the clip changes: for a
+// tall picture drawn in slices, once per slice.
 void maleBand(QImage& bild, int oben, int unten, const TMasse& m, int breite, int hoehe,
               const std::function<void(Canvas&)>& zeichne) {
-    QPainter maler(&bild);
-    if (oben != 0 || unten != m.Hoehe) maler.setClipRect(QRect(0, oben, m.Breite, unten - oben));
+    const bool ganz = oben == 0 && unten == m.Hoehe;
+    const auto rand = static_cast<long long>(std::ceil(64000 * m.Mass)) + 4;
+    const int von = ganz ? 0 : static_cast<int>(std::max<long long>(0, oben - rand));
+    const int bis = ganz ? m.Hoehe : static_cast<int>(std::min<long long>(m.Hoehe, unten + rand));
+    QImage sicht;
+    if (!ganz)
+        sicht = QImage(const_cast<uchar*>(bild.constScanLine(von)), bild.width(), bis - von,
+                       bild.bytesPerLine(), bild.format());
+    QPainter maler(ganz ? &bild : &sicht);
+    if (!ganz) {
+        maler.setClipRect(QRect(0, oben - von, m.Breite, unten - oben));
+        maler.translate(0, -von);
+    }
     maler.scale(m.Mass, m.Mass);
     maler.fillRect(QRect(0, 0, breite, hoehe), Qt::white);
     TQtCanvas canvas(&maler);
