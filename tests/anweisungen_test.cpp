@@ -135,6 +135,12 @@ const TFall Faelle[] = {
      "loop( 'while Done(procedure begin try X; finally Y; end; end) do' 'E;' ) 'end;' ) "
      ") 'end.' ",
      false},
+    {"plain words in a branch that is never compiled open no case",
+     "{$IFDEF NEVER}\n  Implement case map initialization here\n{$ENDIF}\n  if A then B;\n"
+     "  Last;\n",
+     "'implementation' proc( 'procedure P;' block( 'begin' '{$IFDEF NEVER}' 'Implement "
+     "case map initialization here' '{$ENDIF}' if( 'if A' 'then B;' | ) 'Last;' 'end;' "
+     ") ) 'end.' "},
     {"an except part of plain statements holds their figures",
      "  try\n    X;\n  except\n    if A then B;\n    C;\n  end;\n",
      "'implementation' proc( 'procedure P;' block( 'begin' try( 'try' 'X;' 'except' if( 'if A' "

@@ -34,6 +34,7 @@ struct TBilanz {
     bool beruehrt = false;     // the stretch holds a significant token
     bool abschnitt = false;    // interface or implementation
     bool nichtPascal = false;  // text no Pascal source holds; not handed on
+    bool caseOffen = false;    // a case waits for its of; not handed on
     std::int32_t gewicht = 0;  // significant tokens: how much of the code it holds
     // A body starts outside every block while no heading of the stretch's
     // own waits (nested routines may come first): the stretch gives the
@@ -83,6 +84,11 @@ constexpr std::array<TWirkung, 256> Wirkung = [] {
     w[syProcedure] = w[syFunction] = w[syConstructor] = w[syDestructor] = TWirkung::routine;
     return w;
 }();
+
+// What may stand between a case and its of.
+constexpr TMenge ImSelektor = {
+    syText,   syKlammer, syKlammerZu,  syEckig,        syEckigZu,     syDoppelpunkt,    syPunkt,
+    syString, syLeer,    syZeilenende, syGeschweiftZu, syKommentarZu, syZeilenKommentar};
 
 // Whether the routine keyword at i names a type ("= procedure", ": function"):
 // the token before it, a few fillers back at most.
@@ -215,6 +221,13 @@ void TParser::blendeAlternativenAus() {
             }
             if (c == syText && !imAsm && nichtPascal(t, S[i].Anfang, S[i].Ende))
                 b->nichtPascal = true;
+            // Between a case and its of stands a selector: words, groups,
+            // strings. A keyword there is prose ("in case you have ...").
+            if (b->caseOffen && !imAsm && !ImSelektor.contains(c)) {
+                if (c != syOf) b->nichtPascal = true;
+                b->caseOffen = false;
+            }
+            if (c == syCase) b->caseOffen = true;
             switch (Wirkung[c]) {
             case TWirkung::keine:
                 break;
