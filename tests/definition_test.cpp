@@ -55,7 +55,8 @@ class DefinitionTest : public ::testing::Test {
         schreibeBytes(ordner / "a.pas", crlf(EinheitA));
         schreibeBytes(ordner / "UNITB.PAS", crlf(EinheitB));
         schreibeBytes(ordner / "unitc.pp", crlf(EinheitC));
-        schreibeBytes(ordner / "a_teil.inc", crlf(Teil));
+        std::filesystem::create_directory(ordner.pfad() / "include");
+        schreibeBytes(ordner / "include/a_teil.inc", crlf(Teil));
         hier = *vorrat.lade(ordner / "a.pas");
     }
 
@@ -107,7 +108,7 @@ TEST_F(DefinitionTest, TheSameUnitFirstThenTheUsesInTheirOrder) {
     EXPECT_EQ(finde(10, "Shared"), "UNITB.PAS:6 Shared unitc.pp:6 Shared");
     EXPECT_EQ(finde(10, "Only_C"), "unitc.pp:7 Only_C");
     EXPECT_EQ(finde(12, "Shared", "UnitC"), "unitc.pp:6 Shared");
-    // An include file counts as the unit's own.
+    // An include file (here in the folder "include") counts as the unit's own.
     EXPECT_EQ(finde(11, "FromInc"), "a_teil.inc:1 FromInc");
     // What another unit does not declare in its interface, and what no
     // unit has, lead nowhere.

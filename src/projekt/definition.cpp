@@ -7,8 +7,10 @@
 #include "projekt/woerter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -87,41 +89,92 @@ std::string TEinheitenvorrat::findeEinheit(std::string_view name, const std::str
 
 std::string TEinheitenvorrat::findeInclude(std::string_view name, const std::string& von) {
     const fs::path n(Suchname(name));
-    // A name with a folder in it is looked up in that folder.
-    const std::string ordner = (fs::path(ordnerVon(von)) / n.parent_path()).lexically_normal();
-    const auto& dateien = inhalt(ordner.empty() ? std::string(".") : ordner);
     const std::string datei = n.filename().string();
-    if (auto it = dateien.find(datei); it != dateien.end()) return it->second;
-    if (n.has_extension()) return {};
-    for (const char* endung : {".inc", ".pp", ".pas"})
-        if (auto it = dateien.find(datei + endung); it != dateien.end()) return it->second;
+    // Beside the source, in its "include" folder (as the LCL keeps them),
+    // then in the folders searched for units; a name with a folder in it is
+    // looked up below each.
+    std::vector<fs::path> orte{fs::path(ordnerVon(von)), fs::path(ordnerVon(von)) / "include"};
+    for (const std::string& o : Ordner)
+        orte.emplace_back(o);
+    for (const fs::path& ort : orte) {
+        const std::string ordner = (ort / n.parent_path()).lexically_normal().string();
+        const auto& dateien = inhalt(ordner.empty() ? std::string(".") : ordner);
+        if (auto it = dateien.find(datei); it != dateien.end()) return it->second;
+        if (n.has_extension()) continue;
+        for (const char* endung : {".inc", ".pp", ".pas"})
+            if (auto it = dateien.find(datei + endung); it != dateien.end()) return it->second;
+    }
     return {};
 }
 
-const TEinheit* TEinheitenvorrat::lade(const std::string& pfad) {
+bool TEinheitenvorrat::aktuell(const TGelesen& e, const std::string& pfad, std::int64_t& groesse,
+                               std::int64_t& zeit) {
     std::error_code ec;
-    const auto groesse = fs::file_size(pfad, ec);
-    const std::int64_t g = ec ? -1 : static_cast<std::int64_t>(groesse);
-    const std::int64_t zeit = zeitVon(pfad);
-    TGelesen& e = Einheiten[pfad];
-    if (e.Groesse != g || e.Zeit != zeit || g < 0) {
-        e.Groesse = g;
-        e.Zeit = zeit;
-        e.Ok = false;
-        e.Einheit = {};
-        TStillesZiel still;
-        const TMeldungszielWahl wahl(still);
-        TAufzeichnungsCanvas leinwand(nullptr, false);
-        std::optional<TDokument> d = ladeDokument(pfad, {.Regeln = Regeln, .PaintBox = &leinwand});
-        if (d) {
-            e.Einheit = erfasseEinheit(pfad, *d->Wurzel, *d->Parser);
-            // The tree goes with d: nothing may point into it.
-            for (TRoutinenEintrag& r : e.Einheit.Routinen)
-                r.Element = nullptr;
-            e.Ok = true;
-        }
+    const auto g = fs::file_size(pfad, ec);
+    groesse = ec ? -1 : static_cast<std::int64_t>(g);
+    zeit = zeitVon(pfad);
+    return e.Groesse == groesse && e.Zeit == zeit && groesse >= 0;
+}
+
+TEinheitenvorrat::TGelesen TEinheitenvorrat::lies(const std::string& pfad, std::int64_t groesse,
+                                                  std::int64_t zeit) const {
+    TGelesen e;
+    e.Groesse = groesse;
+    e.Zeit = zeit;
+    // The sink and the capture's values are the thread's own.
+    TStillesZiel still;
+    const TMeldungszielWahl wahl(still);
+    TAufzeichnungsCanvas leinwand(nullptr, false);
+    std::optional<TDokument> d = ladeDokument(pfad, {.Regeln = Regeln, .PaintBox = &leinwand});
+    if (d) {
+        e.Einheit = erfasseEinheit(pfad, *d->Wurzel, *d->Parser);
+        // The tree goes with d: nothing may point into it.
+        for (TRoutinenEintrag& r : e.Einheit.Routinen)
+            r.Element = nullptr;
+        e.Ok = true;
     }
+    return e;
+}
+
+const TEinheit* TEinheitenvorrat::lade(const std::string& pfad) {
+    TGelesen& e = Einheiten[pfad];
+    std::int64_t groesse = 0, zeit = 0;
+    if (!aktuell(e, pfad, groesse, zeit)) e = lies(pfad, groesse, zeit);
     return e.Ok ? &e.Einheit : nullptr;
+}
+
+void TEinheitenvorrat::ladeAlle(const std::vector<std::string>& pfade) {
+    struct TAuftrag {
+        std::string Pfad;
+        std::int64_t Groesse, Zeit;
+        TGelesen Ergebnis;
+    };
+    std::vector<TAuftrag> auftraege;
+    for (const std::string& p : pfade) {
+        std::int64_t groesse = 0, zeit = 0;
+        const bool doppelt = std::any_of(auftraege.begin(), auftraege.end(),
+                                         [&](const TAuftrag& a) { return a.Pfad == p; });
+        if (!doppelt && !aktuell(Einheiten[p], p, groesse, zeit))
+            auftraege.push_back({p, groesse, zeit, {}});
+    }
+    std::atomic<std::size_t> naechster{0};
+    const auto arbeite = [&] {
+        while (true) {
+            const std::size_t i = naechster++;
+            if (i >= auftraege.size()) return;
+            auftraege[i].Ergebnis =
+                lies(auftraege[i].Pfad, auftraege[i].Groesse, auftraege[i].Zeit);
+        }
+    };
+    const std::size_t kerne = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::thread> helfer;
+    for (std::size_t t = 1; t < std::min(kerne, auftraege.size()); ++t)
+        helfer.emplace_back(arbeite);
+    arbeite();
+    for (std::thread& t : helfer)
+        t.join();
+    for (TAuftrag& a : auftraege)
+        Einheiten[a.Pfad] = std::move(a.Ergebnis);
 }
 
 namespace {
@@ -192,10 +245,22 @@ std::vector<TDefinition> findeDefinition(const TEinheit& hier, std::int32_t von,
     std::vector<TZiel> ziele = basis.suche(0, von, name, vorne);
     if (!ziele.empty()) return alsDefinitionen(basis, ziele);
 
-    // Not in the unit itself: its uses clauses' units, in their order.
+    // Not in the unit itself: its uses clauses' units, in their order. They
+    // and their include files are read at once first.
+    std::vector<std::string> pfade(hier.Uses.size());
+    for (std::size_t i = 0; i < hier.Uses.size(); ++i)
+        pfade[i] = vorrat.findeEinheit(hier.Uses[i].Name, hier.Pfad);
+    vorrat.ladeAlle(pfade);
+    std::vector<std::string> includes;
+    for (const std::string& p : pfade)
+        if (const TEinheit* e = p.empty() ? nullptr : vorrat.lade(p))
+            for (const std::string& inc : e->Includes)
+                includes.push_back(vorrat.findeInclude(inc, p));
+    std::erase(includes, std::string());
+    vorrat.ladeAlle(includes);
     // By index: the units pushed move the first one's clauses.
     for (std::size_t i = 0; i < hier.Uses.size(); ++i) {
-        const std::string pfad = vorrat.findeEinheit(hier.Uses[i].Name, hier.Pfad);
+        const std::string& pfad = pfade[i];
         if (pfad.empty() || pfad == hier.Pfad) continue;
         const bool da = std::any_of(basis.Einheiten.begin(), basis.Einheiten.end(),
                                     [&](const TEinheit& e) { return e.Pfad == pfad; });

@@ -53,13 +53,16 @@ class TEinheitenvorrat {
     // name also by its last part): name.pas, .pp or .p in the folder of
     // the source von, then in Ordner; empty when there is none.
     std::string findeEinheit(std::string_view name, const std::string& von);
-    // The file an include directive of the source von names, in von's
-    // folder ("{$I name}" without an extension: name.inc, .pp, .pas);
-    // empty when there is none.
+    // The file an include directive of the source von names ("{$I name}"
+    // without an extension: name.inc, .pp, .pas): beside von, in its
+    // "include" folder, then in Ordner; empty when there is none.
     std::string findeInclude(std::string_view name, const std::string& von);
     // The unit read from pfad, or none when it cannot be read (nothing is
     // shown to the user: a unit not found is simply not looked in).
     const TEinheit* lade(const std::string& pfad);
+    // Reads those of pfade that are not kept or changed at once, on up to as
+    // many threads as there are cores; lade then finds them kept.
+    void ladeAlle(const std::vector<std::string>& pfade);
 
   private:
     // The files of a folder by their Suchname, read again when the folder
@@ -74,6 +77,12 @@ class TEinheitenvorrat {
         bool Ok = false;
         TEinheit Einheit;
     };
+    // Whether the kept entry e is that of the file as it is now (its size
+    // and time, which are given back).
+    static bool aktuell(const TGelesen& e, const std::string& pfad, std::int64_t& groesse,
+                        std::int64_t& zeit);
+    // The file read into an entry, on any thread.
+    TGelesen lies(const std::string& pfad, std::int64_t groesse, std::int64_t zeit) const;
     Regelwerk Regeln;
     std::unordered_map<std::string, TOrdner> Ordnerinhalte;
     std::unordered_map<std::string, TGelesen> Einheiten;

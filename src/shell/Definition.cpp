@@ -134,8 +134,7 @@ void TEditForm::DefinitionClick() {
 
 void TEditForm::GeheZuDefinition(const TNamensstelle& name, std::int32_t von, std::int32_t bis) {
     if (!Wurzel || !Quelle) return;
-    const std::string pfad = dateinameAlsBytes(einerlei(Dateiname));
-    const TEinheit hier = erfasseEinheit(pfad, *Wurzel, *Quelle);
+    const TEinheit& hier = alsEinheit();
     // Units are looked for beside this file, then in the folders of the
     // project's sources, then beside every open file.
     std::vector<std::string>& ordner = Rahmen.Einheitenvorrat.Ordner;
@@ -186,6 +185,22 @@ void TEditForm::GeheZuDefinition(const TNamensstelle& name, std::int32_t von, st
     Rahmen.statusBar()->showMessage(
         ziel.Einheit ? tr("Unit %1").arg(alsAnzeigetext(ziel.Name))
                      : tr("%1, line %2").arg(alsAnzeigetext(ziel.Name)).arg(ziel.Zeile));
+}
+
+const TEinheit& TEditForm::alsEinheit() {
+    // A reload makes a new tree: the entry is made again from that.
+    if (Einheitsbaum != Wurzel.get() || Einheit.Pfad.empty()) {
+        Einheit = erfasseEinheit(dateinameAlsBytes(einerlei(Dateiname)), *Wurzel, *Quelle);
+        Einheitsbaum = Wurzel.get();
+    }
+    return Einheit;
+}
+
+void TEditForm::SpringeZuZeile(std::int32_t nr) {
+    if (!Wurzel) return;
+    const TOrt von = Ort();
+    GeheZuZeile(nr);
+    Rahmen.Verlauf.springe(von, Ort());
 }
 
 TOrt TEditForm::Ort() const {

@@ -138,7 +138,7 @@ void TGliederung::filtere() {
 
 void TGliederung::aktiviert(QTreeWidgetItem* eintrag) {
     const int zeile = eintrag ? eintrag->data(Name, ZeilenRolle).toInt() : 0;
-    if (Dokument && zeile > 0) Dokument->GeheZuZeile(zeile);
+    if (Dokument && zeile > 0) Dokument->SpringeZuZeile(zeile);
 }
 
 // The frame's docks; the outline is hidden until asked for.

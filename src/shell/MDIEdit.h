@@ -219,6 +219,8 @@ class TEditForm : public QWidget {
     // The place shown now, and showing a place again (Back and Forward).
     TOrt Ort() const;
     void stelleOrt(const TOrt& ort);
+    // GeheZuZeile as a jump that Back returns from (Go to line, the outline).
+    void SpringeZuZeile(std::int32_t nr);
 
     // The view scale of both pages, 0.25 .. 4; 1 is the actual size. The
     // diagram, the scroll positions and the printed output keep their own
@@ -315,6 +317,11 @@ class TEditForm : public QWidget {
     TKlickname NameAmPunkt(bool aufStruktur, int x, int y);
     // The name a plain click on either page hit last: F12 goes there.
     TKlickname Klickname;
+    // The document as a unit of the code base, made from the tree shown
+    // (Einheitsbaum) when a lookup first needs it.
+    const TEinheit& alsEinheit();
+    TEinheit Einheit;
+    const TStruk* Einheitsbaum = nullptr;
     void QuelltextMausDown(Qt::MouseButton knopf, int x, int y);
     // The mouse's back and forward buttons, and Ctrl+click, under the modern
     // rules; true when the press was one of them.

@@ -170,7 +170,7 @@ void TEditForm::GeheZuClick() {
                                   aktuell, 1, hoechste, 1, &ok);
         if (!ok) nr = 0;
     }
-    if (nr > 0) GeheZuZeile(nr);
+    if (nr > 0) SpringeZuZeile(nr);
 }
 
 void TEditForm::GeheZuZeile(std::int32_t nr) {

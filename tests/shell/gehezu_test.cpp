@@ -212,6 +212,21 @@ class GeheZuTest : public QObject {
                  QStringLiteral("UnitC.pp"));
     }
 
+    // Go to line is a jump too: Back returns to the line before it.
+    void geheZuZeileIstEinSprung() {
+        TFrameForm rahmen(startwerte(Regelwerk::modern));
+        rahmen.show();
+        TEditForm* d = rahmen.oeffneDokument(a);
+        QVERIFY(d && d->Wurzel);
+        d->GeheZuZeile(3);
+        rahmen.Zeilenwahl = [](int, int) { return 10; };
+        d->Menues.aktion(TGruppe::Ansicht, TBefehl::GeheZu)->trigger();
+        QCOMPARE(d->Markiert->Zeilennummer, 10);
+        d->Menues.aktion(TGruppe::Ansicht, TBefehl::Zurueck)->trigger();
+        QVERIFY(d->Markiert);
+        QCOMPARE(d->Markiert->Zeilennummer, 3);
+    }
+
     // A unit in another folder is found once the project names it.
     void unitDesProjekts() {
         QTemporaryDir projekt;
