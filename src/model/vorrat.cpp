@@ -69,6 +69,18 @@ class TBlocklager {
                 frei.pop_back();
                 return b;
             }
+            // Where the process wants huge pages, blocks are cut from them:
+            // one page fault and no call to the system for eight of them.
+            if (grosseSeitenGenutzt()) {
+                if (restGroesse_ < groesse) {
+                    rest_ = static_cast<char*>(holeGrossblock());
+                    restGroesse_ = GrossblockGroesse;
+                }
+                char* b = rest_;
+                rest_ += groesse;
+                restGroesse_ -= groesse;
+                return b;
+            }
         }
         return static_cast<char*>(::operator new(groesse));
     }
@@ -81,6 +93,9 @@ class TBlocklager {
   private:
     std::mutex m_;
     std::vector<char*> frei_[2]; // text blocks, element blocks
+    // The unused part of the newest huge block that blocks are cut from.
+    char* rest_ = nullptr;
+    std::size_t restGroesse_ = 0;
 };
 
 // Blocks filled front to back, each of huge pages or of `normal` bytes;
