@@ -246,7 +246,14 @@ std::string zeichnungMit(const std::string& pfad, Regelwerk regeln, int helfer, 
 
 TEST_F(Vorauserfassung, PartsMeasuredAheadDrawAsTheWholeMeasuredAtOnce) {
     TTestVerzeichnis dir;
-    std::string t = einheiten(30) + einheit(50);
+    // Main blocks of programs at the top, holding constructs whose heads
+    // measure themselves, and units with routines.
+    std::string t;
+    for (int i = 0; i < 20; ++i)
+        t += crlf("program M;\nvar P: TPackage;\nbegin\n  with Installer do\n  begin\n"
+                  "    if a then\n      b\n    else\n      c;\n    while x do\n      y;\n"
+                  "  end;\nend.\n");
+    t += einheiten(30) + einheit(50);
     t.insert(t.find("procedure P9("), crlf("procedure Offen;\nbegin\n  if x then\n  begin\n"));
     schreibeBytes(dir / "u.pas", t);
     for (Regelwerk regeln : {Regelwerk::klassisch, Regelwerk::modern})

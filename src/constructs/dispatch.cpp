@@ -87,8 +87,8 @@ std::uint8_t TRumpf::struktur(std::uint8_t code, std::int32_t start, std::int32_
     TSchachtelungsStufe stufe;
     auto abstand = static_cast<std::uint16_t>(KonstruktAbstand);
     auto druckAbstand = static_cast<std::uint16_t>(KonstruktDruckAbstand);
-    // Routines and declaration sections may have been captured ahead.
-    if (art == TArt::Routine || art == TArt::Deklaration)
+    // Routines, declaration sections and blocks may have been captured ahead.
+    if (art == TArt::Routine || art == TArt::Deklaration || art == TArt::Block)
         if (TVorauserfassung* voraus = Erfassungslauf().Voraus) {
             std::uint8_t r = 0;
             if (auto e = voraus->nimm(code, start, Tiefe, Erfassungslauf().Schachtelung, last,

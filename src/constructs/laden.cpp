@@ -28,11 +28,20 @@ std::optional<TDokument> ladeDokument(const std::string& pfad, const TErfassung&
         d = erfasseText(std::move(bytes), erfassung.Regeln, erfassung.PaintBox,
                         erfassung.Fortschritt);
         if (d->Ok && erfassung.Geometrie) {
-            // What was measured ahead is kept by the geometry at its stand.
-            const std::uint32_t vorher = Geometriestand;
-            if (lauf.VorausGemessen != 0) Geometriestand = lauf.VorausGemessen;
-            d->Groesse = bildschirmGeometrie(*d, false);
-            Geometriestand = vorher;
+            if (lauf.VorausGemessen == 0) {
+                d->Groesse = bildschirmGeometrie(*d, false);
+            } else {
+                // What was measured ahead is kept by the geometry at its
+                // stand. The sizes of a tree just captured are all 0 but
+                // those measured ahead, which the reset that comes first in
+                // bildschirmGeometrie would clear.
+                const std::uint32_t vorher = Geometriestand;
+                Geometriestand = lauf.VorausGemessen;
+                TGroesse g{0, 0};
+                d->Wurzel->geoBerechnen(g);
+                d->Groesse = g;
+                Geometriestand = vorher;
+            }
         }
     } catch (const TDateiFehler& f) {
         Meldungsziel().zeige(TMeldungsArt::Fehler, f.what());

@@ -1,6 +1,7 @@
 #include "constructs/vorauserfassung.h"
 
 #include "constructs/deklaration.h"
+#include "constructs/programm.h"
 #include "constructs/prozedur.h"
 #include "model/erfassungslauf.h"
 #include "model/kollection.h"
@@ -192,6 +193,13 @@ void TVorauserfassung::plane(std::int32_t start) {
     int bloecke = 0;
     bool nachSemikolon = false; // the last code that is no filler is a ";"
     Ansaetze.reserve(static_cast<std::size_t>(Parser.SymbolAnzahl / 64));
+    const auto neuerAnsatz = [&](std::int32_t k) {
+        TAnsatz& a = Ansaetze.emplace_back();
+        a.Start = k;
+        a.Anfaenge = geteilt;
+        a.Interface = interface;
+        a.Implementation = implementation;
+    };
     for (std::int32_t k = start; k < Parser.SymbolAnzahl; ++k) {
         const std::uint8_t c = Parser.Code(k);
         switch (art[c]) {
@@ -199,6 +207,9 @@ void TVorauserfassung::plane(std::int32_t start) {
             if (Fuell.contains(c)) continue;
             break;
         case Auf:
+            // A block at the top: a program's main block, or the body of a
+            // routine the walk took for none.
+            if (c == syBegin && bloecke == 0 && anfaenge.contains(c)) neuerAnsatz(k);
             ++bloecke;
             break;
         case Zu:
@@ -230,13 +241,7 @@ void TVorauserfassung::plane(std::int32_t start) {
             // A heading after a statement's ";": a block end the count did
             // not see.
             if (bloecke > 0 && nachSemikolon && art[c] == Routine) bloecke = 0;
-            if (bloecke == 0 && anfaenge.contains(c)) {
-                TAnsatz& a = Ansaetze.emplace_back();
-                a.Start = k;
-                a.Anfaenge = geteilt;
-                a.Interface = interface;
-                a.Implementation = implementation;
-            }
+            if (bloecke == 0 && anfaenge.contains(c)) neuerAnsatz(k);
             break;
         default:
             break;
@@ -345,6 +350,8 @@ void TVorauserfassung::erfasseStueck(TStueck& s) {
             std::unique_ptr<TStruk> e;
             if (istDeklaration(c))
                 e = erzeugeNeu<tTypeBlock>(c, Tiefe, 0, nullptr, &Parser, PaintBox);
+            else if (c == syBegin)
+                e = erzeugeNeu<TBlock>(c, Tiefe, 0, nullptr, &Parser, PaintBox);
             else
                 e = erzeugeNeu<tProcKopf>(c, Tiefe, 0, nullptr, &Parser, PaintBox);
             a.Code = e->erfasse(a.Start, a.Last, a.Weiter, a.AmEnde);
