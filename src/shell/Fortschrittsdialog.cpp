@@ -23,15 +23,22 @@ TFortschrittsdialog::~TFortschrittsdialog() {
 }
 
 bool TFortschrittsdialog::faellig() {
-    if (Abgebrochen) return false;
+    if (abgebrochen()) return false;
     const qint64 jetzt = Uhr.elapsed();
     if (jetzt < Bedenkzeit || (Zuletzt >= 0 && jetzt - Zuletzt < Takt)) return false;
     Zuletzt = jetzt;
     return true;
 }
 
+bool TFortschrittsdialog::abgebrochen() {
+    // Cancel may have been pressed while other events ran (a message box
+    // of the job's own): the dialog has hidden then and stays so.
+    if (Dialog && Dialog->wasCanceled()) Abgebrochen = true;
+    return Abgebrochen;
+}
+
 void TFortschrittsdialog::zeige(const QString& text, int prozent) {
-    if (Abgebrochen) return;
+    if (abgebrochen()) return;
     if (!Dialog) {
         Fenster = QApplication::activeWindow();
         Fokus = QApplication::focusWidget();
@@ -63,7 +70,7 @@ void TFortschrittsdialog::zeige(const QString& text, int prozent) {
     QCoreApplication::processEvents();
     // Cancel hides the dialog at once; from now on no events run (the
     // windows would take input again), and the job stops where it can.
-    if (Dialog->wasCanceled()) Abgebrochen = true;
+    abgebrochen();
 }
 
 TMessfortschritt::TMessfortschritt(TQtCanvasBasis& leinwand, TFortschrittsdialog& dialog,

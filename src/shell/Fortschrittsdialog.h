@@ -44,11 +44,13 @@ class TFortschrittsdialog {
         if (faellig()) zeige(text, prozent);
     }
     // Throws TArbeitsabbruch when Cancel was pressed.
-    void pruefe() const {
-        if (Abgebrochen) throw TArbeitsabbruch{};
+    void pruefe() {
+        if (abgebrochen()) throw TArbeitsabbruch{};
     }
 
-    bool abgebrochen() const { return Abgebrochen; }
+    // Whether Cancel was pressed, also while events ran that the job did not
+    // let run itself (a message box of its own).
+    bool abgebrochen();
     // Whether the dialog was shown during the job.
     bool gezeigt() const { return Gezeigt; }
 

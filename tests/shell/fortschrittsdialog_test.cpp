@@ -37,6 +37,7 @@ class FortschrittsdialogTest : public QObject {
     void abgebrochenesOeffnenLaesstNichtsZurueck_data();
     void abgebrochenesOeffnenLaesstNichtsZurueck();
     void dasVermessenVorDemErstenBlattZeigtDenDialog();
+    void einAbbruchUnterEinerMeldungBleibtEiner();
 };
 
 namespace {
@@ -225,6 +226,22 @@ void FortschrittsdialogTest::dasVermessenVorDemErstenBlattZeigtDenDialog() {
     QVERIFY(vorDemErstenBlatt);
     QVERIFY(abgebrochen);
     QCOMPARE(zaehler.Seiten, 1);
+}
+
+void FortschrittsdialogTest::einAbbruchUnterEinerMeldungBleibtEiner() {
+    // Cancel pressed while a message box of the job's own ran its events
+    // (capture's "nested too deeply"): the dialog stays hidden, and the job
+    // learns of it at its next report. A dialog shown again would keep the
+    // program alive after its last window has closed.
+    TFortschrittsdialog dialog(nullptr);
+    dialog.zeige(QStringLiteral("Reading"));
+    QProgressDialog* p = sichtbarerDialog();
+    QVERIFY(p);
+    p->cancel();
+    dialog.zeige(QStringLiteral("Reading"));
+    QVERIFY(!sichtbarerDialog());
+    QVERIFY(dialog.abgebrochen());
+    QVERIFY_THROWS_EXCEPTION(TArbeitsabbruch, dialog.pruefe());
 }
 
 QTEST_MAIN(FortschrittsdialogTest)
