@@ -712,6 +712,14 @@ Trotzdem zeigen?</translation>
         <source>The picture is written to %1</source>
         <translation>Das Bild ist nach %1 geschrieben</translation>
     </message>
+    <message>
+        <source>Drawing the picture</source>
+        <translation>Das Bild wird gezeichnet</translation>
+    </message>
+    <message>
+        <source>The picture was cancelled.</source>
+        <translation>Das Bild wurde abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>TFortschrittsdialog</name>

@@ -712,6 +712,14 @@ Show it anyway?</translation>
         <source>The picture is written to %1</source>
         <translation>The picture is written to %1</translation>
     </message>
+    <message>
+        <source>Drawing the picture</source>
+        <translation>Drawing the picture</translation>
+    </message>
+    <message>
+        <source>The picture was cancelled.</source>
+        <translation>The picture was cancelled.</translation>
+    </message>
 </context>
 <context>
     <name>TFortschrittsdialog</name>

@@ -8,6 +8,7 @@
 #include "platform/qt/bild.h"
 #include "platform/qt/dateiname.h"
 #include "platform/qt/qtcanvas.h"
+#include "shell/Fortschrittsdialog.h"
 #include "shell/MDIEdit.h"
 #include "shell/MDIFrame.h"
 #include "shell/PaintBox.h"
@@ -86,14 +87,36 @@ std::string TEditForm::schreibeBildVon(TStruk* e, const std::string& pfad) {
     return fehler;
 }
 
+bool TEditForm::mitBildfortschritt(const std::function<void()>& schreiben) {
+    TFortschrittsdialog dialog(this);
+    try {
+        const TArbeit arbeit(*this);
+        const TMessfortschritt messen(*Strukturleinwand, dialog,
+                                      [] { return tr("Drawing the picture"); });
+        schreiben();
+    } catch (const TArbeitsabbruch&) {
+        // A file being written is given up (the older one stays); the page
+        // canvas stops drawing into the picture's painter.
+        Strukturleinwand->zeichneWie(TQtCanvas());
+        PaintBox1->update();
+        Meldung(tr("The picture was cancelled."));
+        return false;
+    }
+    return true;
+}
+
 void TEditForm::BildKopierenClick() {
     if (!Wurzel) return;
     TStruk* e = Bildelement();
     QTemporaryDir ordner;
     const QString png = ordner.filePath(QStringLiteral("bild.png"));
     const QString svg = ordner.filePath(QStringLiteral("bild.svg"));
-    std::string fehler = schreibeBildVon(e, dateinameAlsBytes(png));
-    if (fehler.empty()) fehler = schreibeBildVon(e, dateinameAlsBytes(svg));
+    std::string fehler;
+    if (!mitBildfortschritt([&] {
+            fehler = schreibeBildVon(e, dateinameAlsBytes(png));
+            if (fehler.empty()) fehler = schreibeBildVon(e, dateinameAlsBytes(svg));
+        }))
+        return;
     QFile p(png), s(svg);
     if (fehler.empty() && (!p.open(QIODevice::ReadOnly) || !s.open(QIODevice::ReadOnly)))
         fehler = tr("The picture could not be read back.").toStdString();
@@ -133,7 +156,8 @@ void TEditForm::BildExportierenClick() {
     if (!pfad.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
         !pfad.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
         pfad += QStringLiteral(".png");
-    const std::string fehler = schreibeBildVon(e, dateinameAlsBytes(pfad));
+    std::string fehler;
+    if (!mitBildfortschritt([&] { fehler = schreibeBildVon(e, dateinameAlsBytes(pfad)); })) return;
     if (!fehler.empty()) {
         QMessageBox::warning(this, tr("Export picture"), QString::fromStdString(fehler));
         return;

@@ -214,6 +214,10 @@ class TEditForm : public QWidget {
     // commands "&Copy picture" and "E&xport picture...".
     TStruk* Bildelement();
     std::string schreibeBildVon(TStruk* e, const std::string& pfad);
+    // Runs schreiben, which draws pictures of the diagram, with the progress
+    // dialog of a long job; false (and the status bar says so) when it was
+    // cancelled, which leaves the files as they were.
+    bool mitBildfortschritt(const std::function<void()>& schreiben);
     void BildKopierenClick();
     void BildExportierenClick();
     // The place shown now, and showing a place again (Back and Forward).

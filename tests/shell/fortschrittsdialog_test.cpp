@@ -17,6 +17,8 @@
 #include "shell/Seite.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QPointer>
 #include <QProgressDialog>
@@ -38,6 +40,7 @@ class FortschrittsdialogTest : public QObject {
     void abgebrochenesOeffnenLaesstNichtsZurueck();
     void dasVermessenVorDemErstenBlattZeigtDenDialog();
     void einAbbruchUnterEinerMeldungBleibtEiner();
+    void abgebrochenerBildexportLaesstDieAlteDatei();
 };
 
 namespace {
@@ -242,6 +245,40 @@ void FortschrittsdialogTest::einAbbruchUnterEinerMeldungBleibtEiner() {
     QVERIFY(!sichtbarerDialog());
     QVERIFY(dialog.abgebrochen());
     QVERIFY_THROWS_EXCEPTION(TArbeitsabbruch, dialog.pruefe());
+}
+
+void FortschrittsdialogTest::abgebrochenerBildexportLaesstDieAlteDatei() {
+    QTemporaryDir ordner;
+    const QString quelle = schreibe(ordner, QStringLiteral("lang.pas"), routinen(300));
+    TMeldungsliste meldungen;
+    TFrameForm rahmen(startwerte(Regelwerk::modern));
+    rahmen.show();
+    TEditForm* d = rahmen.oeffneDokument(quelle);
+    QVERIFY(d && d->Wurzel);
+    TFortschrittsdialog::Bedenkzeit = 1'000'000;
+    d->AllesAufClick();
+    TFortschrittsdialog::Bedenkzeit = 0;
+    for (const QString name : {QStringLiteral("bild.png"), QStringLiteral("bild.svg")}) {
+        const QString bild = schreibe(ordner, name, "old");
+        rahmen.Bildwahl = [&bild](const QString&) { return bild; };
+        bool gesehen = false;
+        beiJedemBlick(&rahmen, [&](QProgressDialog& p) {
+            gesehen = true;
+            p.cancel();
+            return false;
+        });
+        d->BildExportierenClick();
+        QVERIFY(gesehen);
+        QCOMPARE(rahmen.statusBar()->currentMessage(),
+                 QStringLiteral("The picture was cancelled."));
+        QFile f(bild);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("old"));
+    }
+    // No temporary file is left beside them, and the page draws again.
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files).size(), 3);
+    d->PaintBox1->repaint();
+    QVERIFY(meldungen.Texte.empty());
 }
 
 QTEST_MAIN(FortschrittsdialogTest)
