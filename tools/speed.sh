@@ -15,7 +15,10 @@
 # image pdf growth"; "imagegrowth" times --image PNG and SVG of 6, 16 and
 # 32 MB; "imagebands" times the PNG of two tall units, 5.1 MB of nested lines
 # and 250,000 routines; "many" times --image OUTDIR/ over 5,000 to 40,000 tiny
-# units, where the time per source must stay flat); the window row starts each
+# units, where the time per source must stay flat; "site" times the
+# documentation site, --html OUTDIR/, of Free Pascal's rtl and, when installed,
+# the Lazarus LCL with its include files; tools/auftritt_zeiten.py times the
+# site in a browser); the window row starts each
 # build's desktop program (which wants
 # its installation files, demo.pas and quorbix.hlp, beside it) on the unit of
 # routines that bench/fold_bench opens;
@@ -280,6 +283,18 @@ open(sys.argv[2], "wb").write(flach)
                 echo "  $f ($(stat -c %s "$arbeit/$f.pas") bytes)  $b: $(laeufe 5 "$b/veltrano" \
                     $(regeln "$b") --stats --unfold "$arbeit/$f.pas")"
             done
+        done
+        ;;
+    site)
+        # Not among the default rows: it writes some 300 MB per build.
+        echo "== --html OUTDIR/ of a code base (CPU ms, peak MiB, wall ms; median of 3)"
+        lcl=$(ls -d /usr/lib/lazarus/*/lcl 2>/dev/null | sort | tail -n 1 || true)
+        for b in $(builds); do
+            echo "  rtl  $b: $(WAND=1 laeufe 3 "$b/veltrano" $(regeln "$b") --html "$arbeit/site-rtl/" \
+                /usr/share/fpcsrc/3.2.2/rtl)"
+            [ -z "$lcl" ] || echo "  lcl  $b: $(WAND=1 laeufe 3 "$b/veltrano" $(regeln "$b") --html \
+                "$arbeit/site-lcl/" --include-inc "$lcl")"
+            rm -rf "$arbeit/site-rtl" "$arbeit/site-lcl"
         done
         ;;
     many)
