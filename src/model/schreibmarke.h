@@ -28,6 +28,12 @@ enum class TMarkenschritt {
 // there; the first stop when bei is none or no longer shown; none in a
 // diagram without stops.
 TStruk* bewegeMarke(TStruk& root, TStruk* bei, TMarkenschritt schritt);
+// The same from the way to the caret (as wegZu(root, ...) gives it) to the
+// way to where it goes (empty: a diagram without stops). It looks at the
+// elements near the caret alone, never at the whole diagram: a step costs
+// the depth of the caret and the lengths of the chains and collections it
+// passes through, so that a key press is as quick in a unit of any size.
+TWeg bewegeMarke(TStruk& root, const TWeg& bei, TMarkenschritt schritt);
 
 // The command bar the caret folds at: the element's own; none for a line.
 TLeiste* leisteAn(TStruk& e);
