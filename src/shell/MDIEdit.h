@@ -107,6 +107,9 @@ class TEditForm : public QWidget {
     // The structure page's keyboard caret (modern rules): a line or a
     // construct with a bar that the diagram shows; none until a key moves it.
     TStruk* Schreibmarke = nullptr;
+    // The way from the root to the caret, kept with it so that a key press
+    // needs no walk over the diagram; empty when it does not lead to it.
+    TWeg Markenweg;
     // The structure page's own keys: the popup menu (Shift+F10, the Menu
     // key), and under the modern rules the caret's moves and folds. False
     // for a key the page scrolls with.
@@ -114,6 +117,7 @@ class TEditForm : public QWidget {
     // Moves the caret to e (none: leaves it), scrolls it into view and
     // tells assistive technology.
     void SetzeSchreibmarke(TStruk* e);
+    void SetzeSchreibmarke(TWeg weg);
     // Where the caret's element was drawn last, in the page's pixels; empty
     // when it was not drawn.
     QRect Markenkasten() const;

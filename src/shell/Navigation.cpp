@@ -47,6 +47,7 @@ void TEditForm::NavigationVergessen() {
     Fundnummer = -1;
     Markiert = nullptr;
     Schreibmarke = nullptr;
+    Markenweg = {};
     QuellmarkeErste = QuellmarkeLetzte = 0;
     QuelleUtf8 = -1;
 }

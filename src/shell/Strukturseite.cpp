@@ -255,12 +255,16 @@ QRect TEditForm::Markenkasten() const {
 }
 
 void TEditForm::SetzeSchreibmarke(TStruk* e) {
-    if (!Wurzel || !e) return;
-    Schreibmarke = e;
-    const TWeg weg = wegZu(*Wurzel, e);
+    if (Wurzel && e) SetzeSchreibmarke(wegZu(*Wurzel, e));
+}
+
+void TEditForm::SetzeSchreibmarke(TWeg weg) {
+    if (!Wurzel || !weg.ziel()) return;
+    Schreibmarke = weg.ziel();
+    Markenweg = std::move(weg);
     std::int32_t y = 0;
     const int hoehe = Struktur->Sichthoehe();
-    if (findeLage(*Wurzel, weg, Struktur->Sichtbreite(), hoehe, y)) {
+    if (findeLage(*Wurzel, Markenweg, Struktur->Sichtbreite(), hoehe, y)) {
         gemerktX = gemerktY = 0;
         const int oben = VertikalBar->value();
         const int zeile = Leinwand1().textHeight("T") + 4;
@@ -291,14 +295,15 @@ bool TEditForm::StrukturTaste(QKeyEvent* e) {
     if (klassisch() || !Wurzel || e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false;
     // The caret's keys; the page scrolls with the others.
+    // The caret's way, found again only when it was set without one.
+    if (Schreibmarke && Markenweg.ziel() != Schreibmarke) Markenweg = wegZu(*Wurzel, Schreibmarke);
     const auto gehe = [this](TMarkenschritt s) {
-        SetzeSchreibmarke(bewegeMarke(*Wurzel, Schreibmarke, s));
+        SetzeSchreibmarke(bewegeMarke(*Wurzel, Schreibmarke ? Markenweg : TWeg{}, s));
         return true;
     };
     const auto falte = [this](bool gefaltet) {
         if (!Schreibmarke || !leisteAn(*Schreibmarke)) return true;
-        const TWeg weg = wegZu(*Wurzel, Schreibmarke);
-        if (setzeMarkenleiste(weg, gefaltet)) {
+        if (setzeMarkenleiste(Markenweg, gefaltet)) {
             gemerktX = HorizontalBar->value();
             gemerktY = VertikalBar->value();
             StrukturBereiche();
@@ -330,8 +335,7 @@ bool TEditForm::StrukturTaste(QKeyEvent* e) {
     case Qt::Key_Minus:
         return falte(true);
     case Qt::Key_Asterisk:
-        if (Schreibmarke && leisteAn(*Schreibmarke))
-            LeistenSetzen(wegZu(*Wurzel, Schreibmarke), false);
+        if (Schreibmarke && leisteAn(*Schreibmarke)) LeistenSetzen(Markenweg, false);
         MarkeMelden();
         return true;
     default:
