@@ -41,6 +41,7 @@ class FortschrittsdialogTest : public QObject {
     void dasVermessenVorDemErstenBlattZeigtDenDialog();
     void einAbbruchUnterEinerMeldungBleibtEiner();
     void abgebrochenerBildexportLaesstDieAlteDatei();
+    void nachDemDialogNimmtDasFensterDieTastenWieder();
 };
 
 namespace {
@@ -279,6 +280,35 @@ void FortschrittsdialogTest::abgebrochenerBildexportLaesstDieAlteDatei() {
     QCOMPARE(QDir(ordner.path()).entryList(QDir::Files).size(), 3);
     d->PaintBox1->repaint();
     QVERIFY(meldungen.Texte.empty());
+}
+
+void FortschrittsdialogTest::nachDemDialogNimmtDasFensterDieTastenWieder() {
+    // The dialog takes the keyboard while it shows; once it is gone its
+    // window must have it again, or Ctrl+O and the other keys would do
+    // nothing until the user clicks into the window.
+    QTemporaryDir ordner;
+    const QString quelle = schreibe(ordner, QStringLiteral("lang.pas"), routinen(50));
+    TFrameForm rahmen(startwerte(Regelwerk::modern));
+    rahmen.show();
+    QVERIFY(QTest::qWaitForWindowActive(&rahmen));
+    int gefragt = 0;
+    rahmen.Dateiwahl = [&] {
+        ++gefragt;
+        return quelle;
+    };
+    bool gesehen = false;
+    beiJedemBlick(&rahmen, [&](QProgressDialog&) {
+        gesehen = true;
+        return false;
+    });
+    QTest::keyClick(&rahmen, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(gefragt, 1);
+    QVERIFY(gesehen);
+    QCOMPARE(rahmen.Dokumente().size(), 1);
+    QTRY_VERIFY(rahmen.isActiveWindow());
+    TFortschrittsdialog::Bedenkzeit = 1'000'000;
+    QTest::keyClick(rahmen.aktivesDokument()->PaintBox1, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(gefragt, 2);
 }
 
 QTEST_MAIN(FortschrittsdialogTest)
