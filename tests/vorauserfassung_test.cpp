@@ -4,8 +4,10 @@
 // the runs fall; and a part that the walk mispredicts, that runs on too far
 // or that meets the nesting bound is captured by the capture itself.
 #include "constructs/laden.h"
+#include "constructs/quelldokument.h"
 #include "constructs/vorauserfassung.h"
 #include "meldungen.h"
+#include "model/baumgang.h"
 #include "model/baumschreiber.h"
 #include "model/erfassungslauf.h"
 #include "model/programmwerte.h"
@@ -264,6 +266,50 @@ TEST_F(Vorauserfassung, PartsMeasuredAheadDrawAsTheWholeMeasuredAtOnce) {
                 EXPECT_EQ(zeichnungMit(dir / "u.pas", regeln, helfer, offen), eins);
             }
         }
+}
+
+// The document window's way: load, open every third bar and fold every
+// fifth, change the file on disk, reload; the tree dump with the fold state
+// of each bar after the reload.
+std::string nachNeuladen(const std::string& pfad, const std::string& neu, int helfer,
+                         int& genommen) {
+    TMeldungsliste meldungen;
+    TErfassungslauf lauf;
+    lauf.Helfer = helfer;
+    lauf.HelferAb = 0;
+    const TErfassungslaufWahl wahl(lauf);
+    schreibeBytes(pfad, einheit(40));
+    TAufzeichnungsCanvas struktur, text;
+    TQuelldokument datei(Regelwerk::modern, &struktur, &text);
+    if (datei.lade(pfad, nullptr) != TQuelldokument::TLadung::Gelesen) return "not loaded";
+    int n = 0;
+    besucheAlle(*datei.Dokument.Wurzel, [&](TStruk& e) {
+        auto* k = dynamic_cast<TKomplex*>(&e);
+        if (!k || !k->BefehlLeiste) return;
+        if (n % 3 == 0) k->BefehlLeiste->gefaltet = false;
+        if (n % 5 == 0) k->BefehlLeiste->gefaltet = true;
+        ++n;
+    });
+    schreibeBytes(pfad, neu);
+    if (datei.neuLaden(nullptr) != TQuelldokument::TLadung::Gelesen) return "not reloaded";
+    std::ostringstream aus;
+    schreibeBaum(aus, pfad, datei.Dokument);
+    genommen = lauf.Vorausgenommen;
+    return aus.str();
+}
+
+TEST_F(Vorauserfassung, AReloadCapturedAheadKeepsTheFoldStateAsOneThread) {
+    TTestVerzeichnis dir;
+    // The reloaded file has a routine more in the middle.
+    std::string neu = einheit(40);
+    neu.insert(neu.find("procedure P20("), crlf("procedure Neu;\nbegin\n  x := 1;\nend;\n"));
+    int genommen = 0;
+    const std::string eins = nachNeuladen(dir / "u.pas", neu, 0, genommen);
+    EXPECT_EQ(genommen, 0);
+    EXPECT_EQ(nachNeuladen(dir / "u.pas", neu, 3, genommen), eins);
+    if (std::thread::hardware_concurrency() > 1) {
+        EXPECT_GT(genommen, 0);
+    }
 }
 
 TEST_F(Vorauserfassung, RepeatedRunsGiveTheSameTree) {
