@@ -34,6 +34,21 @@ class TLadeanzeige : public TFortschritt {
     TFortschrittsdialog& Dialog;
     QString Text;
 };
+
+// What the reading has to say once the user has cancelled it is not shown:
+// the window goes, and nothing of the file is wanted any more.
+class TStillNachAbbruch : public TMeldungsziel {
+  public:
+    explicit TStillNachAbbruch(TFortschrittsdialog& dialog)
+        : Dialog(dialog), Vorher(Meldungsziel()) {}
+    void zeige(TMeldungsArt art, const std::string& text) override {
+        if (!Dialog.abgebrochen()) Vorher.zeige(art, text);
+    }
+
+  private:
+    TFortschrittsdialog& Dialog;
+    TMeldungsziel& Vorher;
+};
 } // namespace
 
 TQuelldokument::TLadung TEditForm::erfasse(bool neu, TFortschrittsdialog& dialog) {
@@ -46,6 +61,8 @@ TQuelldokument::TLadung TEditForm::erfasse(bool neu, TFortschrittsdialog& dialog
     if (QLayout* l = Rahmen.layout()) l->activate();
     TQuelldokument::TLadung ladung{};
     try {
+        TStillNachAbbruch still(dialog);
+        const TMeldungszielWahl wahl(still);
         TLadeanzeige anzeige(*Rahmen.Fortschritt, dialog,
                              neu ? tr("Reading %1 again").arg(Beschriftung)
                                  : tr("Reading %1").arg(Beschriftung));

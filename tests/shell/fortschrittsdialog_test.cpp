@@ -77,6 +77,19 @@ void beiJedemBlick(QObject* kontext, std::function<bool(QProgressDialog&)> bei) 
     uhr->start(0);
 }
 
+// routinen(anzahl) and a routine nested deeper than a diagram may be, of
+// which the capture tells the user.
+QByteArray mitZuTieferRoutine(int anzahl) {
+    QByteArray s = routinen(anzahl);
+    s.chop(QByteArray("end.\r\n").size());
+    s += "procedure Tief;\r\nbegin\r\n";
+    for (int i = 0; i < 1100; ++i)
+        s += "if a then begin\r\n";
+    for (int i = 0; i < 1100; ++i)
+        s += "end;\r\n";
+    return s + "end;\r\nend.\r\n";
+}
+
 int gefalteteLeisten(TStruk& wurzel) {
     int n = 0;
     for (const auto& [schluessel, leisten] : merkeFaltstand(wurzel).Leisten)
@@ -161,17 +174,20 @@ void FortschrittsdialogTest::aufklappenMitDialogGibtDasGanzeDiagramm() {
 }
 
 void FortschrittsdialogTest::abgebrochenesOeffnenLaesstNichtsZurueck_data() {
-    // Cancel at the dialog's first sight (the file is being read) or once it
-    // says the file is being measured.
+    // Cancel at the dialog's first sight (the file is being read, and the
+    // capture has not yet come to what it says of the file) or once it says
+    // the file is being measured (the capture has said it).
     QTest::addColumn<QString>("bei");
-    QTest::newRow("reading") << QStringLiteral("Reading lang.pas");
-    QTest::newRow("measuring") << QStringLiteral("Measuring lang.pas");
+    QTest::addColumn<int>("gesagt");
+    QTest::newRow("reading") << QStringLiteral("Reading lang.pas") << 0;
+    QTest::newRow("measuring") << QStringLiteral("Measuring lang.pas") << 1;
 }
 
 void FortschrittsdialogTest::abgebrochenesOeffnenLaesstNichtsZurueck() {
     QFETCH(QString, bei);
+    QFETCH(int, gesagt);
     QTemporaryDir ordner;
-    const QString quelle = schreibe(ordner, QStringLiteral("lang.pas"), routinen(300));
+    const QString quelle = schreibe(ordner, QStringLiteral("lang.pas"), mitZuTieferRoutine(300));
     TMeldungsliste meldungen;
     TFrameForm rahmen(startwerte(Regelwerk::modern));
     rahmen.show();
@@ -187,16 +203,18 @@ void FortschrittsdialogTest::abgebrochenesOeffnenLaesstNichtsZurueck() {
     QVERIFY(gesehen);
     QCOMPARE(rahmen.statusBar()->currentMessage(),
              QStringLiteral("Opening lang.pas was cancelled."));
-    QVERIFY(meldungen.Texte.empty());
+    // What the capture has to say of the file is not shown once cancelled.
+    QCOMPARE(static_cast<int>(meldungen.Texte.size()), gesagt);
     QVERIFY(rahmen.Sitzung.Zuletzt.empty());
     // The window goes, and with it every element of the file.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(d.isNull());
     QVERIFY(rahmen.ClientArea->subWindowList().isEmpty());
     QCOMPARE(LebendeElemente, lebend);
-    // The same file opens when it is left to finish.
+    // The same file opens when it is left to finish, and says it.
     TEditForm* wieder = rahmen.oeffneDokument(quelle);
     QVERIFY(wieder && wieder->Wurzel);
+    QCOMPARE(static_cast<int>(meldungen.Texte.size()), gesagt + 1);
 }
 
 void FortschrittsdialogTest::dasVermessenVorDemErstenBlattZeigtDenDialog() {
