@@ -3,6 +3,7 @@
 // go.
 #include "../meldungen.h"
 #include "constructs/programm.h"
+#include "dialogwarten.h"
 #include "model/baumgang.h"
 #include "model/komplex.h"
 #include "model/navigation.h"
@@ -364,16 +365,21 @@ void BefehleTest::vorschauZeigtDieSeitenOhneDruck() {
     int gezeigt = -1;
     QString titel;
     QStringList knoepfe;
-    QTimer::singleShot(300, &rahmen, [&] {
-        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        if (auto* w = dialog->findChild<QPrintPreviewWidget*>()) gezeigt = w->pageCount();
-        titel = dialog->windowTitle();
-        for (QToolBar* l : dialog->findChildren<QToolBar*>())
-            for (QAction* a : l->actions())
-                if (a->isVisible()) knoepfe << a->text().remove(u'&');
-        dialog->reject();
-    });
+    // Ready once its pages are made: the title then names their number.
+    const auto seitenGemacht = [](QPrintPreviewDialog* dialog) {
+        return dialog->windowTitle().endsWith(u')');
+    };
+    wennDialogDa<QPrintPreviewDialog>(
+        &rahmen,
+        [&](QPrintPreviewDialog* dialog) {
+            if (auto* w = dialog->findChild<QPrintPreviewWidget*>()) gezeigt = w->pageCount();
+            titel = dialog->windowTitle();
+            for (QToolBar* l : dialog->findChildren<QToolBar*>())
+                for (QAction* a : l->actions())
+                    if (a->isVisible()) knoepfe << a->text().remove(u'&');
+            dialog->reject();
+        },
+        seitenGemacht);
     QVERIFY(d->Vorschau1->isEnabled());
     QCOMPARE(punkt(d->MainMenu1[1], "Print pre&view...")->statusTip(),
              QStringLiteral("Shows the printed pages before anything is printed."));
@@ -390,21 +396,22 @@ void BefehleTest::vorschauZeigtDieSeitenOhneDruck() {
 
     // "Print" closes the preview and prints, after the printer dialog.
     bool druckerdialog = false;
-    QTimer::singleShot(300, &rahmen, [&] {
-        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        for (QToolBar* l : dialog->findChildren<QToolBar*>())
-            for (QAction* a : l->actions())
-                if (a->text().remove(u'&') == QStringLiteral("Print")) {
-                    QTimer::singleShot(300, &rahmen, [&] {
-                        auto* pd = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-                        druckerdialog = pd != nullptr;
-                        if (pd) pd->accept();
-                    });
-                    a->trigger();
-                    return;
-                }
-    });
+    wennDialogDa<QPrintPreviewDialog>(
+        &rahmen,
+        [&](QPrintPreviewDialog* dialog) {
+            for (QToolBar* l : dialog->findChildren<QToolBar*>())
+                for (QAction* a : l->actions())
+                    if (a->text().remove(u'&') == QStringLiteral("Print")) {
+                        wennDialogDa<QPrintDialog>(&rahmen, [&](QPrintDialog* pd) {
+                            druckerdialog = true;
+                            pd->accept();
+                        });
+                        a->trigger();
+                        return;
+                    }
+            dialog->reject();
+        },
+        seitenGemacht);
     rahmen.Vorschau1->trigger();
     QVERIFY(druckerdialog);
     QCOMPARE(drucker.Auftraege, 1);

@@ -1,6 +1,7 @@
 // Where the frame and the document windows go: the frame's first size on
 // small and large screens, cascaded windows of one size, the file a print
 // into a PDF is offered.
+#include "dialogwarten.h"
 #include "platform/einstellungen.h"
 #include "platform/farbvorlagen.h"
 #include "rahmenhilfen.h"
@@ -18,7 +19,6 @@
 #include <QPalette>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 class FensterlagenTest : public QObject {
     Q_OBJECT
@@ -91,12 +91,10 @@ void FensterlagenTest::druckdateiNachDemDokument() {
     QCOMPARE(rahmen.Druckdateivorschlag(), QStringLiteral("/tmp/ausdrucke/demo.pdf"));
     // The printer set-up dialog shows it.
     QString gezeigt;
-    QTimer::singleShot(100, &rahmen, [&gezeigt] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            if (auto* feld = d->findChild<QLineEdit*>(QStringLiteral("filename")))
-                gezeigt = feld->text();
-            d->reject();
-        }
+    wennDialogDa<QDialog>(&rahmen, [&gezeigt](QDialog* d) {
+        if (auto* feld = d->findChild<QLineEdit*>(QStringLiteral("filename")))
+            gezeigt = feld->text();
+        d->reject();
     });
     rahmen.PrinterSetupDialog1();
     QCOMPARE(gezeigt, QStringLiteral("/tmp/ausdrucke/demo.pdf"));

@@ -1,6 +1,7 @@
 // The frame window: start-up checks, commands with and without documents,
 // menus and hints, window arrangement.
 #include "../meldungen.h"
+#include "dialogwarten.h"
 #include "model/programmwerte.h"
 #include "platform/einstellungen.h"
 #include "platform/qt/dateiname.h"
@@ -30,7 +31,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 #include <filesystem>
@@ -521,11 +521,9 @@ void RahmenTest::schriftdialogUnveraendertBestaetigt() {
     rahmen.show();
     const TAnzeigeschrift vorher = rahmen.FontDialog1;
     QFont angeboten;
-    QTimer::singleShot(100, &rahmen, [&angeboten] {
-        if (auto* d = qobject_cast<QFontDialog*>(QApplication::activeModalWidget())) {
-            angeboten = d->currentFont();
-            d->accept();
-        }
+    wennDialogDa<QFontDialog>(&rahmen, [&angeboten](QFontDialog* d) {
+        angeboten = d->currentFont();
+        d->accept();
     });
     QVERIFY(rahmen.FontDialog());
     // The dialog offers the upright face the pages show, and OK keeps it.
@@ -543,12 +541,10 @@ void RahmenTest::druckereinstellungVersprichtKeinenDruck() {
     TFrameForm rahmen(startwerte(QStringLiteral(DATA_DIR)));
     rahmen.show();
     QStringList knoepfe;
-    QTimer::singleShot(100, &rahmen, [&knoepfe] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            for (QPushButton* k : d->findChildren<QPushButton*>())
-                if (k->isVisible()) knoepfe << k->text().remove(u'&');
-            d->reject();
-        }
+    wennDialogDa<QDialog>(&rahmen, [&knoepfe](QDialog* d) {
+        for (QPushButton* k : d->findChildren<QPushButton*>())
+            if (k->isVisible()) knoepfe << k->text().remove(u'&');
+        d->reject();
     });
     rahmen.Druckereinstellung1->trigger();
     QVERIFY(knoepfe.contains(QStringLiteral("OK")));
