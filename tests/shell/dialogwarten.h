@@ -17,8 +17,9 @@
 // though not ready, or else rejects whatever modal dialog is up, so that the
 // test fails on what it checks instead of hanging.
 template <class D>
-void wennDialogDa(QObject* kontext, std::function<void(D*)> tun,
-                  std::function<bool(D*)> bereit = [](D*) { return true; }) {
+void wennDialogDa(
+    QObject* kontext, std::function<void(D*)> tun,
+    std::function<bool(D*)> bereit = [](D*) { return true; }) {
     auto* uhr = new QTimer(kontext);
     const QDeadlineTimer frist(60000);
     QObject::connect(uhr, &QTimer::timeout, kontext, [uhr, frist, tun, bereit] {

@@ -60,7 +60,10 @@ class UebergabeTest : public QObject {
         QVERIFY(a.contains(QStringLiteral("veltrano-%1-").arg(::getuid())));
         QVERIFY(a != Uebergabename(QStringLiteral("/tmp/b/Struk.ini")));
         QCOMPARE(a, Uebergabename(QStringLiteral("/tmp/a/../a/Struk.ini")));
-        qputenv("VELTRANO_UEBERGABE", "rechte");
+        // A name of this process alone: the same test running at once in
+        // another build of the same user would hold a fixed one.
+        qputenv("VELTRANO_UEBERGABE",
+                "rechte-" + QByteArray::number(QCoreApplication::applicationPid()));
         TUebergabestelle stelle;
         const QString name = Uebergabename(QStringLiteral("/tmp/a/Struk.ini"));
         QVERIFY(stelle.lausche(name));
