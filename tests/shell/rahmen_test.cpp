@@ -496,6 +496,12 @@ void RahmenTest::hilfetasteZeigtDasPassendeThema() {
     QVERIFY(QTest::qWaitForWindowActive(&rahmen));
     QTest::keyClick(&rahmen, Qt::Key_F1);
     QCOMPARE(Hilfe().aktuellesThema(), QStringLiteral("context-102"));
+    // The help window comes to the front in the platform's own time (on a
+    // loaded machine while the document below is being read); the user
+    // then goes back to the frame.
+    QTRY_VERIFY(Hilfe().fenster()->isActiveWindow());
+    rahmen.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&rahmen));
     TEditForm* d = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
     d->PaintBox1->setFocus();
     QTest::keyClick(d->PaintBox1, Qt::Key_F1);
