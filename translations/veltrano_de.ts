@@ -446,6 +446,14 @@
         <translation>Bild e&amp;xportieren...</translation>
     </message>
     <message>
+        <source>Cop&amp;y</source>
+        <translation>Kop&amp;ieren</translation>
+    </message>
+    <message>
+        <source>Puts the text selected on the source page, or the source lines of the element marked on the structure page, on the clipboard.</source>
+        <translation>Legt den auf der Quelltextseite gewählten Text, oder die Quellzeilen des auf der Strukturseite markierten Elements, in die Zwischenablage.</translation>
+    </message>
+    <message>
         <source>Writes the construct marked, or the whole diagram as shown, to a PNG or SVG file.</source>
         <translation>Schreibt das markierte Konstrukt, oder das ganze Diagramm wie gezeigt, in eine PNG- oder SVG-Datei.</translation>
     </message>
@@ -683,6 +691,14 @@ Trotzdem zeigen?</translation>
     <message>
         <source>Unfolding was cancelled.</source>
         <translation>Das Aufklappen wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Mark an element first: its source lines are copied.</source>
+        <translation>Markieren Sie zuerst ein Element: seine Quellzeilen werden kopiert.</translation>
+    </message>
+    <message>
+        <source>Select text first (drag the mouse, Shift+arrows or Ctrl+A).</source>
+        <translation>Wählen Sie zuerst Text (mit der Maus ziehen, Umschalt+Pfeile oder Strg+A).</translation>
     </message>
     <message>
         <source>The construct could not be placed.</source>

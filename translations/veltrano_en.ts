@@ -446,6 +446,14 @@
         <translation>E&amp;xport picture...</translation>
     </message>
     <message>
+        <source>Cop&amp;y</source>
+        <translation>Cop&amp;y</translation>
+    </message>
+    <message>
+        <source>Puts the text selected on the source page, or the source lines of the element marked on the structure page, on the clipboard.</source>
+        <translation>Puts the text selected on the source page, or the source lines of the element marked on the structure page, on the clipboard.</translation>
+    </message>
+    <message>
         <source>Writes the construct marked, or the whole diagram as shown, to a PNG or SVG file.</source>
         <translation>Writes the construct marked, or the whole diagram as shown, to a PNG or SVG file.</translation>
     </message>
@@ -683,6 +691,14 @@ Show it anyway?</translation>
     <message>
         <source>Unfolding was cancelled.</source>
         <translation>Unfolding was cancelled.</translation>
+    </message>
+    <message>
+        <source>Mark an element first: its source lines are copied.</source>
+        <translation>Mark an element first: its source lines are copied.</translation>
+    </message>
+    <message>
+        <source>Select text first (drag the mouse, Shift+arrows or Ctrl+A).</source>
+        <translation>Select text first (drag the mouse, Shift+arrows or Ctrl+A).</translation>
     </message>
     <message>
         <source>The construct could not be placed.</source>

@@ -104,7 +104,9 @@ bool TEditForm::Sprungknopf(Qt::MouseButton knopf, bool aufStruktur, int x, int 
 }
 
 void TEditForm::QuelltextMausDown(Qt::MouseButton knopf, int x, int y) {
-    Sprungknopf(knopf, false, x, y);
+    if (Sprungknopf(knopf, false, x, y) || klassisch()) return;
+    if (knopf == Qt::LeftButton) QuelltextAuswahlDruck(x, y);
+    if (knopf == Qt::RightButton) QuellpopupZeigen(x, y);
 }
 
 void TEditForm::DefinitionAmPunkt(bool aufStruktur, int x, int y) {

@@ -123,7 +123,8 @@ void TEditForm::ImEditorClick() {
             e = Markiert ? Markiert : Schreibmarke;
             if (!e) e = obersteZeile(*Wurzel, Struktur->Sichtbreite());
         } else if (Textansicht) {
-            zeile = QuellmarkeErste > 0
+            zeile = Popupzeile > 0 ? Popupzeile
+                    : QuellmarkeErste > 0
                         ? QuellmarkeErste
                         : ProgTVScrollBar->value() / std::max(1, Textansicht->Zeilenhoehe) + 1;
         }

@@ -20,6 +20,7 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -135,7 +136,15 @@ void TEditForm::createPages() {
         PaintBox2Paint(p);
         Programmtext->deckeEcke(p);
     };
-    PaintBox1->OnKey = [this](QKeyEvent* e) { return StrukturTaste(e) || Struktur->Taste(e); };
+    PaintBox1->OnKey = [this](QKeyEvent* e) {
+        // Ctrl+C reaches the page itself when the menus' shortcut does not
+        // (the window not active).
+        if (!klassisch() && e->matches(QKeySequence::Copy)) {
+            KopierenClick();
+            return true;
+        }
+        return StrukturTaste(e) || Struktur->Taste(e);
+    };
     PaintBox1->OnMouseDown = [this](Qt::MouseButton k, int x, int y) {
         PaintBox1MouseDown(k, x, y);
     };
@@ -144,6 +153,12 @@ void TEditForm::createPages() {
     };
     PaintBox1->OnDoubleClick = [this](int x, int y) { return Doppelklick1(x, y); };
     PaintBox2->OnDoubleClick = [this](int x, int y) { return Doppelklick2(x, y); };
+    if (!klassisch()) {
+        PaintBox2->OnKey = [this](QKeyEvent* e) {
+            return QuelltextTaste(e) || Programmtext->Taste(e);
+        };
+        PaintBox2->OnMouseMove = [this](int x, int y) { QuelltextZiehen(x, y); };
+    }
 }
 
 void TEditForm::createMenus() {
@@ -246,6 +261,8 @@ void TEditForm::ausfuehren(TBefehl b) {
         return Rahmen.EditorBefehlClick();
     case TBefehl::BildKopieren:
         return BildKopierenClick();
+    case TBefehl::Kopieren:
+        return KopierenClick();
     case TBefehl::BildExportieren:
         return BildExportierenClick();
     case TBefehl::Ueber:

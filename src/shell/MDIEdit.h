@@ -98,6 +98,9 @@ class TEditForm : public QWidget {
     QAction* PopupDrucken;
     QAction* HierAuf1; // the popup's "Unfold here"
     QAction* HierZu1;  // the popup's "Fold here"
+    // The source page's popup (modern rules): "Cop&y", "Go to &definition"
+    // and "Open in &editor", the same actions as the menus'.
+    QMenu* Quellpopup = nullptr;
     TSuchleiste* Suchleiste;
 
     // The line marked on the structure page (a box around it), and the lines
@@ -211,6 +214,35 @@ class TEditForm : public QWidget {
     // the line marked on the page shown, else the popup's element, else the
     // first line shown.
     void ImEditorClick();
+    // Text on the source page (shell/Textauswahl.cpp, modern rules): the
+    // selection runs from Anker to Kopf (a line and a byte in it), either
+    // way round; none while Anker.Zeile is 0 or both are the same place.
+    struct TTextstelle {
+        std::int32_t Zeile = 0;
+        std::size_t Byte = 0;
+        auto operator<=>(const TTextstelle&) const = default;
+    };
+    TTextstelle Anker, Kopf;
+    // The place of the page's pixel x, y (lines and bytes clamped to the text).
+    TTextstelle TextstelleAm(int x, int y);
+    static std::size_t byteBei(Canvas& c, const std::string& zeile, int px);
+    // A press on the page starts a selection (Shift: extends it); a drag
+    // moves its end; Shift+arrows, Shift+Home/End move it by keys, Ctrl+A
+    // takes the whole text.
+    void QuelltextAuswahlDruck(int x, int y);
+    void QuelltextZiehen(int x, int y);
+    bool QuelltextTaste(QKeyEvent* e);
+    // The text selected; else the source lines marked on the source page.
+    QString Quelltextauswahl();
+    // The source lines first .. last as they are in the file, one "\n" between.
+    QString Quellzeilen(std::int32_t erste, std::int32_t letzte);
+    // "Cop&y" Ctrl+C: the source page's selection, or the structure page's
+    // marked element's (else caret's) source lines, on the clipboard.
+    void KopierenClick();
+    // Paints the selection's band under the visible lines.
+    void AuswahlZeichnen(QPainter& p, int erste, int letzte);
+    void QuellpopupZeigen(int x, int y);
+    std::int32_t Popupzeile = 0; // the source popup's line, for Open in editor
     // Pictures of the structure page (shell/Bildkopie.cpp): the construct
     // they show (the popup's, the caret's, or the innermost one with a bar
     // around the marked line; none: the whole diagram as shown), written to

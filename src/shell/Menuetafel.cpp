@@ -137,6 +137,10 @@ std::vector<TMenuezeile> TTafel::baue() {
               {QKeySequence(Qt::CTRL | Qt::Key_P)}),
         punkt(A, G::Struktur, vorschau, vorschauHinweis, B::Vorschau),
         modern(trenner(D, G::Struktur)),
+        modern(punkt(D, G::Struktur, QT_TR_NOOP("Cop&y"),
+                     QT_TR_NOOP("Puts the text selected on the source page, or the source lines "
+                                "of the element marked on the structure page, on the clipboard."),
+                     B::Kopieren, {QKeySequence(Qt::CTRL | Qt::Key_C)})),
         modern(punkt(D, G::Struktur, QT_TR_NOOP("&Copy picture"),
                      QT_TR_NOOP("Puts the construct marked, or the whole diagram as shown, on the "
                                 "clipboard as a picture."),

@@ -59,6 +59,7 @@ enum class TBefehl : std::uint8_t {
     BildExportieren,
     Ueber,
     InDateienSuchen,
+    Kopieren,
 };
 
 // Who shows a row: the frame while no document is active, the document

@@ -31,6 +31,12 @@ void TPaintBox::mouseDoubleClickEvent(QMouseEvent* e) {
     QWidget::mouseDoubleClickEvent(e);
 }
 
+void TPaintBox::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint punkt = e->position().toPoint();
+    if ((e->buttons() & Qt::LeftButton) && OnMouseMove) OnMouseMove(punkt.x(), punkt.y());
+    QWidget::mouseMoveEvent(e);
+}
+
 void TPaintBox::wheelEvent(QWheelEvent* e) {
     if (OnWheel)
         OnWheel(e);

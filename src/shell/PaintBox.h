@@ -14,6 +14,8 @@ class TPaintBox : public QWidget {
     // Runs inside the paint event; the painter is active on the box.
     std::function<void(QPainter&)> OnPaint;
     std::function<void(Qt::MouseButton, int x, int y)> OnMouseDown;
+    // The mouse moved with its left button held (a drag).
+    std::function<void(int x, int y)> OnMouseMove;
     // The keys held at the last press, for OnMouseDown to read.
     Qt::KeyboardModifiers Umschalter;
     std::function<void(QWheelEvent*)> OnWheel;
@@ -25,6 +27,7 @@ class TPaintBox : public QWidget {
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 };

@@ -64,6 +64,11 @@ void TEditForm::PaintBox2Paint(QPainter& p) {
             p.fillRect(QRect(0, oben, Programmtext->Sichtbreite(), hoehe),
                        dunkel ? QColor(84, 70, 24) : QColor(255, 236, 160));
     }
+    if (!klassisch()) {
+        const int zh = std::max(1, Textansicht->Zeilenhoehe);
+        const int erste = ProgTVScrollBar->value() / zh + 1;
+        AuswahlZeichnen(p, erste, erste + Programmtext->Sichthoehe() / zh + 1);
+    }
     Textleinwand->setzeMaler(&p);
     const TFarbe schrift = Textleinwand->fontColor();
     const TFarbe stift = Textleinwand->penColor();

@@ -341,9 +341,10 @@ void RahmenTest::menuesDerHeutigenRegeln() {
              (QStringList{"&Monitor depiction", "Print &options", "&Print", "Print pre&view...",
                           "Show in &source", "Go to &definition", "Open in &editor",
                           "&Copy picture", "Unfold here", "Fold here"}));
-    QCOMPARE(punkte(d->MainMenu1[1]),
-             (QStringList{"&Monitor depiction...", "Print &optiones", "Printer se&ttings...",
-                          "&Print", "Print pre&view...", "&Copy picture", "E&xport picture..."}));
+    QCOMPARE(
+        punkte(d->MainMenu1[1]),
+        (QStringList{"&Monitor depiction...", "Print &optiones", "Printer se&ttings...", "&Print",
+                     "Print pre&view...", "Cop&y", "&Copy picture", "E&xport picture..."}));
     QCOMPARE(punkte(d->MainMenu1[3]),
              (QStringList{"&Contents", "&Demo printout", "&About Veltrano"}));
     QCOMPARE(punkte(rahmen.MainMenu1[3]),
