@@ -73,7 +73,11 @@ void TEditForm::Vorschau1Click() {
         TQtDrucker vorschau(*drucker);
         vorschau.fuerVorschau();
         const TArbeit arbeit(*this);
-        TDruckfortschritt fortschritt(vorschau, &dialog, tr("Preparing the preview"));
+        // The first pages are prepared before the preview is on screen: the
+        // progress dialog stands over the window then, not at the screen's
+        // corner.
+        QWidget* ueber = dialog.isVisible() ? static_cast<QWidget*>(&dialog) : this;
+        TDruckfortschritt fortschritt(vorschau, ueber, tr("Preparing the preview"));
         TDruckerWahl wahl(fortschritt);
         try {
             Wurzel->Druck(titel.toStdString());
