@@ -454,8 +454,8 @@
         <translation>Legt den auf der Quelltextseite gewählten Text, oder die Quellzeilen des auf der Strukturseite markierten Elements, in die Zwischenablage.</translation>
     </message>
     <message>
-        <source>Writes the construct marked, or the whole diagram as shown, to a PNG or SVG file.</source>
-        <translation>Schreibt das markierte Konstrukt, oder das ganze Diagramm wie gezeigt, in eine PNG- oder SVG-Datei.</translation>
+        <source>Writes the construct marked, or the whole diagram as shown, to a PNG or SVG file, or the printed pages to a PDF file.</source>
+        <translation>Schreibt das markierte Konstrukt, oder das ganze Diagramm wie gezeigt, in eine PNG- oder SVG-Datei, oder die gedruckten Seiten in eine PDF-Datei.</translation>
     </message>
     <message>
         <source>&amp;About Veltrano</source>
@@ -701,6 +701,18 @@ Trotzdem zeigen?</translation>
         <translation>Wählen Sie zuerst Text (mit der Maus ziehen, Umschalt+Pfeile oder Strg+A).</translation>
     </message>
     <message>
+        <source>Exporting</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; %1 is unchanged.</source>
+        <translation>Der Export wurde abgebrochen; %1 ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The printed pages are written to %1</source>
+        <translation>Die gedruckten Seiten sind in %1 geschrieben</translation>
+    </message>
+    <message>
         <source>The construct could not be placed.</source>
         <translation>Das Konstrukt ließ sich nicht platzieren.</translation>
     </message>
@@ -721,8 +733,8 @@ Trotzdem zeigen?</translation>
         <translation>Bild exportieren</translation>
     </message>
     <message>
-        <source>PNG image (*.png);;SVG image (*.svg)</source>
-        <translation>PNG-Bild (*.png);;SVG-Bild (*.svg)</translation>
+        <source>PNG image (*.png);;SVG image (*.svg);;PDF document, the printed pages (*.pdf)</source>
+        <translation>PNG-Bild (*.png);;SVG-Bild (*.svg);;PDF-Dokument, die gedruckten Seiten (*.pdf)</translation>
     </message>
     <message>
         <source>The picture is written to %1</source>

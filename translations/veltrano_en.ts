@@ -454,8 +454,8 @@
         <translation>Puts the text selected on the source page, or the source lines of the element marked on the structure page, on the clipboard.</translation>
     </message>
     <message>
-        <source>Writes the construct marked, or the whole diagram as shown, to a PNG or SVG file.</source>
-        <translation>Writes the construct marked, or the whole diagram as shown, to a PNG or SVG file.</translation>
+        <source>Writes the construct marked, or the whole diagram as shown, to a PNG or SVG file, or the printed pages to a PDF file.</source>
+        <translation>Writes the construct marked, or the whole diagram as shown, to a PNG or SVG file, or the printed pages to a PDF file.</translation>
     </message>
     <message>
         <source>&amp;About Veltrano</source>
@@ -701,6 +701,18 @@ Show it anyway?</translation>
         <translation>Select text first (drag the mouse, Shift+arrows or Ctrl+A).</translation>
     </message>
     <message>
+        <source>Exporting</source>
+        <translation>Exporting</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; %1 is unchanged.</source>
+        <translation>The export was cancelled; %1 is unchanged.</translation>
+    </message>
+    <message>
+        <source>The printed pages are written to %1</source>
+        <translation>The printed pages are written to %1</translation>
+    </message>
+    <message>
         <source>The construct could not be placed.</source>
         <translation>The construct could not be placed.</translation>
     </message>
@@ -721,8 +733,8 @@ Show it anyway?</translation>
         <translation>Export picture</translation>
     </message>
     <message>
-        <source>PNG image (*.png);;SVG image (*.svg)</source>
-        <translation>PNG image (*.png);;SVG image (*.svg)</translation>
+        <source>PNG image (*.png);;SVG image (*.svg);;PDF document, the printed pages (*.pdf)</source>
+        <translation>PNG image (*.png);;SVG image (*.svg);;PDF document, the printed pages (*.pdf)</translation>
     </message>
     <message>
         <source>The picture is written to %1</source>

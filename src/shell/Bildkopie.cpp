@@ -149,10 +149,22 @@ void TEditForm::BildExportierenClick() {
     if (Rahmen.Bildwahl) {
         pfad = Rahmen.Bildwahl(vorschlag);
     } else {
+        QString filter;
         pfad = QFileDialog::getSaveFileName(this, tr("Export picture"), vorschlag,
-                                            tr("PNG image (*.png);;SVG image (*.svg)"));
+                                            tr("PNG image (*.png);;SVG image (*.svg);;PDF "
+                                               "document, the printed pages (*.pdf)"),
+                                            &filter);
+        // A name without an extension takes the one of the kind chosen.
+        if (!pfad.isEmpty() && QFileInfo(pfad).suffix().isEmpty()) {
+            if (filter.contains(QStringLiteral("*.pdf"))) pfad += QStringLiteral(".pdf");
+            if (filter.contains(QStringLiteral("*.svg"))) pfad += QStringLiteral(".svg");
+        }
     }
     if (pfad.isEmpty()) return;
+    if (pfad.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        PdfExportieren(pfad);
+        return;
+    }
     if (!pfad.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
         !pfad.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
         pfad += QStringLiteral(".png");

@@ -1,6 +1,9 @@
 #include "shell/MDIEdit.h"
 
+#include "ausgabe/Pdfdrucker.h"
 #include "constructs/programm.h"
+#include "export/arbeit.h"
+#include "export/pdfgliederung.h"
 #include "platform/einstellungen.h"
 #include "platform/meldung.h"
 #include "platform/qt/anzeigetext.h"
@@ -24,6 +27,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -426,6 +430,37 @@ void TEditForm::Drucken() {
     GeometrieVeraltet();
     Auffrischen();
     if (!fehler.empty()) Meldungsziel().zeige(TMeldungsArt::Fehler, fehler);
+}
+
+void TEditForm::PdfExportieren(const QString& pfad) {
+    if (!Wurzel || !Quelle) return;
+    std::string fehler;
+    bool fertig = false;
+    {
+        TPdfDrucker pdf(dateinameAlsBytes(pfad), Arbeitskerne());
+        pdf.setzeGliederung([this](const std::vector<std::int32_t>& nummern) {
+            return Routinengliederung(*Wurzel, *Quelle, nummern);
+        });
+        const TArbeit arbeit(*this);
+        TDruckfortschritt fortschritt(pdf, this, tr("Exporting"));
+        try {
+            const TDruckergebnis e = drucke(*Wurzel, fortschritt, Druckname().toStdString(),
+                                            TInhaltsliste::nachEinstellung, TSeitenbereich{});
+            fehler = e.Fehler;
+            fertig = e.Ok && fehler.empty();
+        } catch (const TDruckAbbruch&) {
+            // No endDoc: the unfinished file goes with the printer and the
+            // old one stays.
+            Meldung(tr("The export was cancelled; %1 is unchanged.").arg(pfad));
+        }
+    }
+    GeometrieVeraltet();
+    Auffrischen();
+    if (!fehler.empty()) {
+        QMessageBox::warning(this, tr("Export picture"), QString::fromStdString(fehler));
+        return;
+    }
+    if (fertig) Meldung(tr("The printed pages are written to %1").arg(pfad));
 }
 
 QString TEditForm::Druckname() const {

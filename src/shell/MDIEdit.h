@@ -256,6 +256,10 @@ class TEditForm : public QWidget {
     bool mitBildfortschritt(const std::function<void()>& schreiben);
     void BildKopierenClick();
     void BildExportierenClick();
+    // A PDF file of the printed pages, as veltrano --pdf writes it (the
+    // whole document, the contents list as set, a bookmark per routine);
+    // a failure or Cancel keeps the file that was there.
+    void PdfExportieren(const QString& pfad);
     // The place shown now, and showing a place again (Back and Forward).
     TOrt Ort() const;
     void stelleOrt(const TOrt& ort);

@@ -147,7 +147,7 @@ std::vector<TMenuezeile> TTafel::baue() {
                      B::BildKopieren, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)})),
         modern(punkt(D, G::Struktur, QT_TR_NOOP("E&xport picture..."),
                      QT_TR_NOOP("Writes the construct marked, or the whole diagram as shown, to a "
-                                "PNG or SVG file."),
+                                "PNG or SVG file, or the printed pages to a PDF file."),
                      B::BildExportieren)),
 
         titel(A, G::Ansicht, QT_TR_NOOP("&View")),

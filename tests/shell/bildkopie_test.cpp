@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -122,6 +123,31 @@ class BildkopieTest : public QObject {
         // Cancelled: nothing is written.
         ziel.clear();
         exportieren->trigger();
+    }
+
+    // A PDF is the printed pages, as --pdf writes them: a long routine
+    // gives several pages, not one picture.
+    void exportierenAlsPdf() {
+        QTemporaryDir ordner;
+        QByteArray lang = "program P;\r\nbegin\r\n";
+        for (int i = 0; i < 400; ++i)
+            lang += "  if A" + QByteArray::number(i) + " then B else C;\r\n";
+        lang += "end.\r\n";
+        const QString pfad = schreibe(ordner, QStringLiteral("p.pas"), lang);
+        TFrameForm rahmen(startwerte(Regelwerk::modern));
+        rahmen.show();
+        TEditForm* d = rahmen.oeffneDokument(pfad);
+        QVERIFY(d && d->Wurzel);
+        const QString ziel = ordner.filePath(QStringLiteral("seiten.pdf"));
+        rahmen.Bildwahl = [&](const QString&) { return ziel; };
+        d->Menues.aktion(TGruppe::Struktur, TBefehl::BildExportieren)->trigger();
+        QFile pdf(ziel);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = pdf.readAll();
+        QVERIFY(inhalt.startsWith("%PDF"));
+        QVERIFY(inhalt.trimmed().endsWith("%%EOF"));
+        const QRegularExpression seite(QStringLiteral("/Type\\s*/Page[^s]"));
+        QVERIFY(QString::fromLatin1(inhalt).count(seite) > 1);
     }
 
     void ueber() {
