@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QProgressDialog>
+#include <QTimer>
 
 TFortschrittsdialog::TFortschrittsdialog(QWidget* eltern, bool abbrechbar)
     : Eltern(eltern), Abbrechbar(abbrechbar) {
@@ -13,6 +14,17 @@ TFortschrittsdialog::TFortschrittsdialog(QWidget* eltern, bool abbrechbar)
 TFortschrittsdialog::~TFortschrittsdialog() {
     if (!Dialog) return;
     Dialog.reset();
+    // The window of the job was closed while it ran (every window closed
+    // at once, as when the session ends): with the dialog shown after or
+    // over that, Qt does not end the program by itself, so it ends here.
+    if (Eltern && !Eltern->window()->isVisible() && QGuiApplication::quitOnLastWindowClosed()) {
+        bool offen = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            offen = offen || (w->isVisible() && w->testAttribute(Qt::WA_QuitOnClose) &&
+                              w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip);
+        if (!offen) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return;
+    }
     if (Fenster) {
         // The platform activates it in its own time; the keys that follow
         // must reach it already.
