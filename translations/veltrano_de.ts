@@ -58,6 +58,22 @@
         <translation>Sucht einen Text in allen Quellen des Projekts.</translation>
     </message>
     <message>
+        <source>P&amp;roject</source>
+        <translation>&amp;Projekt</translation>
+    </message>
+    <message>
+        <source>Outline &amp;view</source>
+        <translation>G&amp;liederung</translation>
+    </message>
+    <message>
+        <source>Shows or hides the sources of the project opened.</source>
+        <translation>Zeigt oder verbirgt die Quellen des geöffneten Projekts.</translation>
+    </message>
+    <message>
+        <source>Shows or hides the routines of the active document.</source>
+        <translation>Zeigt oder verbirgt die Routinen des aktiven Dokuments.</translation>
+    </message>
+    <message>
         <source>Find in fi&amp;les...</source>
         <translation>In &amp;Dateien suchen...</translation>
     </message>

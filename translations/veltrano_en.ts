@@ -58,6 +58,22 @@
         <translation>Finds a text in all sources of the project.</translation>
     </message>
     <message>
+        <source>P&amp;roject</source>
+        <translation>P&amp;roject</translation>
+    </message>
+    <message>
+        <source>Outline &amp;view</source>
+        <translation>Outline &amp;view</translation>
+    </message>
+    <message>
+        <source>Shows or hides the sources of the project opened.</source>
+        <translation>Shows or hides the sources of the project opened.</translation>
+    </message>
+    <message>
+        <source>Shows or hides the routines of the active document.</source>
+        <translation>Shows or hides the routines of the active document.</translation>
+    </message>
+    <message>
         <source>Find in fi&amp;les...</source>
         <translation>Find in fi&amp;les...</translation>
     </message>

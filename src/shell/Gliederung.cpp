@@ -162,4 +162,28 @@ void TFrameForm::createDocks() {
     Dateisuche = new TDateisuche(*this);
     addDockWidget(Qt::BottomDockWidgetArea, Dateisuche);
     Dateisuche->hide();
+    verbindeDockpunkte(Menues);
+}
+
+void TFrameForm::verbindeDockpunkte(const TMenues& menues) {
+    const auto verbinde = [&](TBefehl b, QDockWidget* dock) {
+        QAction* a = menues.aktion(TGruppe::Ansicht, b);
+        if (!a || !dock) return;
+        QAction* zeigen = dock->toggleViewAction();
+        a->setCheckable(true);
+        a->setChecked(zeigen->isChecked());
+        connect(zeigen, &QAction::toggled, a, &QAction::setChecked);
+    };
+    verbinde(TBefehl::ProjektdockZeigen, Projektdock);
+    verbinde(TBefehl::GliederungZeigen, Gliederung);
+}
+
+void TFrameForm::DockUmschalten(TBefehl b) {
+    QDockWidget* dock = b == TBefehl::ProjektdockZeigen ? static_cast<QDockWidget*>(Projektdock)
+                                                        : static_cast<QDockWidget*>(Gliederung);
+    if (!dock) return;
+    // The dock follows its own toggle, so that its state, the menus' checks
+    // and Ctrl+Shift+O stay one.
+    dock->toggleViewAction()->trigger();
+    if (dock->isVisible()) dock->raise();
 }

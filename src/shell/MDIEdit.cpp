@@ -172,6 +172,7 @@ void TEditForm::createMenus() {
     Ansicht1 = Menues.menue(TGruppe::Ansicht);
     Ansicht = ansichtsBefehle(Menues);
     PopupMenu1 = Menues.menue(TGruppe::Popup);
+    Rahmen.verbindeDockpunkte(Menues);
     Neuladen1 = Menues.aktion(TGruppe::Datei, TBefehl::Neuladen);
     Drucken1 = Menues.aktion(TGruppe::Struktur, TBefehl::Drucken);
     Vorschau1 = Menues.aktion(TGruppe::Struktur, TBefehl::Vorschau);
@@ -267,6 +268,9 @@ void TEditForm::ausfuehren(TBefehl b) {
         return BildKopierenClick();
     case TBefehl::Kopieren:
         return KopierenClick();
+    case TBefehl::ProjektdockZeigen:
+    case TBefehl::GliederungZeigen:
+        return Rahmen.DockUmschalten(b);
     case TBefehl::BildExportieren:
         return BildExportierenClick();
     case TBefehl::Ueber:

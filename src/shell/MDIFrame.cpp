@@ -217,6 +217,9 @@ void TFrameForm::ausfuehren(TBefehl b) {
         return UeberClick();
     case TBefehl::InDateienSuchen:
         return InDateienSuchen();
+    case TBefehl::ProjektdockZeigen:
+    case TBefehl::GliederungZeigen:
+        return DockUmschalten(b);
     default:
         // The frame shows its own "&View" only while no document is active;
         // its items hand the command to the active document all the same.

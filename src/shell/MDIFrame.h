@@ -257,6 +257,15 @@ class TFrameForm : public QMainWindow {
     void createStatusBar();
     void createDialogs();
     void createDocks();
+
+  public:
+    // View > "P&roject" and "Outline &view" (modern rules): checked while their
+    // dock shows, in the frame's menus and in every document's; the command
+    // shows or hides the dock.
+    void verbindeDockpunkte(const TMenues& menues);
+    void DockUmschalten(TBefehl b);
+
+  private:
     void dokumentAktiviert(QMdiSubWindow* fenster);
     void kacheln(Qt::Orientation richtung);
     // Where a new document window of that size goes: offset from the one

@@ -201,6 +201,13 @@ std::vector<TMenuezeile> TTafel::baue() {
         modern(punkt(A, G::Ansicht, QT_TR_NOOP("Find in fi&les..."),
                      QT_TR_NOOP("Finds a text in all sources of the project."), B::InDateienSuchen,
                      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)})),
+        modern(trenner(A, G::Ansicht)),
+        modern(punkt(A, G::Ansicht, QT_TR_NOOP("P&roject"),
+                     QT_TR_NOOP("Shows or hides the sources of the project opened."),
+                     B::ProjektdockZeigen)),
+        modern(punkt(A, G::Ansicht, QT_TR_NOOP("Outline &view"),
+                     QT_TR_NOOP("Shows or hides the routines of the active document."),
+                     B::GliederungZeigen)),
 
         titel(A, G::Fenster, QT_TR_NOOP("&Window")),
         punkt(A, G::Fenster, QT_TR_NOOP("Tile &vertical"),

@@ -60,6 +60,8 @@ enum class TBefehl : std::uint8_t {
     Ueber,
     InDateienSuchen,
     Kopieren,
+    ProjektdockZeigen,
+    GliederungZeigen,
 };
 
 // Who shows a row: the frame while no document is active, the document

@@ -7,11 +7,13 @@
 #include "platform/qt/dateiname.h"
 #include "platform/qt/qtschrift.h"
 #include "shell/Darstellung.h"
+#include "shell/Gliederung.h"
 #include "shell/Hilfe.h"
 #include "shell/Hinweis.h"
 #include "shell/MDIEdit.h"
 #include "shell/MDIFrame.h"
 #include "shell/PaintBox.h"
+#include "shell/Projekt.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,6 +85,7 @@ class RahmenTest : public QObject {
     void sichtbarerRahmenMitDokumentenVergeht();
     void menuesDesAktivenDokuments();
     void menuesDerHeutigenRegeln();
+    void dockpunkteSchaltenDieDocks();
     void hinweise();
     void fensterliste();
     void kacheln();
@@ -322,18 +325,48 @@ void RahmenTest::menuesDesAktivenDokuments() {
 }
 
 // The modern rules' menus hold the classic items and the new ones.
+// View > Project and Outline show and hide their docks, checked while they
+// show, in the frame's and the documents' menus alike; the outline's
+// Ctrl+Shift+O and the dock's own close change the checks too.
+void RahmenTest::dockpunkteSchaltenDieDocks() {
+    TStartwerte s = startwerte(QStringLiteral(DATA_DIR));
+    s.Regeln = Regelwerk::modern;
+    TFrameForm rahmen(s);
+    rahmen.show();
+    TEditForm* d = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
+    QVERIFY(d);
+    QAction* gliederung = d->Menues.aktion(TGruppe::Ansicht, TBefehl::GliederungZeigen);
+    QAction* projekt = rahmen.Menues.aktion(TGruppe::Ansicht, TBefehl::ProjektdockZeigen);
+    QVERIFY(gliederung && projekt);
+    QVERIFY(gliederung->isCheckable() && !gliederung->isChecked());
+    gliederung->trigger();
+    QVERIFY(rahmen.Gliederung->isVisible());
+    QVERIFY(rahmen.Menues.aktion(TGruppe::Ansicht, TBefehl::GliederungZeigen)->isChecked());
+    QVERIFY(gliederung->isChecked());
+    rahmen.Gliederung->close();
+    QVERIFY(!gliederung->isChecked());
+    rahmen.Gliederung->toggleViewAction()->trigger(); // Ctrl+Shift+O
+    QVERIFY(gliederung->isChecked());
+    projekt->trigger();
+    QVERIFY(rahmen.Projektdock->isVisible());
+    QVERIFY(d->Menues.aktion(TGruppe::Ansicht, TBefehl::ProjektdockZeigen)->isChecked());
+    d->Menues.aktion(TGruppe::Ansicht, TBefehl::ProjektdockZeigen)->trigger();
+    QVERIFY(!rahmen.Projektdock->isVisible());
+    QVERIFY(!projekt->isChecked());
+}
+
 void RahmenTest::menuesDerHeutigenRegeln() {
     TStartwerte s = startwerte(QStringLiteral(DATA_DIR));
     s.Regeln = Regelwerk::modern;
     TFrameForm rahmen(s);
     rahmen.show();
     const QStringList ansicht = {
-        "&Find...",         "Find &next",        "Find &previous",
-        "&Go to line...",   "Go to &definition", "&Back",
-        "For&ward",         "Show in &source",   "Show in s&tructure",
-        "&Unfold all",      "&Fold all",         "Zoom &in",
-        "Zoom &out",        "&Actual size",      "Routines of the pro&ject",
-        "Find in fi&les..."};
+        "&Find...",          "Find &next",        "Find &previous",
+        "&Go to line...",    "Go to &definition", "&Back",
+        "For&ward",          "Show in &source",   "Show in s&tructure",
+        "&Unfold all",       "&Fold all",         "Zoom &in",
+        "Zoom &out",         "&Actual size",      "Routines of the pro&ject",
+        "Find in fi&les...", "P&roject",          "Outline &view"};
     QCOMPARE(punkte(rahmen.Ansicht1), ansicht);
     TEditForm* d = rahmen.oeffneDokument(QStringLiteral(DATA_DIR "/demo.pas"));
     QCOMPARE(punkte(d->Ansicht1), ansicht);
