@@ -242,7 +242,6 @@ std::string RoutinennameAus(std::string_view kopf) {
         std::size_t nach = std::string_view::npos;
         bool erstes = true, fertig = false;
         zerlegeWoerter(kopf, [&](const TWort& w) {
-            if (fertig) return;
             const std::string s = Suchname(kopf.substr(w.Anfang, w.Laenge));
             if (s == "operator") {
                 nach = w.Anfang + w.Laenge;
@@ -251,6 +250,7 @@ std::string RoutinennameAus(std::string_view kopf) {
                 fertig = true;
             }
             erstes = false;
+            return !fertig;
         });
         if (nach != std::string_view::npos) return operatorname(kopf.substr(nach));
     }
@@ -259,10 +259,8 @@ std::string RoutinennameAus(std::string_view kopf) {
     std::size_t i = 0;
     bool nachSchluessel = false;
     std::string name;
-    bool ende = false;
     int spitz = 0;
     zerlegeWoerter(kopf, [&](const TWort& w) {
-        if (ende) return;
         const std::string_view t = kopf.substr(w.Anfang, w.Laenge);
         const std::string s = Suchname(t);
         if (!nachSchluessel) {
@@ -270,7 +268,7 @@ std::string RoutinennameAus(std::string_view kopf) {
                 s == "operator")
                 nachSchluessel = true;
             i = w.Anfang + w.Laenge;
-            return;
+            return true;
         }
         // What stands between the previous word and this one.
         for (std::size_t j = i; j < w.Anfang; ++j) {
@@ -278,22 +276,20 @@ std::string RoutinennameAus(std::string_view kopf) {
             if (c == '<') ++spitz;
             if (c == '>') --spitz;
             if ((c == '(' || c == ':' || c == ';' || c == '=' || c == '[') && spitz <= 0) {
-                ende = true;
-                return;
+                return false;
             }
         }
         i = w.Anfang + w.Laenge;
-        if (spitz > 0) return;
+        if (spitz > 0) return true;
         if (t[0] != '&' && istReserviert(s)) {
-            ende = true;
-            return;
+            return false;
         }
         if (!name.empty() && !w.NachPunkt) {
-            ende = true;
-            return;
+            return false;
         }
         if (!name.empty()) name += '.';
         name += t;
+        return true;
     });
     return name;
 }

@@ -5,6 +5,7 @@
 // diagram (which keeps its own token table); it only finds names.
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 struct TWort {
     std::uint32_t Anfang = 0; // byte offset in the text, from 0
@@ -12,13 +13,24 @@ struct TWort {
     bool NachPunkt = false;   // a "." stands right before it (blanks between allowed)
 };
 
-// Calls wort(const TWort&) for every word of text in order and
+// Calls wort(const TWort&) for every word of text in order (until it
+// returns false, when it returns bool) and
 // direktive(std::string_view) with the inside of every "{$...}" or "(*$...*)"
 // (without the braces and the "$"). Comments are "{ }", "(* *)" and "//" to
 // the line end, strings '...' with '' inside; "&" before a letter is part of
 // the word (an escaped reserved word), before a digit an octal number.
 template <class Wort, class Direktive>
 void zerlegeWoerter(std::string_view text, Wort&& wort, Direktive&& direktive) {
+    // A wort that returns bool stops the walk by false: a reader that needs
+    // the first words of a long text does not scan the rest.
+    const auto weiter = [&wort](const TWort& w) {
+        if constexpr (std::is_same_v<std::invoke_result_t<Wort&, const TWort&>, bool>)
+            return wort(w);
+        else {
+            wort(w);
+            return true;
+        }
+    };
     const std::size_t n = text.size();
     auto buchstabe = [](unsigned char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80;
@@ -70,7 +82,9 @@ void zerlegeWoerter(std::string_view text, Wort&& wort, Direktive&& direktive) {
             while (e < n && (buchstabe(static_cast<unsigned char>(text[e])) ||
                              ziffer(static_cast<unsigned char>(text[e]))))
                 ++e;
-            wort(TWort{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(e - i), punkt});
+            if (!weiter(
+                    TWort{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(e - i), punkt}))
+                return;
             punkt = false;
             i = e;
             continue;
@@ -80,7 +94,9 @@ void zerlegeWoerter(std::string_view text, Wort&& wort, Direktive&& direktive) {
             while (e < n && (buchstabe(static_cast<unsigned char>(text[e])) ||
                              ziffer(static_cast<unsigned char>(text[e]))))
                 ++e;
-            wort(TWort{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(e - i), punkt});
+            if (!weiter(
+                    TWort{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(e - i), punkt}))
+                return;
             punkt = false;
             i = e;
             continue;
