@@ -646,6 +646,23 @@ TEST_F(VeltranoTest, PdfTextHasNoLigaturesUnderTheDefaultRules) {
     EXPECT_EQ(klassisch.find("finally"), std::string::npos) << klassisch;
 }
 
+// A web page's texts are drawn by the browser: under the default rules its
+// style asks for no ligatures, the classic page's style is the one it was.
+TEST_F(VeltranoTest, WebPageAsksForNoLigaturesUnderTheDefaultRules) {
+    schreibeBytes(Dir / "a.pas", "unit a;\r\ninterface\r\nimplementation\r\nend.\r\n");
+    ASSERT_EQ(lauf({"--html", Dir / "m.html", Dir / "a.pas"}, {}, true).Status, 0);
+    ASSERT_EQ(lauf({"--html", Dir / "k.html", Dir / "a.pas"}).Status, 0);
+    const std::string modern = liesBytes(Dir / "m.html");
+    const std::string klassisch = liesBytes(Dir / "k.html");
+    const std::string stil =
+        "* { font-variant-ligatures: none; font-feature-settings: \"liga\" 0, \"clig\" 0; }\n"
+        "</style>";
+    EXPECT_NE(modern.find(stil), std::string::npos);
+    EXPECT_EQ(klassisch.find("font-variant-ligatures"), std::string::npos);
+    // The pages differ in nothing else.
+    EXPECT_EQ(modern.size(), klassisch.size() + stil.size() - 8);
+}
+
 // Several sources into one PDF: the overview names each with the page its
 // printout starts on, each printout is the one its source gives alone, the
 // outline lists the sources and their routines, and a source that cannot be

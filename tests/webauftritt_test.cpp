@@ -1,5 +1,6 @@
 // The site of a code base of three units in two folders: the files it
 // writes, its index data, and the links and callers of its pages.
+#include "export/htmlseite.h"
 #include "export/webauftritt.h"
 #include "meldungen.h"
 #include "testhilfen.h"
@@ -81,4 +82,13 @@ TEST(Webauftritt, ASiteOfThreeUnitsLinksUsesCallsAndCallers) {
     EXPECT_EQ(daten(base, "routinen"),
               "[{\"n\":\"Core\",\"l\":5,\"c\":[[\"Tools: Help\",\"../lib/tools.pas.html#Help\"],"
               "[\"Main: Run\",\"../main.pas.html#Run\"]]}]");
+
+    // The shared style asks the browser for no ligatures under the default
+    // rules only.
+    EXPECT_NE(liesBytes(dir / "site/veltrano.css").find(Zeichenweisestil), std::string::npos);
+    ASSERT_EQ(schreibeWebauftritt({.Angaben = {dir / "p/lib/base.pas"},
+                                   .Regeln = Regelwerk::klassisch,
+                                   .Ausgabe = dir / "klassisch/"}),
+              0);
+    EXPECT_EQ(liesBytes(dir / "klassisch/veltrano.css"), Auftrittsstil());
 }

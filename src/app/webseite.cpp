@@ -26,6 +26,7 @@ int schreibeWebseite(const std::string& pfad, Regelwerk regeln, bool aufklappen,
     schreibeQuelltext(quelle, *d->Parser);
     inhalt.Baum = std::move(baum).str();
     inhalt.Quelltext = std::move(quelle).str();
+    inhalt.Zeichenweise = regeln == Regelwerk::modern;
 
     std::ostringstream seite;
     schreibeHtmlSeite(seite, inhalt, Einstellungen);

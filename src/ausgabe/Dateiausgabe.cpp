@@ -142,5 +142,5 @@ std::string schreibeDiagrammbild(TDokument& d, TQtCanvas& seite, const std::stri
             }
             seite.zeichneWie(TQtCanvas());
         },
-        baender, svgWeg, prozent);
+        baender, svgWeg, prozent, seite.zeichenweise());
 }

@@ -148,7 +148,8 @@ void schreibeHtmlSeite(std::ostream& aus, const THtmlInhalt& inhalt, const TEins
     if (inhalt.Auftritt)
         aus << "<link rel=\"stylesheet\" href=\"" << wurzel << "veltrano.css\">\n";
     else
-        aus << "<style>\n" << SeitenStil << "</style>\n";
+        aus << "<style>\n"
+            << SeitenStil << (inhalt.Zeichenweise ? Zeichenweisestil : "") << "</style>\n";
     aus << "</head>\n<body>\n"
         << "<header class=\"leiste-oben\">\n";
     if (inhalt.Auftritt)
@@ -193,9 +194,13 @@ void schreibeHtmlSeite(std::ostream& aus, const THtmlInhalt& inhalt, const TEins
     }
 }
 
-std::string Auftrittsstil() {
+const char* const Zeichenweisestil =
+    "* { font-variant-ligatures: none; font-feature-settings: \"liga\" 0, \"clig\" 0; }\n";
+
+std::string Auftrittsstil(bool zeichenweise) {
     std::string s(SeitenStil);
     s += AuftrittsStil;
+    if (zeichenweise) s += Zeichenweisestil;
     return s;
 }
 

@@ -25,6 +25,10 @@ struct THtmlInhalt {
     // "[]" when there are none.
     std::string Verweise = "{}";
     std::string Routinen = "[]";
+    // A page of its own (not of a site) whose texts the browser draws
+    // character by character, without ligatures, as the screen does under
+    // the default rules (see Zeichenweisestil).
+    bool Zeichenweise = false;
 };
 
 // Writes the whole page. The display settings (line numbers, the then and
@@ -34,7 +38,13 @@ void schreibeHtmlSeite(std::ostream& aus, const THtmlInhalt& inhalt, const TEins
 
 // The shared files of a site: its style (the page's and the site's own) and
 // its script (the page's, then the site's: index, search, find in all files).
-std::string Auftrittsstil();
+// With zeichenweise the style ends in Zeichenweisestil.
+std::string Auftrittsstil(bool zeichenweise = false);
+
+// The style rule that has the browser draw every character as a glyph of
+// its own: no "fi" or "ffi" ligature in a name or a keyword, as the screen,
+// the PDF and the pictures draw them under the default rules.
+extern const char* const Zeichenweisestil;
 std::string Auftrittsskript();
 
 // Text for HTML character data and attribute values (UTF-8 in, UTF-8 out).

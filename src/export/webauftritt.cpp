@@ -412,7 +412,8 @@ int schreibeWebauftritt(const TAuftrittsauftrag& auftrag) {
         schreibe((o / ("volltext-" + std::to_string(t) + ".js")).string(),
                  "VeltranoVolltext(" + std::to_string(t) + ",[" + teile[t] + "]);\n", rest);
     schreibe((o / "suchindex.js").string(), index, rest);
-    schreibe((o / "veltrano.css").string(), Auftrittsstil(), rest);
+    schreibe((o / "veltrano.css").string(), Auftrittsstil(auftrag.Regeln == Regelwerk::modern),
+             rest);
     schreibe((o / "veltrano.js").string(), Auftrittsskript(), rest);
     std::string titel = "Index";
     schreibe((o / "index.html").string(),

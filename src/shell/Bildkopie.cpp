@@ -78,11 +78,14 @@ std::string TEditForm::schreibeBildVon(TStruk* e, const std::string& pfad) {
     // Its frame is drawn a few pixels right of Rechts and up to Unten.
     const std::int32_t breite = std::max(1, e->Rechts - e->Links + 5);
     const std::int32_t hoehe = std::max(1, e->Unten - e->Oben + 3);
-    const std::string fehler = schreibeBild(pfad, breite, hoehe, [&](Canvas& bild) {
-        Strukturleinwand->zeichneWie(dynamic_cast<TQtCanvas&>(bild));
-        Wurzel->zeichne(-links, -oben, breite, hoehe);
-        Strukturleinwand->zeichneWie(TQtCanvas());
-    });
+    const std::string fehler = schreibeBild(
+        pfad, breite, hoehe,
+        [&](Canvas& bild) {
+            Strukturleinwand->zeichneWie(dynamic_cast<TQtCanvas&>(bild));
+            Wurzel->zeichne(-links, -oben, breite, hoehe);
+            Strukturleinwand->zeichneWie(TQtCanvas());
+        },
+        1, TSvgWeg::Strom, 100, Strukturleinwand->zeichenweise());
     PaintBox1->update();
     return fehler;
 }

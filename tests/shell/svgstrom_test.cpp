@@ -323,6 +323,11 @@ void SvgStromTest::diagramme() {
     }
     QVERIFY(bilder[1].count("<text") > 3);
     QVERIFY2(bilder[0] == bilder[1], ersterUnterschied(bilder[0], bilder[1]).constData());
+    // The default rules' texts have no ligatures in the viewer either; the
+    // classic picture is the generator's own.
+    const qsizetype wurzel = bilder[1].indexOf("<svg ");
+    const QByteArray wurzelTag = bilder[1].mid(wurzel, bilder[1].indexOf('>', wurzel) - wurzel);
+    QCOMPARE(wurzelTag.contains("style=\"font-variant-ligatures:none;"), modern);
 }
 
 void SvgStromTest::einUnbrauchbaresZielWirdGemeldet() {

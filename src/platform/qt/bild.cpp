@@ -6,6 +6,7 @@
 #include "platform/qt/qtcanvas.h"
 #include "platform/qt/svgstrom.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -263,9 +264,13 @@ std::string schreibePng(TAusgabeDatei& datei, const std::string& pfad, int breit
 }
 
 std::string schreibeSvg(TAusgabeDatei& datei, int breite, int hoehe,
-                        const std::function<void(Canvas&)>& zeichne) {
+                        const std::function<void(Canvas&)>& zeichne, bool zeichenweise) {
+    // The root element's style is added to the finished text, so a picture
+    // that asks for it is held in memory once more.
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setOutputDevice(&datei);
+    svg.setOutputDevice(zeichenweise ? static_cast<QIODevice*>(&puffer) : &datei);
     svg.setSize(QSize(breite, hoehe));
     svg.setViewBox(QRect(0, 0, breite, hoehe));
     svg.setTitle(QStringLiteral("Veltrano"));
@@ -275,14 +280,21 @@ std::string schreibeSvg(TAusgabeDatei& datei, int breite, int hoehe,
         TQtCanvas canvas(&maler);
         zeichne(canvas);
     }
+    if (zeichenweise) {
+        QByteArray text = puffer.buffer();
+        puffer.close();
+        puffer.setData(QByteArray());
+        verbieteLigaturen(text);
+        if (datei.write(text) != text.size()) return datei.fehler();
+    }
     return datei.ok() ? std::string() : datei.fehler();
 }
 
 } // namespace
 
-bool streameSvg(QIODevice& ziel, int breite, int hoehe,
-                const std::function<void(Canvas&)>& zeichne) {
-    TSvgStrom svg(ziel, breite, hoehe, QStringLiteral("Veltrano"));
+bool streameSvg(QIODevice& ziel, int breite, int hoehe, const std::function<void(Canvas&)>& zeichne,
+                bool zeichenweise) {
+    TSvgStrom svg(ziel, breite, hoehe, QStringLiteral("Veltrano"), zeichenweise);
     svg.fillRect(QRect(0, 0, breite, hoehe), Qt::white);
     TQtCanvas canvas;
     canvas.setzeSvg(&svg);
@@ -293,7 +305,7 @@ bool streameSvg(QIODevice& ziel, int breite, int hoehe,
 
 std::string schreibeBild(const std::string& pfad, int breite, int hoehe,
                          const std::function<void(Canvas&)>& zeichne, unsigned baender, TSvgWeg weg,
-                         int prozent) {
+                         int prozent, bool zeichenweise) {
     QString name = QString::fromStdString(pfad);
     bool png = name.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
     bool svg = name.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
@@ -304,7 +316,7 @@ std::string schreibeBild(const std::string& pfad, int breite, int hoehe,
     if (svg && weg == TSvgWeg::Strom) {
         TAusgabeDatei datei(pfad);
         if (!datei.open(QIODevice::WriteOnly)) return datei.fehler();
-        if (streameSvg(datei, breite, hoehe, zeichne)) {
+        if (streameSvg(datei, breite, hoehe, zeichne, zeichenweise)) {
             if (!datei.ok() || !datei.abschliessen()) return datei.fehler();
             return {};
         }
@@ -314,7 +326,7 @@ std::string schreibeBild(const std::string& pfad, int breite, int hoehe,
     TAusgabeDatei datei(pfad);
     if (!datei.open(QIODevice::WriteOnly)) return datei.fehler();
     std::string fehler = png ? schreibePng(datei, pfad, breite, hoehe, zeichne, baender, prozent)
-                             : schreibeSvg(datei, breite, hoehe, zeichne);
+                             : schreibeSvg(datei, breite, hoehe, zeichne, zeichenweise);
     if (!fehler.empty()) return fehler;
     if (!datei.abschliessen()) return datei.fehler();
     return {};

@@ -50,14 +50,17 @@ enum class TSvgWeg { Strom, Generator };
 // pass. Call it only while no other thread runs in the process, one that
 // could hold a lock when the workers split off.
 // A PNG is drawn at prozent of the drawing's size, within the limits (see
-// pngMass); an SVG always at full size.
+// pngMass); an SVG always at full size. With zeichenweise (the canvas that
+// draws has texts drawn character by character) an SVG asks its viewer for
+// no ligatures, as the PNG has none.
 std::string schreibeBild(const std::string& pfad, int breite, int hoehe,
                          const std::function<void(Canvas&)>& zeichne, unsigned baender,
-                         TSvgWeg weg = TSvgWeg::Strom, int prozent = 100);
+                         TSvgWeg weg = TSvgWeg::Strom, int prozent = 100,
+                         bool zeichenweise = false);
 
 // The SVG picture of schreibeBild (breite and hoehe at least 1) streamed into
 // ziel as it is drawn. False when the drawing needed what only QSvgGenerator
 // writes; ziel then holds nothing usable. Whether every byte reached ziel is
 // ziel's to tell.
-bool streameSvg(QIODevice& ziel, int breite, int hoehe,
-                const std::function<void(Canvas&)>& zeichne);
+bool streameSvg(QIODevice& ziel, int breite, int hoehe, const std::function<void(Canvas&)>& zeichne,
+                bool zeichenweise = false);

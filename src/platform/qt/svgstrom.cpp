@@ -78,13 +78,24 @@ struct TSvgStrom::TSchriftEintrag {
     bool gueltig = false;
 };
 
-TSvgStrom::TSvgStrom(QIODevice& ziel, int breite, int hoehe, const QString& titel) : ziel_(ziel) {
+void verbieteLigaturen(QByteArray& svg) {
+    const qsizetype wurzel = svg.indexOf("<svg ");
+    const qsizetype ende = wurzel < 0 ? -1 : svg.indexOf('>', wurzel);
+    if (ende < 0) return;
+    svg.insert(ende,
+               " style=\"font-variant-ligatures:none;font-feature-settings:'liga' 0,'clig' 0\"");
+}
+
+TSvgStrom::TSvgStrom(QIODevice& ziel, int breite, int hoehe, const QString& titel,
+                     bool zeichenweise)
+    : ziel_(ziel) {
     puffer_.reserve(Puffergroesse + 4096);
-    const QByteArray leer = generatorBild(breite, hoehe, titel, [](QPainter&) {});
+    QByteArray leer = generatorBild(breite, hoehe, titel, [](QPainter&) {});
     if (!leer.endsWith(Schluss)) {
         nichtAbgedeckt();
         return;
     }
+    if (zeichenweise) verbieteLigaturen(leer);
     schreib(std::string_view(leer.constData(), std::size_t(leer.size() - Schluss.size())));
     if (!schriftEintrag(nullptr).gueltig) nichtAbgedeckt();
 }

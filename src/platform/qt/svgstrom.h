@@ -28,13 +28,23 @@
 #include <thread>
 #include <vector>
 
+class QByteArray;
 class QIODevice;
 struct TQtSchrift;
 
+// Gives the root element of the SVG text svg (as QSvgGenerator writes it) a
+// style that asks the viewer to draw every character as a glyph of its own:
+// no ligatures ("fi", "ffi"), as the painter draws texts of a font that
+// prefers no shaping. The style is inherited by every text element; the
+// viewer (a browser, librsvg) does the shaping of an SVG's texts.
+void verbieteLigaturen(QByteArray& svg);
+
 class TSvgStrom {
   public:
-    // Writes the header of a picture breite x hoehe pixels to ziel.
-    TSvgStrom(QIODevice& ziel, int breite, int hoehe, const QString& titel);
+    // Writes the header of a picture breite x hoehe pixels to ziel; with
+    // zeichenweise its root element asks for no ligatures (verbieteLigaturen).
+    TSvgStrom(QIODevice& ziel, int breite, int hoehe, const QString& titel,
+              bool zeichenweise = false);
     ~TSvgStrom();
     TSvgStrom(const TSvgStrom&) = delete;
     TSvgStrom& operator=(const TSvgStrom&) = delete;
