@@ -54,8 +54,11 @@ void pruefeBaum(TDokument& d) {
     for (tKnoten* k = d.Wurzel->K->erster; k; k = k->weiter)
         if (tZeile* z = k->Objekt->alsZeile()) pruefe(z->KettenNr == 1, "chains start at 1");
     // Bytes that a line shows: not blanks, line-end bytes, or hidden line
-    // comments (from "//" to the next CR while the setting hides them).
+    // comments (from "//" to the next CR while the setting hides them). The
+    // modern rules read a tab as a blank, so a line may end before trailing
+    // tabs as it does before trailing blanks.
     const std::string& t = p.text();
+    const bool tabIstLeer = p.regelwerk() == Regelwerk::modern;
     std::vector<char> gezeigt(t.size() + 2, 0);
     bool verborgen = false;
     for (std::size_t b = 0; b < t.size(); ++b) {
@@ -63,7 +66,8 @@ void pruefeBaum(TDokument& d) {
         if (c == '/' && Einstellungen.ZKommAusbl && b + 1 < t.size() && t[b + 1] == '/')
             verborgen = true;
         if (c == '\r') verborgen = false;
-        gezeigt[b + 1] = !verborgen && c != ' ' && c != '\r' && c != '\n' && c != '\0';
+        gezeigt[b + 1] = !verborgen && c != ' ' && c != '\r' && c != '\n' && c != '\0' &&
+                         !(tabIstLeer && c == '\t');
     }
     // Comments after the last other token may be left out when a then
     // branch closes the text (its "end" is the last token it takes).
