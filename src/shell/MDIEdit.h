@@ -328,6 +328,8 @@ class TEditForm : public QWidget {
     // The fewest source lines for which messeTexteVoraus runs: below them a
     // first run costs more than it saves.
     static inline int VorausmessenAbZeilen = 2000;
+    // Whether a long job is under way in any window (see TArbeit).
+    static bool arbeitetIrgendwo() { return ArbeitenUeberall > 0; }
 
   private:
     // Watches the file (again) once it has been read: a change from outside

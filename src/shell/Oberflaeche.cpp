@@ -86,6 +86,13 @@ int starteOberflaeche(int& argc, char** argv, const std::string& einstellungsPfa
 }
 
 void TFrameForm::Uebernimm(const TUebergabe& u) {
+    // A second start may hand its files over while a long job lets the
+    // events of its progress dialog run: opening a file or moving to a line
+    // then would capture or walk a tree under that job. They wait for it.
+    if (TEditForm::arbeitetIrgendwo()) {
+        QTimer::singleShot(100, this, [this, u] { Uebernimm(u); });
+        return;
+    }
     if (isMinimized()) showNormal();
     raise();
     activateWindow();

@@ -118,6 +118,29 @@ class UebergabeTest : public QObject {
         QCOMPARE(rahmen.Dokumente().size(), 1);
         qunsetenv("VELTRANO_UEBERGABE");
     }
+
+    // A hand-over that arrives while a long job of a window lets its
+    // progress dialog's events run waits for the job: opening the file then
+    // would capture beside the job's capture.
+    void uebergabeWartetAufLaufendeArbeit() {
+        QTemporaryDir ordner;
+        const QByteArray text = "unit U;\r\ninterface\r\nimplementation\r\nend.\r\n";
+        const QString eins = schreibe(ordner, QStringLiteral("eins.pas"), text);
+        const QString zwei = schreibe(ordner, QStringLiteral("zwei.pas"), text);
+        TFrameForm rahmen(startwerte(Regelwerk::modern));
+        rahmen.show();
+        TEditForm* d = rahmen.oeffneDokument(eins);
+        QVERIFY(d);
+        {
+            const TEditForm::TArbeit arbeit(*d);
+            rahmen.Uebernimm({{zwei}, 0});
+            QTest::qWait(300);
+            QCOMPARE(rahmen.Dokumente().size(), 1);
+        }
+        QTRY_COMPARE(rahmen.Dokumente().size(), 2);
+        QCOMPARE(QFileInfo(rahmen.aktivesDokument()->Dateiname).fileName(),
+                 QStringLiteral("zwei.pas"));
+    }
 };
 
 QTEST_MAIN(UebergabeTest)
