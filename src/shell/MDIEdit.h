@@ -14,6 +14,7 @@
 
 #include <QPixmap>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 #include <cstdint>
@@ -239,8 +240,10 @@ class TEditForm : public QWidget {
     // "Cop&y" Ctrl+C: the source page's selection, or the structure page's
     // marked element's (else caret's) source lines, on the clipboard.
     void KopierenClick();
-    // Paints the selection's band under the visible lines.
-    void AuswahlZeichnen(QPainter& p, int erste, int letzte);
+    // Paints the selection's band over the visible lines erste .. letzte;
+    // gives where it lies, for their text to be drawn again there in the
+    // selection's text colour.
+    QRegion AuswahlZeichnen(QPainter& p, int erste, int letzte);
     void QuellpopupZeigen(int x, int y);
     std::int32_t Popupzeile = 0; // the source popup's line, for Open in editor
     // Pictures of the structure page (shell/Bildkopie.cpp): the construct

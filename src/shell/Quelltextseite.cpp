@@ -64,11 +64,6 @@ void TEditForm::PaintBox2Paint(QPainter& p) {
             p.fillRect(QRect(0, oben, Programmtext->Sichtbreite(), hoehe),
                        dunkel ? QColor(84, 70, 24) : QColor(255, 236, 160));
     }
-    if (!klassisch()) {
-        const int zh = std::max(1, Textansicht->Zeilenhoehe);
-        const int erste = ProgTVScrollBar->value() / zh + 1;
-        AuswahlZeichnen(p, erste, erste + Programmtext->Sichthoehe() / zh + 1);
-    }
     Textleinwand->setzeMaler(&p);
     const TFarbe schrift = Textleinwand->fontColor();
     const TFarbe stift = Textleinwand->penColor();
@@ -93,6 +88,24 @@ void TEditForm::PaintBox2Paint(QPainter& p) {
         p.setClipRect(QRect(0, 0, trenner, hoehe));
         Textansicht->zeichne(0, -ProgTVScrollBar->value(), breite, hoehe);
         p.setClipping(false);
+    }
+    if (!klassisch()) {
+        // The selection: its band over the text drawn, and the text in it
+        // drawn again in the selection's text colour, the lines shown only.
+        const int zh = std::max(1, Textansicht->Zeilenhoehe);
+        const int erste = ProgTVScrollBar->value() / zh + 1;
+        const QRegion auswahl =
+            AuswahlZeichnen(p, erste, erste + Programmtext->Sichthoehe() / zh + 1);
+        if (!auswahl.isEmpty()) {
+            const QColor farbe = PaintBox2->palette().color(QPalette::HighlightedText);
+            Textleinwand->setFontColor(static_cast<TFarbe>(farbe.red()) |
+                                       static_cast<TFarbe>(farbe.green()) << 8 |
+                                       static_cast<TFarbe>(farbe.blue()) << 16);
+            p.setClipRegion(auswahl);
+            Textansicht->zeichne(-ProgTHScrollBar->value(), -ProgTVScrollBar->value(), breite,
+                                 hoehe);
+            p.setClipping(false);
+        }
     }
     Textleinwand->setFontColor(schrift);
     Textleinwand->setPenColor(stift);

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 #include <QTabWidget>
 
@@ -229,18 +230,18 @@ void TEditForm::KopierenClick() {
     QGuiApplication::clipboard()->setText(text);
 }
 
-void TEditForm::AuswahlZeichnen(QPainter& p, int erste, int letzte) {
-    if (Anker.Zeile == 0 || Anker == Kopf || !Quelle) return;
+QRegion TEditForm::AuswahlZeichnen(QPainter& p, int erste, int letzte) {
+    QRegion flaeche;
+    if (Anker.Zeile == 0 || Anker == Kopf || !Quelle) return flaeche;
     const TTextstelle von = std::min(Anker, Kopf);
     const TTextstelle bis = std::max(Anker, Kopf);
     Canvas& c = Leinwand2();
     const int zh = std::max(1, Textansicht->Zeilenhoehe);
     const int links = Textansicht->Nummernspalte + 5 - ProgTHScrollBar->value();
     const int rand = Textansicht->Nummernspalte + 1;
-    const QColor farbe = PaintBox2->palette().color(QPalette::Highlight);
-    p.save();
-    p.setClipRect(QRect(rand, 0, std::max(0, Programmtext->Sichtbreite() - rand),
-                        Programmtext->Sichthoehe()));
+    // The number column stays clear of it, also scrolled sideways.
+    const QRect seite(rand, 0, std::max(0, Programmtext->Sichtbreite() - rand),
+                      Programmtext->Sichthoehe());
     // Only the lines shown are measured.
     for (std::int32_t nr = std::max(erste, von.Zeile); nr <= std::min(letzte, bis.Zeile); ++nr) {
         std::int32_t i = nr;
@@ -253,9 +254,11 @@ void TEditForm::AuswahlZeichnen(QPainter& p, int erste, int letzte) {
         // A line end inside the selection shows as a space's width.
         if (nr < bis.Zeile) x1 += std::max(1, c.textWidth(" "));
         if (x1 > x0)
-            p.fillRect(QRect(x0, (nr - 1) * zh - ProgTVScrollBar->value(), x1 - x0, zh), farbe);
+            flaeche += QRect(x0, (nr - 1) * zh - ProgTVScrollBar->value(), x1 - x0, zh) & seite;
     }
-    p.restore();
+    for (const QRect& r : flaeche)
+        p.fillRect(r, PaintBox2->palette().color(QPalette::Highlight));
+    return flaeche;
 }
 
 void TEditForm::QuellpopupZeigen(int x, int y) {
