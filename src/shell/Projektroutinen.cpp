@@ -13,8 +13,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSortFilterProxyModel>
+
 #include <QTableView>
 #include <QVBoxLayout>
+#include <utility>
 
 #include <chrono>
 #include <filesystem>
@@ -34,6 +36,18 @@ class TSicht : public QSortFilterProxyModel {
     using QSortFilterProxyModel::QSortFilterProxyModel;
 
   protected:
+    bool lessThan(const QModelIndex& l, const QModelIndex& r) const override {
+        if (QSortFilterProxyModel::lessThan(l, r)) return true;
+        if (QSortFilterProxyModel::lessThan(r, l)) return false;
+        // Rows of equal figures keep one order, by file and line, whichever
+        // way the column sorts: the workers hand the rows in no fixed order.
+        const auto ort = [this](const QModelIndex& i) {
+            const QAbstractItemModel* m = sourceModel();
+            return std::pair(m->index(i.row(), TProjektroutinen::Datei).data().toString().toLower(),
+                             m->index(i.row(), TProjektroutinen::Zeile).data().toInt());
+        };
+        return sortOrder() == Qt::AscendingOrder ? ort(l) < ort(r) : ort(r) < ort(l);
+    }
     bool filterAcceptsRow(int zeile, const QModelIndex& eltern) const override {
         const QString text = filterRegularExpression().pattern();
         if (text.isEmpty()) return true;
