@@ -1,6 +1,7 @@
 // A click on a command bar in the document window of a 6,000,000-byte unit:
 // the fold itself, the diagram's geometry measured again and the structure
 // page repainted, on the screen canvas of the offscreen platform.
+#include "fensterordner.h"
 #include "fpcquelltext.h"
 #include "model/programmwerte.h"
 #include "platform/einstellungen.h"
@@ -73,17 +74,7 @@ struct TAufbau {
             Regelwerk regeln = Regelwerk::klassisch) {
         setzeProgrammwerteZurueck();
         Einstellungen.gefBeiStart = gefaltet;
-        const QString pfad = ordner.path() + QStringLiteral("/gross.pas");
-        QFile f(pfad);
-        f.open(QIODevice::WriteOnly);
-        f.write(text.data(), static_cast<qint64>(text.size()));
-        f.close();
-        // The frame wants its installation files; any will do here.
-        for (const char* name : {"/demo.pas", "/quorbix.hlp"}) {
-            QFile d(ordner.path() + QLatin1String(name));
-            d.open(QIODevice::WriteOnly);
-            d.write("unit Demo; end.\r\n");
-        }
+        const QString pfad = legeFensterordnerAn(ordner, text);
         TStartwerte s;
         s.Programmverzeichnis = ordner.path();
         s.Regeln = regeln;

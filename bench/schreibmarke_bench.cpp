@@ -2,6 +2,7 @@
 // 6,000,000 bytes of real Pascal with every level open (the modern rules):
 // one key press each, the caret moved, scrolled into view, reported and the
 // page repainted, on the offscreen platform.
+#include "fensterordner.h"
 #include "fpcquelltext.h"
 #include "model/programmwerte.h"
 #include "model/schreibmarke.h"
@@ -11,7 +12,6 @@
 #include "shell/PaintBox.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -29,17 +29,7 @@ struct TFenster {
     explicit TFenster(const std::string& text) {
         setzeProgrammwerteZurueck();
         Einstellungen.gefBeiStart = false;
-        const QString pfad = ordner.path() + QStringLiteral("/gross.pas");
-        QFile f(pfad);
-        f.open(QIODevice::WriteOnly);
-        f.write(text.data(), static_cast<qint64>(text.size()));
-        f.close();
-        // The frame wants its installation files; any will do here.
-        for (const char* name : {"/demo.pas", "/quorbix.hlp"}) {
-            QFile d(ordner.path() + QLatin1String(name));
-            d.open(QIODevice::WriteOnly);
-            d.write("unit Demo; end.\r\n");
-        }
+        const QString pfad = legeFensterordnerAn(ordner, text);
         TStartwerte s;
         s.Programmverzeichnis = ordner.path();
         s.Regeln = Regelwerk::modern;
