@@ -42,8 +42,10 @@ if ! command -v ptop >/dev/null; then
 fi
 [ -d /usr/share/fpcsrc ] || { echo "needs /usr/share/fpcsrc (Debian package fpc-source)" >&2; exit 1; }
 
-# The units in path order, LF line ends made CR LF, cut at 6,000,000 bytes.
-python3 - "$gross" <<'EOF'
+# fpcvorsatz FILE BYTES: the units in path order, LF line ends made CR LF,
+# cut at BYTES.
+fpcvorsatz() {
+    python3 - "$1" "$2" <<'EOF'
 import os, sys
 dateien = []
 for basis in sorted(os.listdir("/usr/share/fpcsrc")):
@@ -55,15 +57,18 @@ for basis in sorted(os.listdir("/usr/share/fpcsrc")):
                 if n.endswith((".pp", ".pas")) and os.path.isfile(p):
                     dateien.append(p)
 dateien.sort(key=lambda p: p.split("/"))
+grenze = int(sys.argv[2])
 t = bytearray()
 for p in dateien:
-    if len(t) >= 6000000:
+    if len(t) >= grenze:
         break
     b = open(p, "rb").read()
     t += b if b"\r" in b else b.replace(b"\n", b"\r\n")
-del t[6000000:]
+del t[grenze:]
 open(sys.argv[1], "wb").write(t)
 EOF
+}
+fpcvorsatz "$gross" 6000000
 
 # runs N COMMAND...: prints "cpu_ms peak_MiB" as the median of N runs (CPU
 # time of the command and of the worker processes it waited for); with WAND=1
@@ -325,27 +330,10 @@ for i in range(n):
         # Prefixes of 6, 16 and 32 MB of the fpc sources (the units in the same
         # order as BIG, beyond its 6 MB), unfolded into a PNG and an SVG: the
         # CPU per MB should stay about the same (linear growth).
-        python3 - "$arbeit" <<'EOF2'
-import os, sys
-dateien = []
-for basis in sorted(os.listdir("/usr/share/fpcsrc")):
-    for wurzel in ("rtl", "packages"):
-        ordner = os.path.join("/usr/share/fpcsrc", basis, wurzel)
-        for d, _, namen in os.walk(ordner):
-            for n in namen:
-                p = os.path.join(d, n)
-                if n.endswith((".pp", ".pas")) and os.path.isfile(p):
-                    dateien.append(p)
-dateien.sort(key=lambda p: p.split("/"))
-t = bytearray()
-for p in dateien:
-    if len(t) >= 32000000:
-        break
-    b = open(p, "rb").read()
-    t += b if b"\r" in b else b.replace(b"\n", b"\r\n")
-for mb in (6, 16, 32):
-    open(os.path.join(sys.argv[1], "gross%d.pas" % mb), "wb").write(t[:mb * 1000000])
-EOF2
+        fpcvorsatz "$arbeit/gross32.pas" 32000000
+        for mb in 6 16; do
+            head -c "$((mb * 1000000))" "$arbeit/gross32.pas" >"$arbeit/gross$mb.pas"
+        done
         echo "== image growth: --image PNG and SVG --unfold of 6, 16, 32 MB (CPU ms, peak MiB; one run)"
         for mb in 6 16 32; do
             for art in png svg; do
